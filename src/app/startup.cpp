@@ -1,0 +1,103 @@
+#include "startup.h"
+
+#include "failure.h"
+#include "mod_elements.h"
+
+namespace tabulo {
+
+Startup::Startup(Services services)
+    : s_(std::move(services))
+{
+}
+
+void Startup::run()
+{
+    checkResolution();
+    s_.module.ResetTable();
+    try {
+        s_.process.changeDirectory(s_.process.programFolder());
+    } catch (const FileFailure&) {
+        // Nothing to tell the user: names then resolve against the folder the program was started from.
+    }
+    chooseDataFile();
+    s_.showProperties();
+}
+
+QString Startup::numberText(float value)
+{
+    // Whole numbers print without a decimal point; fractional ones (scaled displays) with up to 7 digits.
+    return QString::number(static_cast<double>(value), 'g', 7).trimmed();
+}
+
+QString Startup::resolutionWarning(float width, float height)
+{
+    return QStringLiteral("This program is designed to be viewed at a resolution of 1024x768 or higher. "
+                          "The current resolution of ")
+        + numberText(width) + QStringLiteral("x") + numberText(height)
+        + QStringLiteral(" might not yield the most optimal results.") + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("Continue?  Choosing No will launch Control Panel.");
+}
+
+void Startup::checkResolution()
+{
+    const QSizeF size = s_.screen.screenSize();
+    const auto w = static_cast<float>(size.width());
+    const auto h = static_cast<float>(size.height());
+    if (!(w < kMinimumWidth || h < kMinimumHeight))
+        return;
+    const int answer = s_.boxes.showMessage(resolutionWarning(w, h), mb::WarningYesNoCancel, kBoxTitle);
+    if (answer == mb::IdNo) {
+        s_.process.startControlPanel();
+        s_.process.endProcess();
+    }
+    if (answer == mb::IdCancel)
+        s_.process.endProcess();
+}
+
+void Startup::chooseDataFile()
+{
+    const QString argument = s_.process.argumentText();
+    if (argument.isEmpty()) {
+        defaultFileStep();
+        return;
+    }
+    if (!s_.files.findFile(argument).isEmpty()) {
+        if (tryLoad(argument) != False)
+            defaultFileStep();
+        return;
+    }
+    s_.boxes.showMessage(
+        QStringLiteral("The file ") + argument.toUpper() + QStringLiteral(" was not found!"), mb::Exclamation, kBoxTitle);
+    defaultFileStep();
+}
+
+void Startup::defaultFileStep()
+{
+    if (s_.files.findFile(kDefaultFileName).isEmpty()) {
+        s_.boxes.showMessage(kDefaultNotFoundMessage, mb::Exclamation, kBoxTitle);
+        return;
+    }
+    try {
+        s_.module.LoadElementFile(kDefaultFileName);
+    } catch (const FileFailure& failure) {
+        reportUnopenable(kDefaultFileName, failure.reason);
+    }
+}
+
+Int16 Startup::tryLoad(const QString& name)
+{
+    try {
+        return s_.module.TryLoadElementFile(name);
+    } catch (const FileFailure& failure) {
+        reportUnopenable(name, failure.reason);
+        return True;
+    }
+}
+
+void Startup::reportUnopenable(const QString& name, const QString& reason)
+{
+    s_.boxes.showMessage(QStringLiteral("The file ") + name + QStringLiteral(" could not be opened: ") + reason,
+        mb::Exclamation, kBoxTitle);
+}
+
+} // namespace tabulo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "display.h"
+#include "services.h"
+#include "types.h"
+
+#include <QString>
+#include <functional>
+
+namespace tabulo {
+
+class ModElements;
+
+inline const QString kDefaultFileName = QStringLiteral("DEFAULT.TBF");
+inline const QString kDefaultNotFoundMessage = QStringLiteral("Default Tabuloscope file DEFAULT.TBF not found!");
+inline constexpr float kMinimumWidth = 1024;
+inline constexpr float kMinimumHeight = 768;
+
+// The start-up sequence, run once from the table window's load handler while that window is hidden:
+// resolution check, ResetTable, program folder as current directory, the data file, the properties window.
+class Startup {
+public:
+    struct Services {
+        ModElements& module;
+        MessageBoxService& boxes;
+        ScreenService& screen;
+        ProcessService& process;
+        FileService& files;
+        std::function<void()> showProperties;
+    };
+
+    explicit Startup(Services services);
+    void run();
+
+    // The warning text for a W x H screen, and the number format it uses (no decimal point for whole numbers).
+    static QString resolutionWarning(float width, float height);
+    static QString numberText(float value);
+
+private:
+    void checkResolution();
+    void chooseDataFile();
+    void defaultFileStep();
+    // A file that exists but cannot be opened is reported and counts as a failed load.
+    Int16 tryLoad(const QString& name);
+    void reportUnopenable(const QString& name, const QString& reason);
+
+    Services s_;
+};
+
+} // namespace tabulo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace tabulo {
+
+// Every failure is an exception derived from Failure. Only the procedures with an armed handler
+// (the two loaders and the Open command) catch them; everything else lets them pass.
+class Failure : public std::runtime_error {
+public:
+    explicit Failure(const QString& what)
+        : std::runtime_error(what.toStdString())
+    {
+    }
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// A file could not be found, inspected or opened. `reason` is the system's own wording (strerror).
+class FileFailure : public Failure {
+public:
+    FileFailure(const QString& path, const QString& reason)
+        : Failure(path + QStringLiteral(": ") + reason)
+        , path(path)
+        , reason(reason)
+    {
+    }
+    QString path;
+    QString reason;
+};
+
+// The bytes of a data file do not follow the TBF 1.0 layout, or could not be read.
+// Carries where it happened so that authoring tools can point at it.
+class FormatFailure : public Failure {
+public:
+    FormatFailure(int record, const QString& field, qint64 offset, const QString& found)
+        : Failure(QStringLiteral("record %1, %2 at byte %3: %4").arg(record).arg(field).arg(offset).arg(found))
+        , record(record)
+        , field(field)
+        , offset(offset)
+        , found(found)
+    {
+    }
+    int record; // 1-based record number in the file; 0 when not tied to a record
+    QString field; // e.g. "QuickInfo", "Data(3)", "Symbol"
+    qint64 offset; // byte offset in the file where the offending field starts
+    QString found; // what was there, in words
+};
+
+// A display target refused a value: a colour it cannot show, or a caption with no text form.
+class DisplayFailure : public Failure {
+public:
+    using Failure::Failure;
+};
+
+} // namespace tabulo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "display.h"
+#include "records.h"
+#include "types.h"
+
+#include <QString>
+
+namespace tabulo {
+
+inline const QString kHeaderMessage = QStringLiteral("This file does not have the TBFv1.0 header");
+inline const QString kFormatMessage = QStringLiteral("This file does not have the TBFv1.0 format");
+
+// modElements: the program's whole shared state, the procedures that map it onto the windows, and the
+// two loaders. One instance lives for the whole run. It reaches the windows only through the targets.
+class ModElements {
+public:
+    ModElements(TableTargets& table, PropertiesTargets& properties, MessageBoxService& boxes);
+
+    IndexedArray<ElementRecord, 0, kCellCount> ElementTable; // entry 0 is never loaded
+    FileInfoRecord FileInfo;
+    Int16 CurrentElement = 0;
+    Int16 PropertiesClosed = False; // written only by the properties window
+    Int16 AboutShown = False; // written only by the About window
+
+    void ResetTable();
+    void RefreshTable();
+    void ShowQuickInfo(Int16 n);
+    void ShowElement(Int16 n);
+
+    // Failures before the file is open (no such file, cannot open) pass to the caller as FileFailure.
+    // Everything after that is reported in a message box and ends normally.
+    void LoadElementFile(const QString& path);
+    // Same steps; True when the file was refused or failed to load, False when it loaded.
+    Int16 TryLoadElementFile(const QString& path);
+
+private:
+    Int16 load(const QString& path);
+
+    TableTargets& table_;
+    PropertiesTargets& properties_;
+    MessageBoxService& boxes_;
+};
+
+} // namespace tabulo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "types.h"
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <variant>
+
+namespace tabulo {
+
+// Type codes as numbered by OLE Automation's VARTYPE; these are the ones a data file may use.
+enum class VarType : std::uint16_t {
+    Empty = 0,
+    Null = 1,
+    Integer = 2, // 16-bit
+    Long = 3, // 32-bit
+    Single = 4,
+    Double = 5,
+    Currency = 6, // 64-bit count of ten-thousandths
+    Date = 7, // OLE Automation date: days since 1899-12-30, time as the fraction
+    String = 8,
+    Boolean = 11, // 0 false, anything else true (-1 on disk)
+};
+
+bool isKnownVarType(std::uint16_t code);
+
+// A value that keeps its type code and its payload, as a cell's Symbol does.
+class TaggedValue {
+public:
+    TaggedValue() = default; // empty
+
+    static TaggedValue empty() { return {}; }
+    static TaggedValue null();
+    static TaggedValue integer(Int16 v);
+    static TaggedValue longInteger(Int32 v);
+    static TaggedValue single(float v);
+    static TaggedValue doubleValue(double v);
+    static TaggedValue currency(std::int64_t tenThousandths);
+    static TaggedValue date(double oleDate);
+    static TaggedValue text(const QString& v);
+    static TaggedValue boolean(Int16 v);
+
+    VarType type() const { return type_; }
+    bool isNull() const { return type_ == VarType::Null; }
+
+    // Raw payload access for writers and dumps; each asserts nothing and returns 0/empty for other kinds.
+    std::int64_t integerPayload() const; // Integer, Long, Currency, Boolean
+    double floatPayload() const; // Single, Double, Date
+    QString textPayload() const; // String
+
+    // The caption a cell shows for this value. Numbers follow `locale` (decimal separator, no grouping).
+    // A null value has no text form: throws DisplayFailure.
+    QString toText(const QLocale& locale = QLocale()) const;
+
+    friend bool operator==(const TaggedValue&, const TaggedValue&) = default;
+
+private:
+    using Payload = std::variant<std::monostate, std::int64_t, float, double, QString>;
+    TaggedValue(VarType t, Payload p)
+        : type_(t)
+        , payload_(std::move(p))
+    {
+    }
+    VarType type_ = VarType::Empty;
+    Payload payload_;
+};
+
+} // namespace tabulo

@@ -1,0 +1,25 @@
+#include "application.h"
+#include "posix_services.h"
+#include "qt_message_box.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // The whole argument text is one file name: take it before Qt could read options out of it.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    QApplication qt(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tabuloscope"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+
+    tabulo::QtMessageBoxService boxes;
+    tabulo::QtScreenService screen;
+    tabulo::PosixProcessService process(arguments);
+    tabulo::PosixFileService files;
+    tabulo::Application app({ boxes, screen, process, files });
+    app.start();
+    return QApplication::exec();
+}

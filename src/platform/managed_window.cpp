@@ -1,0 +1,140 @@
+#include "managed_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+
+namespace tabulo {
+
+ManagedWindow::ManagedWindow(WindowManager& manager, QObject* parent)
+    : QObject(parent)
+    , manager_(manager)
+{
+}
+
+ManagedWindow::~ManagedWindow()
+{
+    if (manager_.lastActive_ == this)
+        manager_.lastActive_ = nullptr;
+    if (manager_.pendingFocus_ == this)
+        manager_.pendingFocus_ = nullptr;
+    delete widget_.data();
+}
+
+QWidget* ManagedWindow::widget()
+{
+    load();
+    return widget_.data();
+}
+
+void ManagedWindow::load()
+{
+    if (isLoaded())
+        return;
+    if (!initialized_) {
+        initialized_ = true;
+        onInitialize();
+    }
+    QWidget* w = createWidget();
+    w->setAttribute(Qt::WA_DeleteOnClose, false); // we destroy it ourselves, in unload()
+    w->installEventFilter(this);
+    widget_ = w;
+    onLoad();
+}
+
+void ManagedWindow::show()
+{
+    load();
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void ManagedWindow::hide()
+{
+    load();
+    widget_->hide();
+}
+
+void ManagedWindow::unload()
+{
+    if (!isLoaded() || unloading_)
+        return;
+    unloading_ = true;
+    onUnload(); // the window still exists while its handler runs
+    QWidget* w = widget_.data();
+    widget_.clear();
+    if (manager_.lastActive_ == this)
+        manager_.lastActive_ = nullptr;
+    if (manager_.pendingFocus_ == this)
+        manager_.pendingFocus_ = nullptr;
+    w->removeEventFilter(this);
+    w->hide();
+    forgetControls();
+    // Deferred: unload may run inside one of the window's own event handlers.
+    w->deleteLater();
+    unloading_ = false;
+}
+
+void ManagedWindow::setFocus()
+{
+    if (!isVisible()) {
+        manager_.pendingFocus_ = this;
+        return;
+    }
+    manager_.pendingFocus_ = nullptr;
+    widget_->activateWindow();
+}
+
+void ManagedWindow::applyPendingFocus()
+{
+    if (manager_.pendingFocus_ != this)
+        return;
+    manager_.pendingFocus_ = nullptr;
+    widget_->activateWindow();
+}
+
+bool ManagedWindow::holdsFocusableControl() const
+{
+    const auto children = widget_->findChildren<QWidget*>();
+    for (const QWidget* child : children) {
+        if (child->focusPolicy() != Qt::NoFocus && child->isVisibleTo(widget_) && child->isEnabled())
+            return true;
+    }
+    return false;
+}
+
+bool ManagedWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != widget_.data())
+        return QObject::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::Close:
+        // The close box and Alt+F4: unload, never cancelled.
+        event->accept();
+        unload();
+        return true;
+    case QEvent::Show:
+        applyPendingFocus();
+        break;
+    case QEvent::WindowActivate: {
+        const bool fromOtherWindow = manager_.lastActive_ != this;
+        manager_.lastActive_ = this;
+        if (fromOtherWindow)
+            onActivate();
+        if (isLoaded() && !holdsFocusableControl())
+            onGotFocus();
+        break;
+    }
+    case QEvent::WindowDeactivate:
+        if (!holdsFocusableControl())
+            onLostFocus();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tabulo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace tabulo {
+
+class ManagedWindow;
+
+// Knows the program's windows: which one was active last (to tell activation between our own
+// windows from a return from another application) and which one is waiting for the focus.
+class WindowManager {
+public:
+    ManagedWindow* lastActive() const { return lastActive_; }
+    ManagedWindow* pendingFocus() const { return pendingFocus_; }
+
+private:
+    friend class ManagedWindow;
+    ManagedWindow* lastActive_ = nullptr;
+    ManagedWindow* pendingFocus_ = nullptr;
+};
+
+// A top-level window with the life cycle the program relies on:
+// - load: created on its first touch (show, hide, or a write to a control), hidden; its load
+//   handler runs before any other handler of the window, with the controls at their initial texts;
+// - unload: the close box, Alt+F4 or unload() destroy it and raise the unload handler, which never
+//   cancels; the next touch loads it anew; unloading a window that is not loaded does nothing;
+// - activate: raised when the window becomes active after another window of the program was
+//   active, not when the user comes back from another application;
+// - got/lost focus of the window itself: only when it holds no visible, enabled focusable control;
+// - setFocus() activates the window; asked for while it is hidden, it takes effect once it is shown.
+class ManagedWindow : public QObject {
+    Q_OBJECT
+public:
+    explicit ManagedWindow(WindowManager& manager, QObject* parent = nullptr);
+    ~ManagedWindow() override;
+
+    bool isLoaded() const { return !widget_.isNull(); }
+    bool isVisible() const { return isLoaded() && widget_->isVisible(); }
+    bool isActive() const { return isLoaded() && widget_->isActiveWindow(); }
+
+    QWidget* widget(); // touches: loads the window, hidden, when it is not loaded
+    QWidget* loadedWidget() const { return widget_.data(); } // never loads
+
+    void load();
+    void show(); // modeless: visible and active
+    void hide();
+    void unload();
+    void setFocus();
+
+protected:
+    // Builds the window and its controls with their initial texts. The caller takes ownership.
+    virtual QWidget* createWidget() = 0;
+    // Called after the window's widgets are gone, so that the subclass can drop its control pointers.
+    virtual void forgetControls() { }
+
+    virtual void onInitialize() { }
+    virtual void onLoad() { }
+    virtual void onUnload() { }
+    virtual void onActivate() { }
+    virtual void onGotFocus() { }
+    virtual void onLostFocus() { }
+
+    WindowManager& manager() const { return manager_; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool holdsFocusableControl() const;
+    void applyPendingFocus();
+
+    WindowManager& manager_;
+    QPointer<QWidget> widget_;
+    bool initialized_ = false;
+    bool unloading_ = false;
+};
+
+} // namespace tabulo

@@ -1,0 +1,222 @@
+#include "frm_description.h"
+
+#include "colors.h"
+#include "fonts.h"
+#include "mod_elements.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace tabulo {
+
+namespace {
+    constexpr int kRowTop = 8;
+    constexpr int kRowPitch = 24;
+    constexpr QRect kTopicRect { -8, 0, 137, 17 }; // starts 8 pixels left of the client area
+    constexpr QRect kEntryRect { 136, 0, 289, 21 };
+    constexpr int kCommentsHeight = 73;
+    constexpr QRect kByLineRect { 8, 256, 345, 17 };
+    constexpr QRect kNastyRect { 352, 288, 26, 9 }; // below the client area: never seen
+    // Tab index of each row's box; the first stop in a fresh window is row 6.
+    constexpr std::array<int, kPropertyRows> kEntryTabIndex { 14, 13, 12, 11, 10, 8, 15, 9 };
+    constexpr int kCommentsRow = 8;
+    const char* const kRowProperty = "row";
+    const char* const kTagProperty = "Tag";
+} // namespace
+
+const std::array<QString, kPropertyRows> FrmDescription::kTopics {
+    QStringLiteral("Atomic Number / Name"),
+    QStringLiteral("Relative Atomic Mass"),
+    QStringLiteral("Melt / Boil (Freeze)"),
+    QStringLiteral("Shell / Orbital"),
+    QStringLiteral("Specific Gravity"),
+    QStringLiteral("Discoverer, Year"),
+    QStringLiteral("Isotopes"),
+    QStringLiteral("Additional Comments"),
+};
+
+const std::array<QString, kPropertyRows> FrmDescription::kInitialTexts {
+    QStringLiteral("<Atomic Number> / <Name>"),
+    QStringLiteral("<Relative Atomic Mass>"),
+    QStringLiteral("<Melt> / <Boil> (<Freeze>)"),
+    QStringLiteral("<Shell> / <Orbital>"),
+    QStringLiteral("<Specific Gravity>"),
+    QStringLiteral("<Discoverer>, <Year>"),
+    QStringLiteral("<Isotopes>"),
+    QStringLiteral("<Additional Comments>\r\n"),
+};
+
+FrmDescription::FrmDescription(WindowManager& manager, QObject* parent)
+    : ManagedWindow(manager, parent)
+{
+}
+
+void FrmDescription::attach(ModElements& module, ManagedWindow& table, ManagedWindow* about)
+{
+    module_ = &module;
+    table_ = &table;
+    about_ = about;
+}
+
+QWidget* FrmDescription::createWidget()
+{
+    auto* window = new QDialog(nullptr,
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(kCaption);
+    window->setWindowIcon(programIcon());
+    window->setFixedSize(kClientArea.size());
+    window->setGeometry(kClientArea);
+    QStringList captions;
+    for (const QString& topic : kTopics)
+        captions << topic + QStringLiteral(" :");
+    // The labels start 8 pixels left of the window, so only their right 129 pixels show.
+    window->setFont(fittedDefaultFont(captions, kTopicRect.right(), kTopicRect.height()));
+
+    for (int i = 1; i <= kPropertyRows; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        const int top = kRowTop + kRowPitch * (i - 1);
+
+        auto* topic = new QLabel(window);
+        topic->setObjectName(QStringLiteral("lblDataTopic_%1").arg(i));
+        topic->setGeometry(kTopicRect.translated(0, top));
+        topic->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        topic->setTextFormat(Qt::PlainText);
+        topics_.at(slot) = topic;
+
+        QWidget* entry = nullptr;
+        if (i == kCommentsRow) {
+            auto* box = new QPlainTextEdit(window);
+            box->setGeometry(kEntryRect.left(), top, kEntryRect.width(), kCommentsHeight);
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            box->setReadOnly(true);
+            entry = box;
+        } else {
+            auto* box = new QLineEdit(window);
+            box->setGeometry(kEntryRect.translated(0, top));
+            box->setReadOnly(true);
+            entry = box;
+        }
+        entry->setObjectName(QStringLiteral("txtElementEntry_%1").arg(i));
+        entry->setProperty(kTagProperty, kTopics.at(slot - 1));
+        entry->setProperty(kRowProperty, i);
+        entry->setFocusPolicy(Qt::StrongFocus);
+        entry->installEventFilter(this);
+        entries_.at(slot) = entry;
+        writeEntry(entry, kInitialTexts.at(slot - 1));
+    }
+
+    byLine_ = new QLabel(kInitialByLine, window);
+    byLine_->setObjectName(QStringLiteral("lblByLine"));
+    byLine_->setGeometry(kByLineRect);
+    byLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    byLine_->setTextFormat(Qt::PlainText);
+
+    nasty_ = new QTextEdit(window);
+    nasty_->setObjectName(QStringLiteral("txtNasty"));
+    nasty_->setGeometry(kNastyRect);
+    nasty_->setAcceptRichText(false);
+    nasty_->setFocusPolicy(Qt::StrongFocus);
+
+    // Tab order: the boxes by their tab index (6, 8, 5, 4, 3, 2, 1, 7), then the sink last.
+    std::array<QWidget*, kPropertyRows> byTabIndex {};
+    for (int i = 1; i <= kPropertyRows; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        byTabIndex.at(static_cast<std::size_t>(kEntryTabIndex.at(slot - 1) - 8)) = entries_.at(slot);
+    }
+    for (std::size_t k = 1; k < byTabIndex.size(); ++k)
+        QWidget::setTabOrder(byTabIndex.at(k - 1), byTabIndex.at(k));
+    QWidget::setTabOrder(byTabIndex.back(), nasty_);
+    return window;
+}
+
+void FrmDescription::forgetControls()
+{
+    topics_.fill(nullptr);
+    entries_.fill(nullptr);
+    byLine_ = nullptr;
+    nasty_ = nullptr;
+}
+
+QLabel* FrmDescription::lblDataTopic(int row)
+{
+    load();
+    return topics_.at(static_cast<std::size_t>(row));
+}
+
+QWidget* FrmDescription::txtElementEntry(int row)
+{
+    load();
+    return entries_.at(static_cast<std::size_t>(row));
+}
+
+QString FrmDescription::txtElementEntryText(int row)
+{
+    QWidget* entry = txtElementEntry(row);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(entry))
+        return box->toPlainText();
+    return static_cast<QLineEdit*>(entry)->text();
+}
+
+QLabel* FrmDescription::lblByLine()
+{
+    load();
+    return byLine_;
+}
+
+QTextEdit* FrmDescription::txtNasty()
+{
+    load();
+    return nasty_;
+}
+
+void FrmDescription::setDataTopicCaption(int row, const QString& caption) { lblDataTopic(row)->setText(caption); }
+
+QString FrmDescription::elementEntryTag(int row) { return txtElementEntry(row)->property(kTagProperty).toString(); }
+
+void FrmDescription::setElementEntryText(int row, const QString& text) { writeEntry(txtElementEntry(row), text); }
+
+void FrmDescription::writeEntry(QWidget* entry, const QString& text)
+{
+    if (auto* box = qobject_cast<QPlainTextEdit*>(entry)) {
+        // Data files break lines the Windows way; the box wants plain line feeds.
+        box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        return;
+    }
+    auto* line = static_cast<QLineEdit*>(entry);
+    line->setText(text);
+    line->setCursorPosition(0); // show the start of a long text, cut at the right edge
+}
+
+void FrmDescription::setByLine(const QString& caption) { lblByLine()->setText(caption); }
+
+void FrmDescription::onLoad() { module_->PropertiesClosed = False; }
+
+void FrmDescription::onUnload() { module_->PropertiesClosed = True; }
+
+void FrmDescription::onActivate()
+{
+    if (module_->AboutShown != 0 && about_)
+        about_->setFocus();
+    else
+        table_->setFocus();
+}
+
+void FrmDescription::txtElementEntry_GotFocus(int /*row*/) { nasty_->setFocus(Qt::OtherFocusReason); }
+
+bool FrmDescription::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const QVariant row = watched->property(kRowProperty);
+        if (row.isValid())
+            txtElementEntry_GotFocus(row.toInt());
+    }
+    return ManagedWindow::eventFilter(watched, event);
+}
+
+} // namespace tabulo

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "display.h"
+#include "managed_window.h"
+#include "records.h"
+
+#include <QRect>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
+
+namespace tabulo {
+
+class ModElements;
+
+// The properties window: eight labelled rows and a by-line. A pure display that never keeps the
+// focus: activating it passes the activation on, and its text boxes pass the keyboard focus to
+// txtNasty, a focus sink below the visible client area.
+class FrmDescription : public ManagedWindow, public PropertiesTargets {
+    Q_OBJECT
+public:
+    static inline const QString kCaption = QStringLiteral("Tabulocraftor - Element Properties");
+    static constexpr QRect kClientArea { 285, 430, 439, 275 };
+    static const std::array<QString, kPropertyRows> kTopics;
+    static const std::array<QString, kPropertyRows> kInitialTexts;
+    static inline const QString kInitialByLine = QStringLiteral("Made by <your name> on <date>");
+
+    explicit FrmDescription(WindowManager& manager, QObject* parent = nullptr);
+
+    // `table` and `about` receive the activation; `about` may be null while there is no About window.
+    void attach(ModElements& module, ManagedWindow& table, ManagedWindow* about);
+
+    // Controls; each touch loads the window.
+    QLabel* lblDataTopic(int row);
+    QWidget* txtElementEntry(int row); // QLineEdit for rows 1..7, QPlainTextEdit for row 8
+    QString txtElementEntryText(int row);
+    QLabel* lblByLine();
+    QTextEdit* txtNasty();
+
+    // PropertiesTargets
+    void setDataTopicCaption(int row, const QString& caption) override;
+    QString elementEntryTag(int row) override;
+    void setElementEntryText(int row, const QString& text) override;
+    void setByLine(const QString& caption) override;
+    void showWindow() override { show(); }
+    void hideWindow() override { hide(); }
+
+    // One handler for the eight boxes; the index is received and not needed.
+    void txtElementEntry_GotFocus(int row);
+
+protected:
+    QWidget* createWidget() override;
+    void forgetControls() override;
+    void onLoad() override;
+    void onUnload() override;
+    void onActivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static void writeEntry(QWidget* entry, const QString& text);
+
+    ModElements* module_ = nullptr;
+    ManagedWindow* table_ = nullptr;
+    ManagedWindow* about_ = nullptr;
+    std::array<QLabel*, kPropertyRows + 1> topics_ {}; // [0] unused
+    std::array<QWidget*, kPropertyRows + 1> entries_ {};
+    QLabel* byLine_ = nullptr;
+    QTextEdit* nasty_ = nullptr;
+};
+
+} // namespace tabulo

@@ -1,0 +1,165 @@
+#include "frm_table.h"
+
+#include "cell_label.h"
+#include "colors.h"
+#include "fonts.h"
+#include "mod_elements.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace tabulo {
+
+namespace {
+    constexpr int kColumns = 18;
+    constexpr int kFirstTopRowCell = 199;
+    constexpr int kMargin = 8;
+    constexpr int kPitchX = 32;
+    constexpr int kPitchY = 24;
+    constexpr int kGridTop = 40;
+    constexpr int kCellWidth = 33;
+    constexpr int kCellHeight = 25;
+    constexpr int kTopRowHeight = 17;
+    constexpr int kRightmostX = kMargin + kPitchX * (kColumns - 1); // 552
+} // namespace
+
+FrmTable::FrmTable(WindowManager& manager, QObject* parent)
+    : ManagedWindow(manager, parent)
+{
+}
+
+QRect FrmTable::cellGeometry(int index)
+{
+    if (index >= kFirstTopRowCell) // the top row runs left to right
+        return { kMargin + kPitchX * (index - kFirstTopRowCell), kMargin, kCellWidth, kTopRowHeight };
+    const int p = (index - 1) % kColumns; // grid rows run right to left
+    const int n = (index - 1) / kColumns + 1;
+    return { kRightmostX - kPitchX * p, kGridTop + kPitchY * (n - 1), kCellWidth, kCellHeight };
+}
+
+QWidget* FrmTable::createWidget()
+{
+    window_ = new QMainWindow(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint);
+    window_->setWindowTitle(kCaption);
+    window_->setWindowIcon(programIcon());
+
+    auto* client = new QWidget(window_);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientArea.size());
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(kBackground));
+    client->setPalette(pal);
+    client->setAutoFillBackground(true);
+    // The top row and the quick-info line are 17 pixels high, 15 inside a cell's border.
+    client->setFont(fittedDefaultFont({}, kClientArea.width(), kTopRowHeight - 2));
+    window_->setCentralWidget(client);
+
+    QFont gridFont(QStringLiteral("Times New Roman"));
+    gridFont.setPointSize(12);
+    gridFont.setWeight(QFont::Normal);
+
+    // Created 216 down to 1, the quick-info line between the top row and the grid: later siblings
+    // stack above earlier ones, so the shared border pixels always resolve the same way.
+    for (int i = kCellCount; i >= 1; --i) {
+        if (i == kFirstTopRowCell - 1) {
+            quickInfo_ = new QLabel(client);
+            quickInfo_->setObjectName(QStringLiteral("lblQuickInfo"));
+            quickInfo_->setGeometry(kQuickInfoGeometry);
+            quickInfo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            quickInfo_->setTextFormat(Qt::PlainText); // file content is never markup
+        }
+        auto* cell = new CellLabel(i, client);
+        cell->setObjectName(QStringLiteral("Elements_%1").arg(i));
+        cell->setGeometry(cellGeometry(i));
+        if (i < kFirstTopRowCell)
+            cell->setFont(gridFont);
+        connect(cell, &CellLabel::mouseMoved, this, &FrmTable::Elements_MouseMove);
+        elements_.at(static_cast<std::size_t>(i)) = cell;
+    }
+
+    const int menuHeight = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
+    window_->setFixedSize(kClientArea.width(), kClientArea.height() + menuHeight);
+    window_->setGeometry(kClientArea.x(), kClientArea.y() - menuHeight, kClientArea.width(),
+        kClientArea.height() + menuHeight);
+    return window_;
+}
+
+void FrmTable::forgetControls()
+{
+    elements_.fill(nullptr);
+    quickInfo_ = nullptr;
+    window_ = nullptr;
+}
+
+void FrmTable::onLoad()
+{
+    if (loadHandler_)
+        loadHandler_();
+}
+
+void FrmTable::onGotFocus()
+{
+    if (gotFocusHandler_)
+        gotFocusHandler_();
+}
+
+void FrmTable::onUnload()
+{
+    if (unloadHandler_)
+        unloadHandler_();
+}
+
+CellLabel* FrmTable::Elements(int index)
+{
+    load();
+    return elements_.at(static_cast<std::size_t>(index));
+}
+
+QLabel* FrmTable::lblQuickInfo()
+{
+    load();
+    return quickInfo_;
+}
+
+QMainWindow* FrmTable::mainWindow()
+{
+    load();
+    return window_;
+}
+
+void FrmTable::setCellEnabled(int index, bool enabled) { Elements(index)->setEnabled(enabled); }
+
+void FrmTable::setCellVisible(int index, bool visible) { Elements(index)->setVisible(visible); }
+
+void FrmTable::setCellCaption(int index, const QString& caption) { Elements(index)->setCaption(caption); }
+
+void FrmTable::setCellBackColor(int index, Int32 color)
+{
+    CellLabel* cell = Elements(index);
+    cell->setBackColor(toQColor(color, cell->palette()));
+}
+
+void FrmTable::setCellForeColor(int index, Int32 color)
+{
+    CellLabel* cell = Elements(index);
+    cell->setForeColor(toQColor(color, cell->palette()));
+}
+
+void FrmTable::setQuickInfo(const QString& text) { lblQuickInfo()->setText(text); }
+
+void FrmTable::Elements_MouseMove(int index)
+{
+    // Both comparisons every time; only a new cell with the About window down changes anything.
+    const bool sameElement = index == module_->CurrentElement;
+    const bool aboutUp = module_->AboutShown != 0;
+    if (sameElement || aboutUp)
+        return;
+    module_->ShowQuickInfo(static_cast<Int16>(index));
+    module_->ShowElement(static_cast<Int16>(index));
+    setFocus();
+}
+
+} // namespace tabulo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "display.h"
+#include "managed_window.h"
+#include "records.h"
+
+#include <QRect>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QMainWindow;
+
+namespace tabulo {
+
+class CellLabel;
+class ModElements;
+
+// The main window: the grid of 216 cells, the quick-info line, and the hover rule.
+class FrmTable : public ManagedWindow, public TableTargets {
+    Q_OBJECT
+public:
+    static inline const QString kCaption = QStringLiteral("Tabuloscope - Periodic Table of Elements");
+    static constexpr QRect kClientArea { 215, 55, 593, 337 };
+    static constexpr QRect kQuickInfoGeometry { 8, 312, 577, 17 };
+    static constexpr unsigned kBackground = 0xC0C0C0;
+
+    explicit FrmTable(WindowManager& manager, QObject* parent = nullptr);
+
+    void attach(ModElements& module) { module_ = &module; }
+    // Runs as the window's load handler (the start-up sequence), while the window is still hidden.
+    void setLoadHandler(std::function<void()> handler) { loadHandler_ = std::move(handler); }
+    void setGotFocusHandler(std::function<void()> handler) { gotFocusHandler_ = std::move(handler); }
+    void setUnloadHandler(std::function<void()> handler) { unloadHandler_ = std::move(handler); }
+
+    // Cell i's place in the client area, in pixels.
+    static QRect cellGeometry(int index);
+
+    // Controls, for the windows' own code and for tests; each touch loads the window.
+    CellLabel* Elements(int index);
+    QLabel* lblQuickInfo();
+    QMainWindow* mainWindow();
+
+    // TableTargets
+    void setCellEnabled(int index, bool enabled) override;
+    void setCellVisible(int index, bool visible) override;
+    void setCellCaption(int index, const QString& caption) override;
+    void setCellBackColor(int index, Int32 color) override;
+    void setCellForeColor(int index, Int32 color) override;
+    void setQuickInfo(const QString& text) override;
+
+    // The hover rule, shared by all 216 cells.
+    void Elements_MouseMove(int index);
+
+protected:
+    QWidget* createWidget() override;
+    void forgetControls() override;
+    void onLoad() override;
+    void onGotFocus() override;
+    void onUnload() override;
+
+private:
+    ModElements* module_ = nullptr;
+    std::function<void()> loadHandler_;
+    std::function<void()> gotFocusHandler_;
+    std::function<void()> unloadHandler_;
+    std::array<CellLabel*, kCellCount + 1> elements_ {}; // [0] unused
+    QLabel* quickInfo_ = nullptr;
+    QMainWindow* window_ = nullptr;
+};
+
+} // namespace tabulo

@@ -1,0 +1,55 @@
+#pragma once
+
+// Stand-ins for the screen and the process, so that start-up runs against a chosen screen size,
+// argument and program folder, and "ending the process" unwinds instead of exiting.
+
+#include "services.h"
+
+#include <QDir>
+#include <stdexcept>
+
+namespace tabulo::test {
+
+struct ProcessEnded : std::runtime_error {
+    ProcessEnded()
+        : std::runtime_error("process ended")
+    {
+    }
+};
+
+class FakeScreen : public ScreenService {
+public:
+    QSizeF screenSize() const override { return size; }
+    QSizeF size { 1280, 1024 };
+};
+
+// Changes the real current directory (so that relative names resolve as in the program) and puts the
+// old one back when destroyed.
+class FakeProcess : public ProcessService {
+public:
+    FakeProcess();
+    ~FakeProcess() override;
+    FakeProcess(const FakeProcess&) = delete;
+    FakeProcess& operator=(const FakeProcess&) = delete;
+
+    QString argumentText() const override { return argument; }
+    QString programFolder() const override { return folder; }
+    void changeDirectory(const QString& target) override;
+    void startControlPanel() override { ++controlPanelStarts; }
+    [[noreturn]] void endProcess() override
+    {
+        ++ends;
+        throw ProcessEnded();
+    }
+
+    QString argument;
+    QString folder;
+    QStringList directoryChanges;
+    int controlPanelStarts = 0;
+    int ends = 0;
+
+private:
+    QString startDirectory_;
+};
+
+} // namespace tabulo::test

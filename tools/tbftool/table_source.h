@@ -1,0 +1,70 @@
+#pragma once
+
+// The whole content of a data file as an author edits it: what `dump --json` prints and what `build`
+// reads. It holds exactly the bytes the reader reads; the unread tail of each record is not kept.
+
+#include "failure.h"
+#include "records.h"
+#include "tbf_format.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace tabulo::tool {
+
+// A tagged value as the file holds it. `rawPayload` keeps the payload bytes of a floating-point kind
+// whose value JSON numbers cannot carry (NaN, infinities, negative zero); empty otherwise.
+struct SourceValue {
+    TaggedValue value;
+    QByteArray rawPayload;
+};
+
+struct TableSource {
+    SourceValue header;
+    std::array<FileInfoRecord, 2> info; // records 2 and 3
+    IndexedArray<ElementRecord, 1, kCellCount> cells;
+    IndexedArray<QByteArray, 1, kCellCount> symbolPayload; // rawPayload of each cell's Symbol
+
+    const FileInfoRecord& infoRecord(int record) const { return info.at(static_cast<std::size_t>(record - 2)); }
+    FileInfoRecord& infoRecord(int record) { return info.at(static_cast<std::size_t>(record - 2)); }
+};
+
+// A source the tool cannot use: bad JSON, a missing or mistyped field, a record that does not fit.
+// `where` names the place ("cell 26 (record 29), QuickInfo"), `what` the problem.
+class SourceFailure : public Failure {
+public:
+    SourceFailure(const QString& where, const QString& what)
+        : Failure(where.isEmpty() ? what : where + QStringLiteral(": ") + what)
+        , where(where)
+        , what(what)
+    {
+    }
+    QString where;
+    QString what;
+};
+
+inline int recordOfCell(int cell) { return cell + kFirstElementRecord - 1; }
+// "cell 26 (record 29)"
+QString cellPlace(int cell);
+// "grid row 2, column 1 from the left" or "top row, column 5"
+QString gridPlace(int cell);
+
+// The first kFileLength bytes of a data file, opened as the viewer opens it (FileFailure when it
+// cannot be). Bytes past the end are not there; TbfImage reads them as zero.
+QByteArray readDataFile(const QString& path);
+
+// Reads every record of `bytes` as the viewer's reader does. Throws FormatFailure for the first
+// record, in the reader's order, that cannot be read.
+TableSource readTable(const QByteArray& bytes);
+
+// The JSON source: one object per line for each cell, so that a change to an element is a one-line diff.
+QByteArray toJson(const TableSource& table);
+// Throws SourceFailure naming the place and the problem.
+TableSource fromJson(const QByteArray& json);
+
+// The complete 47,961-byte file, unread tails zero. Throws SourceFailure naming the record and the
+// field when a record does not fit its 219 bytes or a text has a character with no Windows-1252 form.
+QByteArray buildFile(const TableSource& table);
+
+} // namespace tabulo::tool
