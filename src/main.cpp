@@ -1,4 +1,5 @@
 #include "application.h"
+#include "file_dialog.h"
 #include "posix_services.h"
 #include "qt_message_box.h"
 
@@ -19,7 +20,8 @@ int main(int argc, char** argv)
     tabulo::QtScreenService screen;
     tabulo::PosixProcessService process(arguments);
     tabulo::PosixFileService files;
-    tabulo::Application app({ boxes, screen, process, files });
+    tabulo::QtFileDialogService dialog;
+    tabulo::Application app({ boxes, screen, process, files, dialog });
     app.start();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "commands.h"
 #include "startup.h"
 
 namespace tabulo {
@@ -8,10 +9,25 @@ Application::Application(Services services)
     : services_(services)
     , table_(windows_)
     , description_(windows_)
+    , about_(windows_)
     , module_(table_, description_, services.boxes)
 {
     table_.attach(module_);
-    description_.attach(module_, table_, nullptr);
+    description_.attach(module_, table_, &about_);
+    about_.attach(module_);
+    table_.setCommonDialog(services.dialog);
+    table_.setControlsHandler([this](int index) {
+        if (index == 1)
+            OpenElementFile(table_, module_);
+        else if (index == 3)
+            shutdown();
+    });
+    table_.setAboutHandler([this] { showAbout(); });
+    // While the About window is up, the table window hands any focus it receives back to it.
+    table_.setGotFocusHandler([this] {
+        if (module_.AboutShown == True)
+            about_.setFocus();
+    });
     table_.setLoadHandler([this] {
         Startup({ module_, services_.boxes, services_.screen, services_.process, services_.files,
                     [this] { description_.show(); } })
@@ -24,6 +40,7 @@ void Application::start() { table_.show(); }
 
 void Application::shutdown()
 {
+    about_.unload();
     description_.unload();
     table_.unload();
     services_.process.endProcess();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "display.h"
+#include "file_dialog.h"
+#include "frm_about.h"
 #include "frm_description.h"
 #include "frm_table.h"
 #include "managed_window.h"
@@ -18,6 +20,7 @@ public:
         ScreenService& screen;
         ProcessService& process;
         FileService& files;
+        FileDialogService& dialog;
     };
 
     explicit Application(Services services);
@@ -26,12 +29,15 @@ public:
 
     // Shows the table window: its load handler runs the start-up sequence first.
     void start();
-    // Unloads the windows in order and ends the process.
+    // Exit, the table window's close box and its destruction all end here: the About window, the
+    // properties window and the table window are unloaded in that order, then the process ends.
     void shutdown();
+    void showAbout() { about_.show(); }
 
     ModElements& module() { return module_; }
     FrmTable& frmTable() { return table_; }
     FrmDescription& frmDescription() { return description_; }
+    FrmAbout& frmAbout() { return about_; }
     WindowManager& windows() { return windows_; }
 
 private:
@@ -39,6 +45,7 @@ private:
     WindowManager windows_;
     FrmTable table_;
     FrmDescription description_;
+    FrmAbout about_;
     ModElements module_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "tbf_format.h"
 
+#include <utility>
+
 namespace tabulo {
 
 ModElements::ModElements(TableTargets& table, PropertiesTargets& properties, MessageBoxService& boxes)
@@ -81,8 +83,13 @@ Int16 ModElements::load(const QString& path)
         }
         FileInfo = image.readFileInfo(2);
         FileInfo = image.readFileInfo(3); // the copy that counts
-        for (int i = 1; i <= kCellCount; ++i)
-            ElementTable(i) = image.readElement(i + kFirstElementRecord - 1);
+        // Each record is read into a scratch record and swapped in, so a record that fails to read
+        // leaves its entry whole; the swapped-out entry's storage is reused for the next record.
+        ElementRecord scratch;
+        for (int i = 1; i <= kCellCount; ++i) {
+            image.readElement(i + kFirstElementRecord - 1, scratch);
+            std::swap(ElementTable(i), scratch);
+        }
         RefreshTable();
         properties_.hideWindow();
         table_.setQuickInfo(QString());

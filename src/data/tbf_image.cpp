@@ -12,6 +12,13 @@ namespace {
     constexpr const char* kDataNames[kPropertyRows]
         = { "Data(1)", "Data(2)", "Data(3)", "Data(4)", "Data(5)", "Data(6)", "Data(7)", "Data(8)" };
 
+    // Kept out of line: the readers below stay small enough to inline.
+    [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void fail(
+        int record, const char* field, qint64 fieldStart, const QString& found)
+    {
+        throw FormatFailure(record, QString::fromLatin1(field), fieldStart, found);
+    }
+
     // Reads the fields of one record in order. Every field must end inside its own record; the zero
     // tail of the image makes bytes beyond the end of the file read as zero.
     class RecordReader {
@@ -29,7 +36,13 @@ namespace {
         Int16 int16(const char* field) { return qFromLittleEndian<qint16>(take(2, field, pos_)); }
         Int32 int32(const char* field) { return qFromLittleEndian<qint32>(take(4, field, pos_)); }
 
-        QString text(const char* field) { return textAt(field, pos_); }
+        void text(const char* field, QString& into) { textAt(field, pos_, into); }
+        QString text(const char* field)
+        {
+            QString s;
+            textAt(field, pos_, s);
+            return s;
+        }
 
         TaggedValue tagged(const char* field)
         {
@@ -55,21 +68,23 @@ namespace {
                 return TaggedValue::currency(qFromLittleEndian<qint64>(take(8, field, start)));
             case VarType::Date:
                 return TaggedValue::date(float64(field, start));
-            case VarType::String:
-                return TaggedValue::text(textAt(field, start));
+            case VarType::String: {
+                QString s;
+                textAt(field, start, s);
+                return TaggedValue::text(s);
+            }
             case VarType::Boolean:
                 return TaggedValue::boolean(qFromLittleEndian<qint16>(take(2, field, start)));
             }
-            throw FormatFailure(record_, QString::fromLatin1(field), start,
-                QStringLiteral("type code %1, which is not a TBF 1.0 type code").arg(code));
+            fail(record_, field, start, QStringLiteral("type code %1, which is not a TBF 1.0 type code").arg(code));
         }
 
     private:
         // `fieldStart` is where the field began, which is what a failure reports.
         const char* take(qint64 n, const char* field, qint64 fieldStart)
         {
-            if (n > end_ - pos_)
-                throw FormatFailure(record_, QString::fromLatin1(field), fieldStart,
+            if (n > end_ - pos_) [[unlikely]]
+                fail(record_, field, fieldStart,
                     QStringLiteral("%1 more bytes needed at byte %2, but only %3 are left in the record")
                         .arg(n)
                         .arg(pos_)
@@ -87,15 +102,15 @@ namespace {
             return v;
         }
 
-        QString textAt(const char* field, qint64 fieldStart)
+        void textAt(const char* field, qint64 fieldStart, QString& into)
         {
             const auto count = qFromLittleEndian<quint16>(take(2, field, fieldStart));
-            if (count > end_ - pos_)
-                throw FormatFailure(record_, QString::fromLatin1(field), fieldStart,
+            if (count > end_ - pos_) [[unlikely]]
+                fail(record_, field, fieldStart,
                     QStringLiteral("a byte count of %1, but only %2 bytes are left in the record")
                         .arg(count)
                         .arg(end_ - pos_));
-            return fromWindows1252(take(count, field, fieldStart), count);
+            decodeWindows1252Into(into, take(count, field, fieldStart), count);
         }
 
         const char* image_;
@@ -133,18 +148,24 @@ FileInfoRecord TbfImage::readFileInfo(int record) const
     checkRecord(record);
     RecordReader in(bytes_.constData(), record);
     FileInfoRecord info;
-    info.AuthorName = in.text("AuthorName");
-    info.CreatedOn = in.text("CreatedOn");
+    in.text("AuthorName", info.AuthorName);
+    in.text("CreatedOn", info.CreatedOn);
     info.ExtraNumber = in.int16("ExtraNumber");
-    info.ExtraText = in.text("ExtraText");
+    in.text("ExtraText", info.ExtraText);
     return info;
 }
 
 ElementRecord TbfImage::readElement(int record, ElementLayout* layout) const
 {
+    ElementRecord r;
+    readElement(record, r, layout);
+    return r;
+}
+
+void TbfImage::readElement(int record, ElementRecord& r, ElementLayout* layout) const
+{
     checkRecord(record);
     RecordReader in(bytes_.constData(), record);
-    ElementRecord r;
     ElementLayout scratch;
     ElementLayout& at = layout ? *layout : scratch; // filled as far as the record could be read
     at.Hidden = in.offset();
@@ -156,14 +177,13 @@ ElementRecord TbfImage::readElement(int record, ElementLayout* layout) const
     at.BackColor = in.offset();
     r.BackColor = in.int32("BackColor");
     at.QuickInfo = in.offset();
-    r.QuickInfo = in.text("QuickInfo");
+    in.text("QuickInfo", r.QuickInfo);
     at.HideProperties = in.offset();
     r.HideProperties = in.int16("HideProperties");
     for (int i = 1; i <= kPropertyRows; ++i) {
         at.Data[static_cast<std::size_t>(i - 1)] = in.offset();
-        r.Data(i) = in.text(kDataNames[i - 1]);
+        in.text(kDataNames[i - 1], r.Data(i));
     }
-    return r;
 }
 
 } // namespace tabulo

@@ -1,6 +1,9 @@
 #include "win1252.h"
 
+#include <QStringDecoder>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tabulo {
 
@@ -17,24 +20,53 @@ namespace {
 
     bool inHighHalf(unsigned char c) { return static_cast<unsigned char>(c - 0x80) < 0x20; }
 
+    // Whether any of eight bytes is 100xxxxx, i.e. in 0x80..0x9F (a zero byte after masking).
+    bool anyInHighHalf(std::uint64_t word)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101u;
+        const std::uint64_t v = (word & (0xE0 * ones)) ^ (0x80 * ones);
+        return ((v - ones) & ~v & (0x80 * ones)) != 0;
+    }
+
+    // Latin-1 agrees with 1252 everywhere but 0x80..0x9F: patch those few characters afterwards,
+    // eight bytes at a time, since most texts have none.
+    void patchHighHalf(QChar* out, const unsigned char* in, qsizetype size)
+    {
+        qsizetype i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, in + i, sizeof word);
+            if (!anyInHighHalf(word))
+                continue;
+            for (qsizetype k = i; k < i + 8; ++k) {
+                if (inHighHalf(in[k]))
+                    out[k] = QChar(kHighHalf[in[k] - 0x80]);
+            }
+        }
+        for (; i < size; ++i) {
+            if (inHighHalf(in[i]))
+                out[i] = QChar(kHighHalf[in[i] - 0x80]);
+        }
+    }
+
 } // namespace
+
+void decodeWindows1252Into(QString& text, const char* bytes, qsizetype size)
+{
+    text.resize(size); // keeps the buffer when it is unshared and large enough
+    if (size == 0)
+        return;
+    QStringDecoder latin1(QStringDecoder::Latin1); // stateless and vectorised
+    QChar* out = text.data();
+    latin1.appendToBuffer(out, QByteArrayView(bytes, size));
+    patchHighHalf(out, reinterpret_cast<const unsigned char*>(bytes), size);
+}
 
 QString fromWindows1252(const char* bytes, qsizetype size)
 {
-    // Latin-1 agrees with 1252 everywhere but 0x80..0x9F; let Qt's vectorised conversion do the bulk
-    // and patch the few characters from that range afterwards.
     QString text = QString::fromLatin1(bytes, size);
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
-    bool any = false;
-    for (qsizetype i = 0; i < size; ++i)
-        any |= inHighHalf(in[i]);
-    if (!any)
-        return text;
-    QChar* out = text.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (inHighHalf(in[i]))
-            out[i] = QChar(kHighHalf[in[i] - 0x80]);
-    }
+    if (size > 0)
+        patchHighHalf(text.data(), reinterpret_cast<const unsigned char*>(bytes), size);
     return text;
 }
 

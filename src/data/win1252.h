@@ -11,6 +11,10 @@ namespace tabulo {
 QString fromWindows1252(const char* bytes, qsizetype size);
 inline QString fromWindows1252(const QByteArray& bytes) { return fromWindows1252(bytes.constData(), bytes.size()); }
 
+// The same, written into `text`, whose storage is reused when it is unshared and large enough: a
+// reader that decodes thousands of short texts need not allocate for each of them.
+void decodeWindows1252Into(QString& text, const char* bytes, qsizetype size);
+
 // The reverse, for writers. Returns nothing when a character has no Windows-1252 form.
 std::optional<QByteArray> toWindows1252(const QString& text);
 

@@ -1,10 +1,9 @@
 #include "frm_description.h"
 
-#include "colors.h"
+#include "fixed_dialog.h"
 #include "fonts.h"
 #include "mod_elements.h"
 
-#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,12 +63,9 @@ void FrmDescription::attach(ModElements& module, ManagedWindow& table, ManagedWi
 
 QWidget* FrmDescription::createWidget()
 {
-    auto* window = new QDialog(nullptr,
-        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A tool window: fixed dialog frame, close box, no task-bar button.
+    auto* window = new FixedDialog(Qt::Tool, kClientArea.size(), kClientArea.topLeft());
     window->setWindowTitle(kCaption);
-    window->setWindowIcon(programIcon());
-    window->setFixedSize(kClientArea.size());
-    window->setGeometry(kClientArea);
     QStringList captions;
     for (const QString& topic : kTopics)
         captions << topic + QStringLiteral(" :");

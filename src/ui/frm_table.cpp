@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace tabulo {
@@ -80,6 +81,31 @@ QWidget* FrmTable::createWidget()
         elements_.at(static_cast<std::size_t>(i)) = cell;
     }
 
+    // The Controls menu is a control array: one loop, one handler that receives the index.
+    struct MenuItem {
+        const char* caption;
+        QKeySequence shortcut;
+    };
+    const std::array<MenuItem, 3> items { { { "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O) }, { "-", {} },
+        { "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q) } } };
+    controls_ = window_->menuBar()->addMenu(QStringLiteral("&Controls"));
+    controls_->setObjectName(QStringLiteral("mnuControls"));
+    for (int i = 1; i <= static_cast<int>(items.size()); ++i) {
+        const MenuItem& item = items.at(static_cast<std::size_t>(i - 1));
+        QAction* action = QLatin1String(item.caption) == QLatin1String("-")
+            ? controls_->addSeparator()
+            : controls_->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QStringLiteral("mnuControlsItems_%1").arg(i));
+        action->setShortcut(item.shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, i] { mnuControlsItems_Click(i); });
+        controlsItems_.at(static_cast<std::size_t>(i)) = action;
+    }
+    // A top-level entry with no items: choosing it acts at once.
+    about_ = window_->menuBar()->addAction(QStringLiteral("&About"));
+    about_->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about_, &QAction::triggered, this, &FrmTable::mnuAbout_Click);
+
     const int menuHeight = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
     window_->setFixedSize(kClientArea.width(), kClientArea.height() + menuHeight);
     window_->setGeometry(kClientArea.x(), kClientArea.y() - menuHeight, kClientArea.width(),
@@ -92,6 +118,9 @@ void FrmTable::forgetControls()
     elements_.fill(nullptr);
     quickInfo_ = nullptr;
     window_ = nullptr;
+    controls_ = nullptr;
+    controlsItems_.fill(nullptr);
+    about_ = nullptr;
 }
 
 void FrmTable::onLoad()
@@ -128,6 +157,36 @@ QMainWindow* FrmTable::mainWindow()
 {
     load();
     return window_;
+}
+
+QAction* FrmTable::mnuControlsItems(int index)
+{
+    load();
+    return controlsItems_.at(static_cast<std::size_t>(index));
+}
+
+QMenu* FrmTable::mnuControls()
+{
+    load();
+    return controls_;
+}
+
+QAction* FrmTable::mnuAbout()
+{
+    load();
+    return about_;
+}
+
+void FrmTable::mnuControlsItems_Click(int index)
+{
+    if (controlsHandler_)
+        controlsHandler_(index);
+}
+
+void FrmTable::mnuAbout_Click()
+{
+    if (aboutHandler_)
+        aboutHandler_();
 }
 
 void FrmTable::setCellEnabled(int index, bool enabled) { Elements(index)->setEnabled(enabled); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display.h"
+#include "file_dialog.h"
 #include "managed_window.h"
 #include "records.h"
 
@@ -8,8 +9,10 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QLabel;
 class QMainWindow;
+class QMenu;
 
 namespace tabulo {
 
@@ -32,6 +35,12 @@ public:
     void setLoadHandler(std::function<void()> handler) { loadHandler_ = std::move(handler); }
     void setGotFocusHandler(std::function<void()> handler) { gotFocusHandler_ = std::move(handler); }
     void setUnloadHandler(std::function<void()> handler) { unloadHandler_ = std::move(handler); }
+    void setControlsHandler(std::function<void(int)> handler) { controlsHandler_ = std::move(handler); }
+    void setAboutHandler(std::function<void()> handler) { aboutHandler_ = std::move(handler); }
+
+    // The open-file dialog placed on this window.
+    void setCommonDialog(FileDialogService& dialog) { commonDialog_ = &dialog; }
+    FileDialogService& CommonDialog() { return *commonDialog_; }
 
     // Cell i's place in the client area, in pixels.
     static QRect cellGeometry(int index);
@@ -51,6 +60,12 @@ public:
 
     // The hover rule, shared by all 216 cells.
     void Elements_MouseMove(int index);
+    // One handler for the three items of the Controls menu.
+    void mnuControlsItems_Click(int index);
+    void mnuAbout_Click();
+    QAction* mnuControlsItems(int index);
+    QMenu* mnuControls();
+    QAction* mnuAbout();
 
 protected:
     QWidget* createWidget() override;
@@ -64,6 +79,12 @@ private:
     std::function<void()> loadHandler_;
     std::function<void()> gotFocusHandler_;
     std::function<void()> unloadHandler_;
+    std::function<void(int)> controlsHandler_;
+    std::function<void()> aboutHandler_;
+    FileDialogService* commonDialog_ = nullptr;
+    QMenu* controls_ = nullptr;
+    std::array<QAction*, 4> controlsItems_ {}; // [0] unused
+    QAction* about_ = nullptr;
     std::array<CellLabel*, kCellCount + 1> elements_ {}; // [0] unused
     QLabel* quickInfo_ = nullptr;
     QMainWindow* window_ = nullptr;

@@ -31,7 +31,7 @@ namespace {
         Application& app()
         {
             if (!app_)
-                app_ = std::make_unique<Application>(Application::Services { boxes, screen, process, files });
+                app_ = std::make_unique<Application>(Application::Services { boxes, screen, process, files, dialog });
             return *app_;
         }
 
@@ -60,6 +60,7 @@ namespace {
         FakeScreen screen;
         FakeProcess process;
         PosixFileService files;
+        FakeFileDialog dialog;
         std::unique_ptr<Application> app_;
     };
 

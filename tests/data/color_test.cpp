@@ -21,10 +21,11 @@ namespace {
     {
         const ColorCase& c = GetParam();
         const auto value = static_cast<Int32>(c.value);
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(decodeColor(value), c.expected);
-        else
+        } else {
             EXPECT_THROW(decodeColor(value), DisplayFailure);
+        }
     }
 
     INSTANTIATE_TEST_SUITE_P(Colors, ColorTest,

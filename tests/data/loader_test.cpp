@@ -277,10 +277,11 @@ namespace {
             const FileSnapshot fileBefore(path);
             const int fdsBefore = openFdCount();
 
-            if (viaTry)
+            if (viaTry) {
                 EXPECT_EQ(m.mod.TryLoadElementFile(path), loaded ? False : True);
-            else
+            } else {
                 m.mod.LoadElementFile(path);
+            }
 
             // The box, and the file closed and untouched.
             const std::vector<Box> boxes = c.box == Shown::None ? std::vector<Box> {}
@@ -303,10 +304,12 @@ namespace {
                 else if (i > c.cellsRedrawn + (c.lastCellWrite.isEmpty() ? 0 : 1))
                     expectCellUnchanged(m.table.cells(i), p.oldCells(i), i);
             }
-            if (!c.lastCellWrite.isEmpty())
+            if (!c.lastCellWrite.isEmpty()) {
                 EXPECT_EQ(m.table.log.last(), c.lastCellWrite);
-            if (c.cellsRedrawn == 0 && c.lastCellWrite.isEmpty())
+            }
+            if (c.cellsRedrawn == 0 && c.lastCellWrite.isEmpty()) {
                 EXPECT_EQ(m.table.log, QStringList {});
+            }
 
             // The quick-info line, the current element and the properties window.
             if (loaded) {

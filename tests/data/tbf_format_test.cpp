@@ -99,7 +99,7 @@ namespace {
 
         // A text whose count is present but whose characters are cut off by the end of the file.
         const TbfImage cut(hex("0500" "4142"));
-        EXPECT_EQ(cut.size(), 6);
+        EXPECT_EQ(cut.size(), 4);
         EXPECT_EQ(cut.readFileInfo(1).AuthorName, QStringLiteral("AB") + QString(3, QChar(0)));
     }
 

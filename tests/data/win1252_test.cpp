@@ -39,10 +39,11 @@ namespace {
         const QString text = fromWindows1252(bytes);
         ASSERT_EQ(text.size(), 256);
         for (int b = 0; b < 256; ++b) {
-            if (b < 0x80 || b >= 0xA0)
+            if (b < 0x80 || b >= 0xA0) {
                 EXPECT_EQ(text.at(b).unicode(), b);
-            else
+            } else {
                 EXPECT_TRUE(text.at(b).unicode() == b || text.at(b).unicode() > 0xFF) << b;
+            }
         }
     }
 

@@ -3,6 +3,8 @@
 // Stand-ins for the screen and the process, so that start-up runs against a chosen screen size,
 // argument and program folder, and "ending the process" unwinds instead of exiting.
 
+#include "failure.h"
+#include "file_dialog.h"
 #include "services.h"
 
 #include <QDir>
@@ -50,6 +52,21 @@ public:
 
 private:
     QString startDirectory_;
+};
+
+// Answers the open-file dialog: the chosen name, or a cancellation (a Failure, as the real one throws).
+class FakeFileDialog : public FileDialogService {
+public:
+    QString showOpen() override
+    {
+        ++shows;
+        if (cancel)
+            throw Failure(QStringLiteral("cancelled"));
+        return answer;
+    }
+    QString answer;
+    bool cancel = false;
+    int shows = 0;
 };
 
 } // namespace tabulo::test

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "managed_window.h"
+
+#include <QRect>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace tabulo {
+
+class ModElements;
+
+// The About window. While it is up (AboutShown -1) it keeps the program's focus: the other two
+// windows hand the activation back to it, and the table ignores the mouse.
+class FrmAbout : public ManagedWindow {
+    Q_OBJECT
+public:
+    static inline const QString kCaption = QStringLiteral("Tabuloscope - About");
+    static constexpr QRect kClientArea { 335, 117, 326, 179 };
+    static constexpr int kDescriptions = 4;
+    static const std::array<QString, kDescriptions> kDescriptionTexts;
+
+    explicit FrmAbout(WindowManager& manager, QObject* parent = nullptr);
+    void attach(ModElements& module) { module_ = &module; }
+
+    // Controls; each touch loads the window.
+    QLabel* pctSnowFlake();
+    QLabel* lblTabulocraftor();
+    QLabel* lblDescription(int index);
+    QPushButton* cmdOkay();
+
+    void cmdOkay_Click();
+
+protected:
+    QWidget* createWidget() override;
+    void forgetControls() override;
+    void onInitialize() override;
+    void onLoad() override;
+    void onUnload() override;
+    void onActivate() override;
+    void onGotFocus() override;
+    void onLostFocus() override;
+
+private:
+    ModElements* module_ = nullptr;
+    QLabel* snowFlake_ = nullptr;
+    QLabel* name_ = nullptr;
+    std::array<QLabel*, kDescriptions> descriptions_ {};
+    QPushButton* okay_ = nullptr;
+};
+
+} // namespace tabulo

@@ -1,0 +1,111 @@
+#include "json_text.h"
+
+#include "table_source.h"
+
+#include <QJsonArray>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace tabulo::tool::json {
+
+QByteArray string(const QString& text)
+{
+    QByteArray out = "\"";
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'"':
+            out += "\\\"";
+            break;
+        case u'\\':
+            out += "\\\\";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
+        default:
+            // Control characters, C0 and C1 (the bytes Windows-1252 leaves undefined read as C1), stay visible.
+            if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+                out += QByteArray("\\u") + QByteArray::number(u, 16).rightJustified(4, '0');
+            else
+                out += QString(c).toUtf8();
+        }
+    }
+    return out + "\"";
+}
+
+namespace {
+    template <typename T> QByteArray shortest(T v)
+    {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+        return QByteArray(buffer, result.ptr - buffer);
+    }
+} // namespace
+
+QByteArray number(double v) { return shortest(v); }
+
+QByteArray number(float v)
+{
+    // The reader of the JSON sees a double; take the float's own shortest form only when it reads back
+    // through a double to the same float, else the exact double value of the float.
+    const QByteArray text = shortest(v);
+    double back = 0;
+    std::from_chars(text.constData(), text.constData() + text.size(), back);
+    if (static_cast<float>(back) == v)
+        return text;
+    return shortest(static_cast<double>(v));
+}
+
+QByteArray color(Int32 v)
+{
+    return "0x" + QByteArray::number(static_cast<quint32>(v), 16).toUpper().rightJustified(8, '0');
+}
+
+QString describe(const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return QStringLiteral("the number %1").arg(QString::fromLatin1(number(v.toDouble())));
+    case QJsonValue::String:
+        return QStringLiteral("the string \"%1\"").arg(v.toString());
+    case QJsonValue::Array:
+        return QStringLiteral("an array of %1").arg(v.toArray().size());
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("nothing");
+}
+
+qint64 integer(const QJsonValue& v, const QString& where, qint64 lo, qint64 hi)
+{
+    // toInteger gives its default for anything that is not a whole number in qint64: two defaults tell.
+    const qint64 value = v.toInteger(0);
+    const bool whole = v.isDouble() && value == v.toInteger(1);
+    if (!whole || value < lo || value > hi)
+        throw SourceFailure(where, QStringLiteral("expected a whole number from %1 to %2, found %3").arg(lo).arg(hi).arg(describe(v)));
+    return value;
+}
+
+QString lineColumn(const QByteArray& text, qint64 offset)
+{
+    offset = std::clamp<qint64>(offset, 0, text.size());
+    const qint64 lineStart = offset == 0 ? 0 : text.lastIndexOf('\n', offset - 1) + 1;
+    const qint64 line = text.left(offset).count('\n') + 1;
+    return QStringLiteral("line %1, column %2").arg(line).arg(offset - lineStart + 1);
+}
+
+} // namespace tabulo::tool::json
