@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -50,23 +49,20 @@ const QByteArray& fileBytes()
     return bytes;
 }
 
-// The reader's part of a load, as the loader does it: each record is read into a scratch record and
-// swapped into the table, so the storage of the texts it replaces is reused.
+// The reader's part of a load, as the loader does it: each record is checked, then written over the
+// table's entry, reusing the storage of the texts it replaces.
 void ParseCompleteFile(benchmark::State& state)
 {
     const QByteArray& bytes = fileBytes();
     IndexedArray<ElementRecord, 0, kCellCount> table;
     FileInfoRecord info;
-    ElementRecord scratch;
     for (auto _ : state) {
         const TbfImage image(bytes);
         benchmark::DoNotOptimize(image.readHeader());
         info = image.readFileInfo(2);
         info = image.readFileInfo(3);
-        for (int i = 1; i <= kCellCount; ++i) {
-            image.readElement(i + kFirstElementRecord - 1, scratch);
-            std::swap(table(i), scratch);
-        }
+        for (int i = 1; i <= kCellCount; ++i)
+            image.readElement(i + kFirstElementRecord - 1, table(i));
         benchmark::DoNotOptimize(table);
         benchmark::ClobberMemory();
     }
@@ -74,21 +70,26 @@ void ParseCompleteFile(benchmark::State& state)
 }
 BENCHMARK(ParseCompleteFile)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-// The same with a fresh record for every entry: every text is allocated anew, as on a first load.
-void ParseCompleteFileFreshRecords(benchmark::State& state)
+// The first load after ResetTable: the table's texts are empty, so every text of the file is
+// allocated. The reset between iterations is not timed.
+void ParseIntoResetTable(benchmark::State& state)
 {
     const QByteArray& bytes = fileBytes();
     IndexedArray<ElementRecord, 0, kCellCount> table;
     for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 1; i <= kCellCount; ++i)
+            table(i) = ElementRecord {};
+        state.ResumeTiming();
         const TbfImage image(bytes);
         for (int i = 1; i <= kCellCount; ++i)
-            table(i) = image.readElement(i + kFirstElementRecord - 1);
+            image.readElement(i + kFirstElementRecord - 1, table(i));
         benchmark::DoNotOptimize(table);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * kFileLength);
 }
-BENCHMARK(ParseCompleteFileFreshRecords)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(ParseIntoResetTable)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // LoadElementFile from disk: open, read, parse, RefreshTable, hide, ShowElement(1), close.
 void LoadElementFileFromDisk(benchmark::State& state)

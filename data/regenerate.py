@@ -50,8 +50,8 @@ MIN_CONTRAST = 4.5         # WCAG 2 AA for normal text
 # --------------------------------------------------------------------------------------------
 # References cited by the corrections and the reference tables.
 REFS = {
-    "IUPAC2016": "IUPAC, names and symbols of elements 113, 115, 117 and 118 (28 Nov 2016); "
-                 "Pure Appl. Chem. 88 (2016) 1203",
+    "IUPAC2016": "Öhrström, Reedijk, Names and symbols of the elements with atomic numbers 113, "
+                 "115, 117 and 118 (IUPAC Recommendations 2016), Pure Appl. Chem. 88 (2016) 1225",
     "REDBOOK": "IUPAC Nomenclature of Inorganic Chemistry (Red Book) 2005, IR-3.1 and Table I",
     "IUPAC1988": "IUPAC 1988 group numbering 1-18 (Red Book 2005, IR-3.5)",
     "CIAAW2021": "CIAAW/IUPAC, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94 "
@@ -65,9 +65,9 @@ REFS = {
     "WEEKS": "M. E. Weeks, Discovery of the Elements, 7th ed. (1968)",
     "TWG1993": "IUPAC/IUPAP Transfermium Working Group, Pure Appl. Chem. 65 (1993) 1757",
     "JWP2016": "IUPAC/IUPAP Joint Working Party, Pure Appl. Chem. 88 (2016) 139 and 155",
-    "JWP2011": "IUPAC/IUPAP Joint Working Party, Pure Appl. Chem. 83 (2011) 1485",
-    "PRED": "predicted ground states: Hoffman, Lee, Pershina, in The Chemistry of the "
-            "Actinide and Transactinide Elements, 4th ed. (2011), ch. 14",
+    "PRED": "predicted ground states: Hoffman, Lee, Pershina, Transactinide Elements and Future "
+            "Elements, in The Chemistry of the Actinide and Transactinide Elements, 3rd ed. "
+            "(2006), ch. 14",
 }
 
 # --------------------------------------------------------------------------------------------
@@ -118,7 +118,6 @@ def group_of(z):
     """IUPAC group 1..18; None for the lanthanides and actinides (they stand in the f-block rows)."""
     p = period_of(z)
     start = ([1] + [end + 1 for end in PERIOD_ENDS])[p - 1]
-    end = PERIOD_ENDS[p - 1]
     k = z - start  # 0-based position in its period
     if p == 1:
         return 1 if z == 1 else 18
@@ -131,7 +130,6 @@ def group_of(z):
         return k + 1
     if k < 17:
         return None
-    assert z <= end
     return k - 13
 
 
@@ -233,11 +231,11 @@ LONGEST_LIVED = {
     101: 258, 102: 259, 103: 266, 104: 267, 105: 268, 106: 269, 107: 270, 108: 269, 109: 278,
     110: 281, 111: 282, 112: 285, 113: 286, 114: 289, 115: 290, 116: 293, 117: 294, 118: 294,
 }
-# Isotope texts that say more than the plain "none stable; <A><Sym> longest-lived".
+# Isotope texts that say more than the plain "<A><Sym> longest-lived".
 ISOTOPE_TEXT = {
     43: "none stable; 97Tc, 98Tc ~4.2 My",
     83: "none stable; 209Bi t½ 2e19 y",
-    92: "none stable; 238U, 235U natural",
+    92: "238U longest-lived; 235U natural",
 }
 
 # Naturally occurring isotopes that are radioactive (NUBASE2020; decay observed). The natural
@@ -249,13 +247,13 @@ RADIOACTIVE_NATURAL = {
     75: [187], 76: [186], 78: [190], 83: [209], 90: [232], 91: [231], 92: [234, 235, 238],
 }
 # A radioactive natural isotope is named after the stable ones when it makes up this share (%)
-# of the element or more (115In, 187Re, 128Te and 130Te, 87Rb...).
-MAJOR_RADIOACTIVE_PERCENT = 10
+# of the element or more: 87Rb, 115In, 128Te, 130Te, 144Nd, 151Eu, 187Re.
+MAJOR_RADIOACTIVE_PERCENT = 20
 STABLE_NUCLIDE_COUNT = 252  # NUBASE2020: 251 ground states with no decay observed, plus 180mTa
 
 # --------------------------------------------------------------------------------------------
-# Editorial texts: shortened discoverers (BODR's full names do not fit the record), name
-# origins, and notes. Years agree with BODR unless a correction below says otherwise; the
+# Editorial texts: shortened discoverers (BODR's full names do not fit the record) and name
+# origins. Years agree with BODR unless a correction below says otherwise; the
 # script checks that.
 ANTIQUITY = "Known since antiquity"
 DISCOVERY = {
@@ -265,29 +263,29 @@ DISCOVERY = {
     13: "Ørsted 1825; Wöhler 1827", 14: "Berzelius, 1823", 15: "Brand, 1669",
     17: "Scheele, 1774", 18: "Rayleigh, Ramsay, 1894", 19: "Davy, 1807", 20: "Davy, 1808",
     21: "Nilson, 1879", 22: "Gregor, 1791", 23: "del Río 1801; Sefström 1830",
-    24: "Vauquelin, 1797", 25: "Scheele; Gahn, 1774", 28: "Cronstedt, 1751",
-    30: "India, < 1000 BC; Marggraf 1746", 31: "Lecoq de Boisbaudran, 1875",
+    24: "Vauquelin, 1797", 25: "Scheele, Gahn, 1774", 28: "Cronstedt, 1751",
+    30: "Medieval India; Marggraf 1746", 31: "Lecoq de Boisbaudran, 1875",
     32: "Winkler, 1886", 34: "Berzelius, Gahn, 1817", 35: "Löwig 1825, Balard 1826",
     36: "Ramsay, Travers, 1898", 37: "Bunsen, Kirchhoff, 1861", 39: "Gadolin, 1794",
     40: "Klaproth, 1789", 41: "Hatchett, 1801", 42: "Scheele, 1778", 43: "Perrier, Segrè, 1937",
     44: "Claus, 1844", 45: "Wollaston, 1803", 46: "Wollaston, 1803", 48: "Stromeyer, 1817",
-    49: "Reich, Richter, 1863", 52: "Müller v. Reichenstein, 1782", 53: "Courtois, 1811",
+    49: "Reich, Richter, 1863", 52: "Müller, 1782", 53: "Courtois, 1811",
     54: "Ramsay, Travers, 1898", 55: "Bunsen, Kirchhoff, 1860", 56: "Scheele 1772; Davy 1808",
     57: "Mosander, 1839", 58: "Berzelius, Hisinger, Klaproth, 1803",
-    59: "Auer von Welsbach, 1885", 60: "Auer von Welsbach, 1885",
-    61: "Marinsky, Glendenin, Coryell, 1945", 62: "Lecoq de Boisbaudran, 1879",
+    59: "von Welsbach, 1885", 60: "von Welsbach, 1885",
+    61: "Marinsky et al., 1945", 62: "Boisbaudran, 1879",
     63: "Demarçay, 1901", 64: "de Marignac, 1880", 65: "Mosander, 1843",
     66: "Lecoq de Boisbaudran, 1886", 67: "Delafontaine, Soret, Cleve, 1878",
     68: "Mosander, 1843", 69: "Cleve, 1879", 70: "de Marignac, 1878",
-    71: "Urbain, Auer von Welsbach, 1907", 72: "Coster, Hevesy, 1923", 73: "Ekeberg, 1802",
+    71: "Urbain, von Welsbach, 1907", 72: "Coster, Hevesy, 1923", 73: "Ekeberg, 1802",
     75: "Noddack, Tacke, Berg, 1925", 76: "Tennant, 1804", 77: "Tennant, 1804",
-    78: "de Ulloa, 1735", 81: "Crookes, 1861", 84: "M. and P. Curie, 1898",
-    85: "Corson, MacKenzie, Segrè, 1940", 87: "Perey, 1939", 88: "P. and M. Curie, 1898",
+    78: "de Ulloa, 1735", 81: "Crookes, 1861", 84: "P. and M. Curie, 1898",
+    85: "Corson, MacKenzie, Segrè, 1940", 87: "Perey, 1939", 88: "P. and M. Curie, Bémont, 1898",
     89: "Debierne, 1899", 90: "Berzelius, 1828", 92: "Klaproth, 1789",
     93: "McMillan, Abelson, 1940", 94: "Seaborg et al., 1940", 96: "Seaborg et al., 1944",
     97: "Thompson, Ghiorso, Seaborg, 1949", 98: "Thompson et al., 1950",
     99: "Ghiorso et al., 1952", 101: "Ghiorso et al., 1955", 103: "LBL 1961; JINR 1965",
-    104: "JINR 1964; LBL 1969", 106: "Ghiorso et al. (LBL), 1974", 107: "GSI, 1981",
+    104: "JINR 1964; LBL 1969", 106: "LBL, LLNL, 1974", 107: "GSI, 1981",
     108: "GSI, 1984", 109: "GSI, 1982", 110: "GSI, 1994", 111: "GSI, 1994", 112: "GSI, 1996",
     114: "JINR, LLNL, 1998", 115: "JINR, LLNL, 2004", 116: "JINR, LLNL, 2000",
     118: "JINR, LLNL, 2002",
@@ -295,7 +293,8 @@ DISCOVERY = {
 
 ORIGIN = {
     1: "Greek: water-former", 2: "Greek helios, sun", 3: "Greek lithos, stone",
-    4: "the mineral beryl", 5: "borax", 6: "Latin carbo, charcoal", 7: "Greek: nitre-former",
+    4: "the mineral beryl", 5: "borax, Arabic buraq", 6: "Latin carbo, charcoal",
+    7: "Greek: nitre-former",
     8: "Greek: acid-former", 9: "the mineral fluorite", 10: "Greek neos, new",
     11: "soda; Na: Latin natrium", 12: "Magnesia, Greece", 13: "alum, Latin alumen",
     14: "Latin silex, flint", 15: "Greek: light-bearer", 16: "Latin sulfur",
@@ -315,27 +314,27 @@ ORIGIN = {
     52: "Latin tellus, earth", 53: "Greek iodes, violet", 54: "Greek xenos, stranger",
     55: "Latin caesius, sky-blue", 56: "Greek barys, heavy",
     57: "Greek: to lie hidden", 58: "the dwarf planet Ceres",
-    59: "Greek: green twin", 60: "Greek: new twin", 61: "Prometheus, Greek myth",
-    62: "the mineral samarskite", 63: "Europe", 64: "after Johan Gadolin", 65: "Ytterby, Sweden",
+    59: "Greek: green twin", 60: "Greek: new twin", 61: "Greek Prometheus",
+    62: "mineral samarskite", 63: "Europe", 64: "Johan Gadolin", 65: "Ytterby, Sweden",
     66: "Greek: hard to get", 67: "Latin Holmia, Stockholm",
     68: "Ytterby, Sweden", 69: "Thule, the far north", 70: "Ytterby, Sweden",
     71: "Latin Lutetia, Paris", 72: "Latin Hafnia, Copenhagen", 73: "Tantalus, Greek myth",
     74: "Swedish: heavy stone", 75: "Latin Rhenus, Rhine",
     76: "Greek osme, smell", 77: "Iris, Greek goddess", 78: "Spanish: little silver",
-    79: "Old English; Au: aurum", 80: "the planet; Hg: hydrargyrum",
+    79: "Old English; Au: aurum", 80: "Hg: hydrargyrum",
     81: "Greek thallos, green twig", 82: "Old English; Pb: plumbum",
-    83: "German Wismut", 84: "Poland", 85: "Greek astatos, unstable", 86: "radium",
+    83: "German Wismut", 84: "Poland", 85: "Greek astatos, unstable", 86: "from radium",
     87: "France", 88: "Latin radius, ray", 89: "Greek aktis, ray", 90: "Thor, Norse god",
-    91: "Greek protos + actinium", 92: "the planet Uranus", 93: "the planet Neptune",
-    94: "the dwarf planet Pluto", 95: "the Americas", 96: "after Marie, Pierre Curie",
-    97: "Berkeley, California", 98: "California", 99: "after Albert Einstein",
-    100: "after Enrico Fermi", 101: "after D. Mendeleev", 102: "after Alfred Nobel",
-    103: "after Ernest Lawrence", 104: "after E. Rutherford", 105: "Dubna, Russia",
-    106: "after Glenn Seaborg", 107: "after Niels Bohr", 108: "Latin Hassia, Hesse",
-    109: "after Lise Meitner", 110: "Darmstadt, Germany", 111: "after W. Röntgen",
-    112: "after N. Copernicus", 113: "Nihon, Japan", 114: "the Flerov Laboratory",
-    115: "Moscow region", 116: "Livermore, USA", 117: "Tennessee, USA",
-    118: "after Y. Oganessian",
+    91: "proto-actinium", 92: "the planet Uranus", 93: "the planet Neptune",
+    94: "the dwarf planet Pluto", 95: "the Americas", 96: "Marie and Pierre Curie",
+    97: "Berkeley, California", 98: "California", 99: "Albert Einstein",
+    100: "Enrico Fermi", 101: "Dmitri Mendeleev", 102: "Alfred Nobel",
+    103: "Ernest Lawrence", 104: "E. Rutherford", 105: "Dubna, Russia",
+    106: "Glenn T. Seaborg", 107: "Niels Bohr", 108: "Latin Hassia, Hesse",
+    109: "Lise Meitner", 110: "Darmstadt, Germany", 111: "Wilhelm Röntgen",
+    112: "Nicolaus Copernicus", 113: "Nihon, Japan", 114: "Flerov Laboratory",
+    115: "Moscow region", 116: "Livermore Lab", 117: "Tennessee",
+    118: "Yuri Oganessian",
 }
 
 # Texts added to the melt/boil field to say which form the values belong to.
@@ -403,13 +402,15 @@ CORRECTIONS = [
     (38, "melt", "777 " + C, "BODR: 1042 K (769 °C)", "CRC"),
     (41, "melt", "2477 " + C, "BODR: 2742 K (2469 °C)", "CRC"),
     (43, "melt", "2157 " + C, "BODR: 2477 K (2204 °C)", "CRC"),
+    (44, "melt", "2334 " + C, "BODR: 2610 K (2337 °C)", "CRC"),
     (46, "melt", "1555 " + C, "BODR: 1825 K (1552 °C)", "CRC"),
     (56, "melt", "727 " + C, "BODR: 1002 K (729 °C)", "CRC"),
     (56, "boil", "1897 " + C, "BODR: 2078 K (1805 °C)", "CRC"),
+    (73, "melt", "3017 " + C, "BODR: 3293 K (3020 °C)", "CRC"),
     (75, "melt", "3186 " + C, "BODR: 3455 K (3182 °C)", "CRC"),
     (76, "melt", "3033 " + C, "BODR: 3300 K (3027 °C)", "CRC"),
     (76, "boil", "5012 " + C, "BODR: 5300 K (5027 °C)", "CRC"),
-    (78, "melt", "1768 " + C, "BODR: 2042.1 K (1769 °C); ITS-90 1768.2 °C", "ITS90"),
+    (78, "melt", "1768 " + C, "BODR: 2042.1 K (1769 °C); 1768.2 °C", "CRC"),
     (82, "melt", "327 " + C, "BODR: 600.65 K (327.5 °C); 327.46 °C", "CRC"),
     (84, "boil", "962 " + C, "BODR: none", "CRC"),
     (85, "melt", "unknown", "BODR: 575 K, an estimate; never measured", "CRC"),
@@ -456,11 +457,13 @@ CORRECTIONS = [
      "strontia in 1790, Davy isolated the metal in 1808)", "WEEKS"),
     (74, "discovery", "Scheele 1781; Elhuyar bros. 1783", "BODR: Scheele, 1783 (the Elhuyar "
      "brothers isolated it in 1783)", "WEEKS"),
-    (83, "discovery", "Known c. 1500; Geoffroy 1753", "BODR: known since antiquity; told "
-     "apart from lead and tin in the 15th-16th c., shown an element in 1753", "WEEKS"),
+    (83, "discovery", "Geoffroy, 1753", "BODR: known since antiquity; in use from the 15th c. "
+     "but confused with lead and tin until Geoffroy showed it a distinct element in 1753",
+     "WEEKS"),
     (86, "discovery", "Rutherford, Owens 1899; Dorn 1900", "BODR: Dorn, 1898", "WEEKS"),
-    (91, "discovery", "Fajans, Göhring 1913; Hahn, Meitner 1917", "BODR: Hahn, 'Meitern', "
-     "Wollaston, 1917 (Wollaston had no part)", "WEEKS"),
+    (91, "discovery", "Fajans, Göhring, 1913", "BODR: Hahn, 'Meitern', Wollaston, 1917; Fajans "
+     "and Göhring found it in 1913, Hahn and Meitner found 231Pa and named it in 1917-18, "
+     "Wollaston had no part", "WEEKS"),
     (95, "discovery", "Seaborg et al., 1944", "BODR: 1945 (made late 1944)", "WEEKS"),
     (100, "discovery", "Ghiorso et al., 1952", "BODR: Seaborg et al., 1953 (found in 'Ivy "
      "Mike' debris, Nov 1952)", "WEEKS"),
@@ -476,7 +479,7 @@ CORRECTIONS = [
     # Densities (periodictable gives liquid densities for gases, or stale values)
     (1, "density", "0.0899 g/L (gas, 0 °C)", "periodictable: 0.0708, liquid at -253 °C", "CRC"),
     (2, "density", "0.1785 g/L (gas, 0 °C)", "periodictable: 0.122, liquid at -269 °C", "CRC"),
-    (6, "density", "2.27 graphite; 3.51 diamond", "periodictable: 2.2, one value for both "
+    (6, "density", "graphite 2.27, diamond 3.51 g/cm³", "periodictable: 2.2, one value for both "
      "forms", "CRC"),
     (7, "density", "1.2506 g/L (gas, 0 °C)", "periodictable: 0.808, liquid at -196 °C", "CRC"),
     (8, "density", "1.429 g/L (gas, 0 °C)", "periodictable: 1.14, liquid at -183 °C", "CRC"),
@@ -921,32 +924,38 @@ def render_json(table):
     return "\n".join(lines) + "\n"
 
 
+FIELD_ORDER = ["name", "symbol", "group", "weight", "melt", "boil", "config", "density", "discovery"]
+
+
 def corrections_markdown(bodr):
-    out = ["| Z | Element | Field | New value | Was / why | Reference |",
-           "|---|---|---|---|---|---|"]
     names = {z: periodictable.elements[z].name.capitalize() for z in range(1, 119)}
+    names[0] = "all"
     names.update({z: v for z, f, v, *_ in CORRECTIONS if f == "name"})
-    for z, field, value, why, ref in sorted(CORRECTIONS, key=lambda c: (c[1], c[0])):
-        out.append(f"| {z} | {names[z]} | {field} | {value or '(none)'} | {why} | {ref} |")
+    rows = [(z, field, value or "(none)", why, ref) for z, field, value, why, ref in CORRECTIONS]
     # Standard atomic weights where BODR's value, cut to the abridged digits, differs.
-    for z in sorted(IUPAC_WEIGHTS):
-        new = IUPAC_WEIGHTS[z]
+    for z, new in IUPAC_WEIGHTS.items():
         digits = len(new.split(".")[1]) if "." in new else 0
         old = Decimal(bodr[z]["mass"]).quantize(Decimal(1).scaleb(-digits), rounding=ROUND_HALF_UP)
         if str(old) != new:
-            out.append(f"| {z} | {names[z]} | weight | {new} | BODR: {bodr[z]['mass']} | CIAAW2021 |")
-    for z in sorted(LONGEST_LIVED):
-        if z in IUPAC_WEIGHTS:
-            continue
+            rows.append((z, "weight", new, f"BODR: {bodr[z]['mass']}", "CIAAW2021"))
+    for z, mass in LONGEST_LIVED.items():
         old = bodr[z]["mass"].split(".")[0]
-        if old != str(LONGEST_LIVED[z]):
-            out.append(f"| {z} | {names[z]} | weight | [{LONGEST_LIVED[z]}] | BODR: {old} "
-                       f"(longest-lived isotope) | NUBASE2020 |")
-    out.append("")
-    out.append("| Key | Reference |")
-    out.append("|---|---|")
-    for key, ref in REFS.items():
-        out.append(f"| {key} | {ref} |")
+        if z not in IUPAC_WEIGHTS and old != str(mass):
+            rows.append((z, "weight", f"[{mass}]", f"BODR: {old} (as longest-lived isotope)",
+                         "NUBASE2020"))
+    # Groups come from the position, never from BODR, whose numbers follow the old 1-8 scheme.
+    stale = [z for z in range(1, 119)
+             if bodr[z].get("group") and group_of(z) and int(bodr[z]["group"]) != group_of(z)]
+    rows.append((0, "group", "1-18", f"BODR: old numbering (He 8, Cu 1, Zn 2, B 3...) for "
+                 f"{len(stale)} elements, none for 112-118; groups follow from the layout",
+                 "IUPAC1988"))
+    rows.sort(key=lambda r: (FIELD_ORDER.index(r[1]), r[0]))
+    out = ["| Z | Element | Field | New value | Was, and why | Reference |",
+           "|---|---|---|---|---|---|"]
+    out += [f"| {z or '-'} | {names[z]} | {field} | {value} | {why} | {ref} |"
+            for z, field, value, why, ref in rows]
+    out += ["", "| Key | Reference |", "|---|---|"]
+    out += [f"| {key} | {ref} |" for key, ref in REFS.items()]
     return "\n".join(out)
 
 

@@ -12,7 +12,8 @@ Startup::Startup(Services services)
 
 void Startup::run()
 {
-    checkResolution();
+    if (!checkResolution())
+        return;
     s_.module.ResetTable();
     try {
         s_.process.changeDirectory(s_.process.programFolder());
@@ -38,20 +39,21 @@ QString Startup::resolutionWarning(float width, float height)
         + QStringLiteral("Continue?  Choosing No will launch Control Panel.");
 }
 
-void Startup::checkResolution()
+bool Startup::checkResolution()
 {
     const QSizeF size = s_.screen.screenSize();
     const auto w = static_cast<float>(size.width());
     const auto h = static_cast<float>(size.height());
     if (!(w < kMinimumWidth || h < kMinimumHeight))
-        return;
+        return true;
     const int answer = s_.boxes.showMessage(resolutionWarning(w, h), mb::WarningYesNoCancel, kBoxTitle);
-    if (answer == mb::IdNo) {
+    if (answer == mb::IdNo)
         s_.process.startControlPanel();
+    if (answer == mb::IdNo || answer == mb::IdCancel) {
         s_.process.endProcess();
+        return false;
     }
-    if (answer == mb::IdCancel)
-        s_.process.endProcess();
+    return true;
 }
 
 void Startup::chooseDataFile()

@@ -37,7 +37,7 @@ public:
     static QString numberText(float value);
 
 private:
-    void checkResolution();
+    bool checkResolution(); // false when the user chose to quit
     void chooseDataFile();
     void defaultFileStep();
     // A file that exists but cannot be opened is reported and counts as a failed load.

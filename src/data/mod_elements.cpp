@@ -2,8 +2,6 @@
 
 #include "tbf_format.h"
 
-#include <utility>
-
 namespace tabulo {
 
 ModElements::ModElements(TableTargets& table, PropertiesTargets& properties, MessageBoxService& boxes)
@@ -83,13 +81,10 @@ Int16 ModElements::load(const QString& path)
         }
         FileInfo = image.readFileInfo(2);
         FileInfo = image.readFileInfo(3); // the copy that counts
-        // Each record is read into a scratch record and swapped in, so a record that fails to read
-        // leaves its entry whole; the swapped-out entry's storage is reused for the next record.
-        ElementRecord scratch;
-        for (int i = 1; i <= kCellCount; ++i) {
-            image.readElement(i + kFirstElementRecord - 1, scratch);
-            std::swap(ElementTable(i), scratch);
-        }
+        // A record that fails to read leaves its entry as it was; a good one is written over the old
+        // entry, reusing the storage of its texts.
+        for (int i = 1; i <= kCellCount; ++i)
+            image.readElement(i + kFirstElementRecord - 1, ElementTable(i));
         RefreshTable();
         properties_.hideWindow();
         table_.setQuickInfo(QString());

@@ -43,6 +43,15 @@ QString TaggedValue::textPayload() const
     return s ? *s : QString();
 }
 
+QString& TaggedValue::textForWriting()
+{
+    if (type_ != VarType::String || !std::holds_alternative<QString>(payload_)) {
+        type_ = VarType::String;
+        payload_ = QString();
+    }
+    return std::get<QString>(payload_);
+}
+
 namespace {
 
     QLocale withoutGrouping(const QLocale& locale)

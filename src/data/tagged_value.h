@@ -49,6 +49,10 @@ public:
     double floatPayload() const; // Single, Double, Date
     QString textPayload() const; // String
 
+    // Makes this value a text and returns that text for writing in place. A value that already is a
+    // text keeps its storage, so a reader that refills the same values need not allocate.
+    QString& textForWriting();
+
     // The caption a cell shows for this value. Numbers follow `locale` (decimal separator, no grouping).
     // A null value has no text form: throws DisplayFailure.
     QString toText(const QLocale& locale = QLocale()) const;

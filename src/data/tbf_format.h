@@ -42,8 +42,8 @@ public:
     TaggedValue readHeader() const; // record 1
     FileInfoRecord readFileInfo(int record) const; // record 2 or 3
     ElementRecord readElement(int record, ElementLayout* layout = nullptr) const; // record 4..219
-    // The same into `into`, reusing its texts' storage. When reading fails, `into` holds part of
-    // the record: read into a scratch record and swap it in to keep the old one whole.
+    // The same into `into`, reusing the storage of its texts. The record is checked whole first:
+    // when reading fails, `into` is left as it was.
     void readElement(int record, ElementRecord& into, ElementLayout* layout = nullptr) const;
 
 private:

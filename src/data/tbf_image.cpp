@@ -21,7 +21,9 @@ namespace {
 
     // Reads the fields of one record in order. Every field must end inside its own record; the zero
     // tail of the image makes bytes beyond the end of the file read as zero.
-    class RecordReader {
+    // With Store false it only walks the fields, checking them, and stores nothing: a record can be
+    // checked whole before any of it is written into its destination.
+    template <bool Store> class RecordReader {
     public:
         RecordReader(const char* image, int record)
             : image_(image)
@@ -33,53 +35,91 @@ namespace {
 
         qint64 offset() const { return pos_; }
 
-        Int16 int16(const char* field) { return qFromLittleEndian<qint16>(take(2, field, pos_)); }
-        Int32 int32(const char* field) { return qFromLittleEndian<qint32>(take(4, field, pos_)); }
-
-        void text(const char* field, QString& into) { textAt(field, pos_, into); }
-        QString text(const char* field)
+        void int16(const char* field, Int16& into)
         {
-            QString s;
-            textAt(field, pos_, s);
-            return s;
+            const char* p = take(2, field, pos_);
+            if constexpr (Store)
+                into = qFromLittleEndian<qint16>(p);
         }
 
-        TaggedValue tagged(const char* field)
+        void int32(const char* field, Int32& into)
+        {
+            const char* p = take(4, field, pos_);
+            if constexpr (Store)
+                into = qFromLittleEndian<qint32>(p);
+        }
+
+        void text(const char* field, QString& into) { text(field, into, pos_); }
+
+        void tagged(const char* field, TaggedValue& into)
         {
             const qint64 start = pos_;
             const auto code = qFromLittleEndian<quint16>(take(2, field, start));
             switch (static_cast<VarType>(code)) {
             case VarType::Empty:
-                return TaggedValue::empty();
+                return store(into, TaggedValue::empty());
             case VarType::Null:
-                return TaggedValue::null();
+                return store(into, TaggedValue::null());
             case VarType::Integer:
-                return TaggedValue::integer(qFromLittleEndian<qint16>(take(2, field, start)));
-            case VarType::Long:
-                return TaggedValue::longInteger(qFromLittleEndian<qint32>(take(4, field, start)));
+            case VarType::Boolean: {
+                const char* p = take(2, field, start);
+                if constexpr (Store) {
+                    const auto v = qFromLittleEndian<qint16>(p);
+                    into = code == quint16(VarType::Integer) ? TaggedValue::integer(v) : TaggedValue::boolean(v);
+                }
+                return;
+            }
+            case VarType::Long: {
+                const char* p = take(4, field, start);
+                if constexpr (Store)
+                    into = TaggedValue::longInteger(qFromLittleEndian<qint32>(p));
+                return;
+            }
             case VarType::Single: {
-                float v;
-                std::memcpy(&v, take(4, field, start), sizeof v);
-                return TaggedValue::single(v);
+                const char* p = take(4, field, start);
+                if constexpr (Store) {
+                    float v;
+                    std::memcpy(&v, p, sizeof v);
+                    into = TaggedValue::single(v);
+                }
+                return;
             }
             case VarType::Double:
-                return TaggedValue::doubleValue(float64(field, start));
-            case VarType::Currency:
-                return TaggedValue::currency(qFromLittleEndian<qint64>(take(8, field, start)));
-            case VarType::Date:
-                return TaggedValue::date(float64(field, start));
-            case VarType::String: {
-                QString s;
-                textAt(field, start, s);
-                return TaggedValue::text(s);
+            case VarType::Date: {
+                const char* p = take(8, field, start);
+                if constexpr (Store) {
+                    double v;
+                    std::memcpy(&v, p, sizeof v); // little-endian, as the platforms we build for
+                    into = code == quint16(VarType::Double) ? TaggedValue::doubleValue(v) : TaggedValue::date(v);
+                }
+                return;
             }
-            case VarType::Boolean:
-                return TaggedValue::boolean(qFromLittleEndian<qint16>(take(2, field, start)));
+            case VarType::Currency: {
+                const char* p = take(8, field, start);
+                if constexpr (Store)
+                    into = TaggedValue::currency(qFromLittleEndian<qint64>(p));
+                return;
+            }
+            case VarType::String: {
+                if constexpr (Store) {
+                    text(field, into.textForWriting(), start);
+                } else {
+                    QString unused;
+                    text(field, unused, start);
+                }
+                return;
+            }
             }
             fail(record_, field, start, QStringLiteral("type code %1, which is not a TBF 1.0 type code").arg(code));
         }
 
     private:
+        static void store(TaggedValue& into, TaggedValue value)
+        {
+            if constexpr (Store)
+                into = std::move(value);
+        }
+
         // `fieldStart` is where the field began, which is what a failure reports.
         const char* take(qint64 n, const char* field, qint64 fieldStart)
         {
@@ -94,15 +134,7 @@ namespace {
             return p;
         }
 
-        double float64(const char* field, qint64 fieldStart)
-        {
-            const auto bits = qFromLittleEndian<quint64>(take(8, field, fieldStart));
-            double v;
-            std::memcpy(&v, &bits, sizeof v);
-            return v;
-        }
-
-        void textAt(const char* field, qint64 fieldStart, QString& into)
+        void text(const char* field, QString& into, qint64 fieldStart)
         {
             const auto count = qFromLittleEndian<quint16>(take(2, field, fieldStart));
             if (count > end_ - pos_) [[unlikely]]
@@ -110,7 +142,9 @@ namespace {
                     QStringLiteral("a byte count of %1, but only %2 bytes are left in the record")
                         .arg(count)
                         .arg(end_ - pos_));
-            decodeWindows1252Into(into, take(count, field, fieldStart), count);
+            const char* p = take(count, field, fieldStart);
+            if constexpr (Store)
+                decodeWindows1252Into(into, p, count);
         }
 
         const char* image_;
@@ -123,6 +157,32 @@ namespace {
     {
         if (record < 1 || record > kRecordCount)
             throw std::out_of_range("TBF record number out of range");
+    }
+
+    template <bool Store> void elementFields(const char* image, int record, ElementRecord& r, ElementLayout* at)
+    {
+        RecordReader<Store> in(image, record);
+        const auto mark = [&](qint64 ElementLayout::*field) {
+            if (at)
+                at->*field = in.offset();
+        };
+        mark(&ElementLayout::Hidden);
+        in.int16("Hidden", r.Hidden);
+        mark(&ElementLayout::Symbol);
+        in.tagged("Symbol", r.Symbol);
+        mark(&ElementLayout::ForeColor);
+        in.int32("ForeColor", r.ForeColor);
+        mark(&ElementLayout::BackColor);
+        in.int32("BackColor", r.BackColor);
+        mark(&ElementLayout::QuickInfo);
+        in.text("QuickInfo", r.QuickInfo);
+        mark(&ElementLayout::HideProperties);
+        in.int16("HideProperties", r.HideProperties);
+        for (int i = 1; i <= kPropertyRows; ++i) {
+            if (at)
+                at->Data[static_cast<std::size_t>(i - 1)] = in.offset();
+            in.text(kDataNames[i - 1], r.Data(i));
+        }
     }
 
 } // namespace
@@ -139,18 +199,20 @@ TbfImage::TbfImage(QByteArray bytes)
 
 TaggedValue TbfImage::readHeader() const
 {
-    RecordReader in(bytes_.constData(), 1);
-    return in.tagged("Header");
+    RecordReader<true> in(bytes_.constData(), 1);
+    TaggedValue header;
+    in.tagged("Header", header);
+    return header;
 }
 
 FileInfoRecord TbfImage::readFileInfo(int record) const
 {
     checkRecord(record);
-    RecordReader in(bytes_.constData(), record);
+    RecordReader<true> in(bytes_.constData(), record);
     FileInfoRecord info;
     in.text("AuthorName", info.AuthorName);
     in.text("CreatedOn", info.CreatedOn);
-    info.ExtraNumber = in.int16("ExtraNumber");
+    in.int16("ExtraNumber", info.ExtraNumber);
     in.text("ExtraText", info.ExtraText);
     return info;
 }
@@ -162,28 +224,12 @@ ElementRecord TbfImage::readElement(int record, ElementLayout* layout) const
     return r;
 }
 
-void TbfImage::readElement(int record, ElementRecord& r, ElementLayout* layout) const
+void TbfImage::readElement(int record, ElementRecord& into, ElementLayout* layout) const
 {
     checkRecord(record);
-    RecordReader in(bytes_.constData(), record);
-    ElementLayout scratch;
-    ElementLayout& at = layout ? *layout : scratch; // filled as far as the record could be read
-    at.Hidden = in.offset();
-    r.Hidden = in.int16("Hidden");
-    at.Symbol = in.offset();
-    r.Symbol = in.tagged("Symbol");
-    at.ForeColor = in.offset();
-    r.ForeColor = in.int32("ForeColor");
-    at.BackColor = in.offset();
-    r.BackColor = in.int32("BackColor");
-    at.QuickInfo = in.offset();
-    in.text("QuickInfo", r.QuickInfo);
-    at.HideProperties = in.offset();
-    r.HideProperties = in.int16("HideProperties");
-    for (int i = 1; i <= kPropertyRows; ++i) {
-        at.Data[static_cast<std::size_t>(i - 1)] = in.offset();
-        in.text(kDataNames[i - 1], r.Data(i));
-    }
+    // Check the whole record first, so that a record that fails leaves `into` as it was.
+    elementFields<false>(bytes_.constData(), record, into, layout);
+    elementFields<true>(bytes_.constData(), record, into, nullptr);
 }
 
 } // namespace tabulo

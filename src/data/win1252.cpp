@@ -1,9 +1,9 @@
 #include "win1252.h"
 
-#include <QStringDecoder>
 #include <array>
-#include <cstdint>
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tabulo {
 
@@ -18,55 +18,56 @@ namespace {
         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
     };
 
-    bool inHighHalf(unsigned char c) { return static_cast<unsigned char>(c - 0x80) < 0x20; }
+    // The whole code page, for decoding in one pass.
+    constexpr std::array<char16_t, 256> kCodePage = [] {
+        std::array<char16_t, 256> page {};
+        for (int b = 0; b < 256; ++b)
+            page[static_cast<std::size_t>(b)] = (b >= 0x80 && b < 0xA0) ? kHighHalf[static_cast<std::size_t>(b - 0x80)]
+                                                                       : static_cast<char16_t>(b);
+        return page;
+    }();
 
-    // Whether any of eight bytes is 100xxxxx, i.e. in 0x80..0x9F (a zero byte after masking).
-    bool anyInHighHalf(std::uint64_t word)
+    // Most texts are plain ASCII: widen those stretches sixteen or eight bytes at a time and look up
+    // the code page only for the rest.
+    void decode(QChar* out, const char* bytes, qsizetype size)
     {
-        constexpr std::uint64_t ones = 0x0101010101010101u;
-        const std::uint64_t v = (word & (0xE0 * ones)) ^ (0x80 * ones);
-        return ((v - ones) & ~v & (0x80 * ones)) != 0;
-    }
-
-    // Latin-1 agrees with 1252 everywhere but 0x80..0x9F: patch those few characters afterwards,
-    // eight bytes at a time, since most texts have none.
-    void patchHighHalf(QChar* out, const unsigned char* in, qsizetype size)
-    {
+        const auto* in = reinterpret_cast<const unsigned char*>(bytes);
         qsizetype i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 16 <= size; i += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            if (_mm_movemask_epi8(chunk) != 0)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+        }
         for (; i + 8 <= size; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, in + i, sizeof word);
-            if (!anyInHighHalf(word))
-                continue;
-            for (qsizetype k = i; k < i + 8; ++k) {
-                if (inHighHalf(in[k]))
-                    out[k] = QChar(kHighHalf[in[k] - 0x80]);
-            }
+            const __m128i chunk = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+            if (_mm_movemask_epi8(chunk) != 0)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
         }
-        for (; i < size; ++i) {
-            if (inHighHalf(in[i]))
-                out[i] = QChar(kHighHalf[in[i] - 0x80]);
-        }
+#endif
+        for (; i < size; ++i)
+            out[i] = QChar(kCodePage[in[i]]);
     }
 
 } // namespace
 
 void decodeWindows1252Into(QString& text, const char* bytes, qsizetype size)
 {
-    text.resize(size); // keeps the buffer when it is unshared and large enough
-    if (size == 0)
-        return;
-    QStringDecoder latin1(QStringDecoder::Latin1); // stateless and vectorised
-    QChar* out = text.data();
-    latin1.appendToBuffer(out, QByteArrayView(bytes, size));
-    patchHighHalf(out, reinterpret_cast<const unsigned char*>(bytes), size);
+    if (text.size() != size)
+        text.resize(size); // keeps the buffer when it is unshared and large enough
+    if (size > 0)
+        decode(text.data(), bytes, size);
 }
 
 QString fromWindows1252(const char* bytes, qsizetype size)
 {
-    QString text = QString::fromLatin1(bytes, size);
+    QString text(size, Qt::Uninitialized);
     if (size > 0)
-        patchHighHalf(text.data(), reinterpret_cast<const unsigned char*>(bytes), size);
+        decode(text.data(), bytes, size);
     return text;
 }
 

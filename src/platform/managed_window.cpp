@@ -61,6 +61,7 @@ void ManagedWindow::unload()
     if (!isLoaded() || unloading_)
         return;
     unloading_ = true;
+    emit unloading();
     onUnload(); // the window still exists while its handler runs
     QWidget* w = widget_.data();
     widget_.clear();
@@ -117,6 +118,12 @@ bool ManagedWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     case QEvent::Show:
         applyPendingFocus();
+        break;
+    case QEvent::Hide:
+        // A hidden window is no longer the active one: showing it again is a new activation,
+        // whether or not the desktop handed the activation to another window meanwhile.
+        if (manager_.lastActive_ == this)
+            manager_.lastActive_ = nullptr;
         break;
     case QEvent::WindowActivate: {
         const bool fromOtherWindow = manager_.lastActive_ != this;

@@ -49,6 +49,9 @@ public:
     void unload();
     void setFocus();
 
+signals:
+    void unloading(); // an unload has begun; the unload handler runs next
+
 protected:
     // Builds the window and its controls with their initial texts. The caller takes ownership.
     virtual QWidget* createWidget() = 0;

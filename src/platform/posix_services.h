@@ -17,7 +17,7 @@ public:
     QString programFolder() const override;
     void changeDirectory(const QString& folder) override;
     void startControlPanel() override;
-    [[noreturn]] void endProcess() override;
+    void endProcess() override;
 
     // The display-settings programs tried in order, each with its arguments.
     static const QList<QStringList>& controlPanelCandidates();

@@ -26,8 +26,9 @@ public:
     virtual void changeDirectory(const QString& folder) = 0;
     // Starts the display settings, detached and without a shell; starts nothing when none is installed.
     virtual void startControlPanel() = 0;
-    // Ends the process at once: no window handler runs and nothing is written. Does not return.
-    [[noreturn]] virtual void endProcess() = 0;
+    // Ends the process at once: no window handler runs and nothing is written. The program's own
+    // implementation never returns; callers still return right after it, so that stand-ins may.
+    virtual void endProcess() = 0;
 };
 
 class FileService {

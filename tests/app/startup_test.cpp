@@ -38,13 +38,9 @@ namespace {
         // Runs start-up as the program does; true when it ended the process.
         bool start()
         {
-            try {
-                app().start();
-            } catch (const ProcessEnded&) {
-                return true;
-            }
+            app().start();
             QApplication::processEvents();
-            return false;
+            return process.ends > 0;
         }
 
         QString writeDefault(const TbfBuilder& builder = TbfBuilder()) const
@@ -112,9 +108,9 @@ namespace {
         EXPECT_EQ(process.ends, 1);
         EXPECT_EQ(process.controlPanelStarts, answer == mb::IdNo ? 1 : 0);
         EXPECT_EQ(boxes.shown.size(), 1u);
-        // Nothing was reset, loaded or shown: the process ended inside the table window's load.
+        // The sequence stopped at the box: nothing was reset or loaded, no properties window exists.
         EXPECT_EQ(app().module().CurrentElement, 0);
-        EXPECT_FALSE(app().frmTable().isVisible());
+        EXPECT_EQ(app().module().ElementTable(1).BackColor, 0);
         EXPECT_FALSE(app().frmDescription().isLoaded());
     }
 

@@ -1,23 +1,17 @@
 #pragma once
 
 // Stand-ins for the screen and the process, so that start-up runs against a chosen screen size,
-// argument and program folder, and "ending the process" unwinds instead of exiting.
+// argument and program folder, and "ending the process" only counts.
 
 #include "failure.h"
 #include "file_dialog.h"
 #include "services.h"
 
 #include <QDir>
+#include <functional>
 #include <stdexcept>
 
 namespace tabulo::test {
-
-struct ProcessEnded : std::runtime_error {
-    ProcessEnded()
-        : std::runtime_error("process ended")
-    {
-    }
-};
 
 class FakeScreen : public ScreenService {
 public:
@@ -38,17 +32,18 @@ public:
     QString programFolder() const override { return folder; }
     void changeDirectory(const QString& target) override;
     void startControlPanel() override { ++controlPanelStarts; }
-    [[noreturn]] void endProcess() override
+    void endProcess() override
     {
-        ++ends;
-        throw ProcessEnded();
+        if (++ends == 1 && onFirstEnd)
+            onFirstEnd();
     }
 
     QString argument;
     QString folder;
     QStringList directoryChanges;
     int controlPanelStarts = 0;
-    int ends = 0;
+    int ends = 0; // the real process ends at the first; a stand-in returns, so callers may go on
+    std::function<void()> onFirstEnd;
 
 private:
     QString startDirectory_;

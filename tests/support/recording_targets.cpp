@@ -50,45 +50,53 @@ void RecordingTable::record(const QString& entry)
 void RecordingTable::setCellEnabled(int index, bool enabled)
 {
     cells(index).enabled = enabled;
-    record(QStringLiteral("enabled %1 %2").arg(index).arg(flag(enabled)));
+    if (recording())
+        record(QStringLiteral("enabled %1 %2").arg(index).arg(flag(enabled)));
 }
 
 void RecordingTable::setCellVisible(int index, bool visible)
 {
     cells(index).visible = visible;
-    record(QStringLiteral("visible %1 %2").arg(index).arg(flag(visible)));
+    if (recording())
+        record(QStringLiteral("visible %1 %2").arg(index).arg(flag(visible)));
 }
 
 void RecordingTable::setCellCaption(int index, const QString& caption)
 {
     cells(index).caption = caption;
-    record(QStringLiteral("caption %1 %2").arg(index).arg(quoted(caption)));
+    if (recording())
+        record(QStringLiteral("caption %1 %2").arg(index).arg(quoted(caption)));
 }
 
 void RecordingTable::setCellBackColor(int index, Int32 color)
 {
     decodeColor(color); // refuses what a real cell refuses
     cells(index).backColor = color;
-    record(QStringLiteral("back %1 %2").arg(index).arg(hex(color)));
+    if (recording())
+        record(QStringLiteral("back %1 %2").arg(index).arg(hex(color)));
 }
 
 void RecordingTable::setCellForeColor(int index, Int32 color)
 {
     decodeColor(color);
     cells(index).foreColor = color;
-    record(QStringLiteral("fore %1 %2").arg(index).arg(hex(color)));
+    if (recording())
+        record(QStringLiteral("fore %1 %2").arg(index).arg(hex(color)));
 }
 
 void RecordingTable::setQuickInfo(const QString& text)
 {
     quickInfo = text;
-    record(QStringLiteral("quickinfo %1").arg(quoted(text)));
+    if (recording())
+        record(QStringLiteral("quickinfo %1").arg(quoted(text)));
 }
 
 RecordingProperties::RecordingProperties() { byLine = kInitialByLine; }
 
 QString RecordingProperties::topic(int row) { return kTopics.at(static_cast<std::size_t>(row - 1)); }
 QString RecordingProperties::initialEntry(int row) { return kInitialEntries.at(static_cast<std::size_t>(row - 1)); }
+
+bool RecordingProperties::describing() const { return logging || journal || !failOn.isEmpty(); }
 
 void RecordingProperties::record(const QString& entry)
 {
@@ -123,7 +131,7 @@ void RecordingProperties::ensureLoaded()
 
 void RecordingProperties::setDataTopicCaption(int row, const QString& caption)
 {
-    const QString entry = QStringLiteral("topic %1 %2").arg(row).arg(quoted(caption));
+    const QString entry = describing() ? QStringLiteral("topic %1 %2").arg(row).arg(quoted(caption)) : QString();
     check(entry);
     ensureLoaded();
     topics(row) = caption;
@@ -138,7 +146,7 @@ QString RecordingProperties::elementEntryTag(int row)
 
 void RecordingProperties::setElementEntryText(int row, const QString& text)
 {
-    const QString entry = QStringLiteral("entry %1 %2").arg(row).arg(quoted(text));
+    const QString entry = describing() ? QStringLiteral("entry %1 %2").arg(row).arg(quoted(text)) : QString();
     check(entry);
     ensureLoaded();
     entries(row) = text;
@@ -147,7 +155,7 @@ void RecordingProperties::setElementEntryText(int row, const QString& text)
 
 void RecordingProperties::setByLine(const QString& caption)
 {
-    const QString entry = QStringLiteral("byline %1").arg(quoted(caption));
+    const QString entry = describing() ? QStringLiteral("byline %1").arg(quoted(caption)) : QString();
     check(entry);
     ensureLoaded();
     byLine = caption;

@@ -44,6 +44,7 @@ public:
     QStringList* journal = nullptr; // when set, entries go here too, as "table: ..."
 
 private:
+    bool recording() const { return logging || journal; }
     void record(const QString& entry);
 };
 
@@ -90,6 +91,7 @@ public:
 
 private:
     void ensureLoaded();
+    bool describing() const; // whether calls need their log entry spelled out
     void record(const QString& entry);
     void check(const QString& entry) const;
 };

@@ -7,6 +7,7 @@
 #include "mod_elements.h"
 #include "qt_printing.h"
 #include "recording_targets.h"
+#include "windows_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,55 +18,6 @@
 
 namespace tabulo::test {
 namespace {
-
-    // The table and properties windows wired to the module, as the program wires them.
-    struct Windows {
-        Windows()
-        {
-            table.attach(mod);
-            properties.attach(mod, table, nullptr);
-        }
-        ~Windows()
-        {
-            properties.unload();
-            table.setUnloadHandler({});
-            table.unload();
-        }
-
-        void startWith(const TbfBuilder* file)
-        {
-            mod.ResetTable();
-            if (file) {
-                const QString path = file->write(dir);
-                mod.LoadElementFile(path);
-            }
-            properties.show();
-            table.show();
-            settle();
-        }
-
-        static void settle()
-        {
-            for (int i = 0; i < 5; ++i)
-                QApplication::processEvents();
-        }
-
-        // A real mouse move onto a point of the client area, routed by Qt to whatever lies there.
-        void moveTo(QPoint clientPoint)
-        {
-            QWidget* client = table.mainWindow()->centralWidget();
-            QTest::mouseMove(client, clientPoint);
-            settle();
-        }
-        void moveOnto(int cell) { moveTo(FrmTable::cellGeometry(cell).center()); }
-
-        QTemporaryDir dir;
-        RecordingBoxes boxes;
-        WindowManager manager;
-        FrmTable table { manager };
-        FrmDescription properties { manager };
-        ModElements mod { table, properties, boxes };
-    };
 
     TEST(FrmTableLayout, CellsAndQuickInfoLineStandWhereTheGridPutsThem)
     {

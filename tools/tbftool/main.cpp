@@ -170,9 +170,12 @@ QString verbIn(int argc, char** argv)
     return {};
 }
 
-ExitCode usage(QCommandLineParser& parser, const QString& problem)
+ExitCode usage(const QString& problem)
 {
-    err() << "tbftool: " << problem << "\n\n" << parser.helpText() << Qt::flush;
+    err() << "tbftool: " << problem << "\n"
+          << "Usage: tbftool dump FILE [--json] | check FILE | build SOURCE.json OUT.TBF | render FILE OUT.png "
+             "[--scale N]\n"
+          << "Run tbftool --help for more." << Qt::endl;
     return ExitCannotOpen;
 }
 
@@ -203,7 +206,7 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("The verb's files."), QStringLiteral("[arguments...]"));
 
     if (!parser.parse(QCoreApplication::arguments()))
-        return usage(parser, parser.errorText());
+        return usage(parser.errorText());
     if (parser.isSet(helpOption)) {
         out() << parser.helpText() << Qt::flush;
         return ExitOk;
@@ -217,9 +220,9 @@ int main(int argc, char** argv)
     const QString verb = args.value(0);
     const auto wants = [&](qsizetype files) { return args.size() == files + 1; };
     if (parser.isSet(jsonOption) && verb != u"dump")
-        return usage(parser, QStringLiteral("--json belongs to dump"));
+        return usage(QStringLiteral("--json belongs to dump"));
     if (parser.isSet(scaleOption) && verb != u"render")
-        return usage(parser, QStringLiteral("--scale belongs to render"));
+        return usage(QStringLiteral("--scale belongs to render"));
 
     if (verb == u"dump" && wants(1))
         return dump(args.at(1), parser.isSet(jsonOption));
@@ -231,12 +234,12 @@ int main(int argc, char** argv)
         bool ok = false;
         const double scale = parser.value(scaleOption).toDouble(&ok);
         if (!ok || !(scale >= 1 && scale <= 8))
-            return usage(parser, QStringLiteral("--scale takes a number from 1 to 8"));
+            return usage(QStringLiteral("--scale takes a number from 1 to 8"));
         return renderTable(args.at(1), args.at(2), scale, out(), err());
     }
     if (verb.isEmpty())
-        return usage(parser, QStringLiteral("no verb given"));
+        return usage(QStringLiteral("no verb given"));
     if (verb != u"dump" && verb != u"check" && verb != u"build" && verb != u"render")
-        return usage(parser, QStringLiteral("unknown verb \"%1\"").arg(verb));
-    return usage(parser, QStringLiteral("wrong number of arguments for %1").arg(verb));
+        return usage(QStringLiteral("unknown verb \"%1\"").arg(verb));
+    return usage(QStringLiteral("wrong number of arguments for %1").arg(verb));
 }

@@ -34,13 +34,18 @@ ExitCode renderTable(const QString& path, const QString& png, double scale, QTex
         return ExitCannotOpen;
     }
     if (!boxes.shown.isEmpty()) {
+        // Refused: say where, as check does, and draw nothing.
         const ExitCode verdict = boxes.shown.constLast() == kHeaderMessage ? ExitWrongHeader : ExitFormatFailure;
-        err << path << ": refused: \"" << boxes.shown.constLast() << "\"\n";
-        if (const auto finding = locateRefusal(path, verdict))
-            err << formatFinding(*finding);
-        else
-            err << "  run tbftool check for where\n";
-        err.flush();
+        CheckReport report;
+        try {
+            report = checkFile(path);
+        } catch (const FileFailure&) {
+        }
+        if (report.verdict == ExitOk) { // the file changed in between
+            report.verdict = verdict;
+            report.message = boxes.shown.constLast();
+        }
+        err << formatReport(path, report) << Qt::flush;
         return verdict;
     }
 

@@ -282,7 +282,9 @@ namespace {
                     ObjectReader::fail(
                         in.place(value), QStringLiteral("expected a number, found %1").arg(json::describe(number)));
                 v = number.toDouble();
-                if (size == 4 && std::fabs(v) > std::numeric_limits<float>::max())
+                // Anything from halfway to the next power of two on rounds to infinity, not to the largest single.
+                const double singleLimit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+                if (size == 4 && std::fabs(v) >= singleLimit)
                     ObjectReader::fail(in.place(value),
                         QStringLiteral("%1 is beyond the range of a single-precision number").arg(v));
             }

@@ -31,17 +31,17 @@ struct TableSource {
 };
 
 // A source the tool cannot use: bad JSON, a missing or mistyped field, a record that does not fit.
-// `where` names the place ("cell 26 (record 29), QuickInfo"), `what` the problem.
+// `place` names where ("cell 26 (record 29), QuickInfo"), `problem` what is wrong there.
 class SourceFailure : public Failure {
 public:
-    SourceFailure(const QString& where, const QString& what)
-        : Failure(where.isEmpty() ? what : where + QStringLiteral(": ") + what)
-        , where(where)
-        , what(what)
+    SourceFailure(const QString& place, const QString& problem)
+        : Failure(place.isEmpty() ? problem : place + QStringLiteral(": ") + problem)
+        , place(place)
+        , problem(problem)
     {
     }
-    QString where;
-    QString what;
+    QString place;
+    QString problem;
 };
 
 inline int recordOfCell(int cell) { return cell + kFirstElementRecord - 1; }

@@ -1,0 +1,198 @@
+// The menus and their commands on the real windows: Open through the dialog, Exit and the close box
+// through the one shutdown sequence, and the shortcuts from the table window.
+#include "application.h"
+#include "cell_label.h"
+#include "fake_services.h"
+#include "fixture_writer.h"
+#include "posix_services.h"
+#include "qt_printing.h"
+#include "recording_targets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tabulo::test {
+namespace {
+
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    class Commands : public testing::Test {
+    protected:
+        void SetUp() override
+        {
+            process.folder = programDir.path();
+            startTable.editCell(1, [](ElementRecord& r) { r.QuickInfo = QStringLiteral("start"); });
+            startTable.write(programDir, QStringLiteral("DEFAULT.TBF"));
+            app.start();
+            settle();
+            ASSERT_TRUE(boxes.shown.empty());
+            // Order of the unloads, as the windows go.
+            for (ManagedWindow* window : std::initializer_list<ManagedWindow*> { &app.frmAbout(), &app.frmDescription(), &app.frmTable() })
+                QObject::connect(window, &ManagedWindow::unloading, [this, window] { unloads.push_back(window); });
+            process.onFirstEnd = [this] { unloadsAtEnd = unloads; };
+        }
+
+        // Via the margin, so that the move is delivered even when the pointer already rests there.
+        void hoverOnto(int cell)
+        {
+            QWidget* client = app.frmTable().mainWindow()->centralWidget();
+            QTest::mouseMove(client, QPoint(2, 2));
+            QTest::mouseMove(client, FrmTable::cellGeometry(cell).center());
+            settle();
+        }
+
+        // The close box starts the table window's own unload, whose handler runs the sequence; Exit
+        // runs the sequence, which unloads the table window last.
+        void expectShutdown(bool byCloseBox = false)
+        {
+            ASSERT_GE(process.ends, 1);
+            std::vector<ManagedWindow*> expected;
+            if (byCloseBox)
+                expected.push_back(&app.frmTable());
+            if (aboutWasLoaded)
+                expected.push_back(&app.frmAbout());
+            expected.push_back(&app.frmDescription());
+            if (!byCloseBox)
+                expected.push_back(&app.frmTable());
+            EXPECT_EQ(unloadsAtEnd, expected); // all three were gone when the process ended
+            EXPECT_FALSE(app.frmAbout().isLoaded());
+            EXPECT_FALSE(app.frmDescription().isLoaded());
+            EXPECT_FALSE(app.frmTable().isLoaded());
+        }
+
+        QTemporaryDir programDir;
+        TbfBuilder startTable;
+        RecordingBoxes boxes;
+        FakeScreen screen;
+        FakeProcess process;
+        PosixFileService files;
+        FakeFileDialog dialog;
+        Application app { { boxes, screen, process, files, dialog } };
+        std::vector<ManagedWindow*> unloads;
+        std::vector<ManagedWindow*> unloadsAtEnd;
+        bool aboutWasLoaded = false;
+    };
+
+    TEST_F(Commands, MenuBarHoldsControlsWithOpenSeparatorExitAndATopLevelAbout)
+    {
+        QMenu* controls = app.frmTable().mnuControls();
+        EXPECT_EQ(controls->title(), QStringLiteral("&Controls"));
+        EXPECT_EQ(app.frmTable().mnuControlsItems(1)->text(), QStringLiteral("&Open..."));
+        EXPECT_EQ(app.frmTable().mnuControlsItems(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        EXPECT_TRUE(app.frmTable().mnuControlsItems(2)->isSeparator());
+        EXPECT_EQ(app.frmTable().mnuControlsItems(3)->text(), QStringLiteral("&Exit"));
+        EXPECT_EQ(app.frmTable().mnuControlsItems(3)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        EXPECT_EQ(app.frmTable().mnuAbout()->text(), QStringLiteral("&About"));
+        EXPECT_EQ(app.frmTable().mnuAbout()->menu(), nullptr);
+        // The client area keeps its size below the menu bar.
+        EXPECT_EQ(app.frmTable().mainWindow()->centralWidget()->size(), QSize(593, 337));
+        EXPECT_EQ(app.frmTable().mainWindow()->centralWidget()->mapTo(app.frmTable().mainWindow(), QPoint()).y(),
+            app.frmTable().mainWindow()->menuBar()->height());
+    }
+
+    TEST_F(Commands, CtrlOOpensTheDialogAndLoadsTheChosenFile)
+    {
+        TbfBuilder other;
+        other.editCell(5, [](ElementRecord& r) { r.Symbol = TaggedValue::text(QStringLiteral("Zz")); });
+        dialog.answer = other.write(programDir, QStringLiteral("other.tbf"));
+        hoverOnto(3);
+        ASSERT_EQ(app.module().CurrentElement, 3);
+        QTest::keyClick(app.frmTable().mainWindow(), Qt::Key_O, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(dialog.shows, 1);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(app.frmTable().Elements(5)->caption(), QStringLiteral("Zz"));
+        EXPECT_EQ(app.frmTable().lblQuickInfo()->text(), QString());
+        EXPECT_EQ(app.module().CurrentElement, 1);
+    }
+
+    struct RefusedOpen {
+        const char* name;
+        std::function<QString(const QTemporaryDir&, FakeFileDialog&)> arrange;
+        std::vector<QString> boxes;
+    };
+
+    class OpenRefused : public Commands, public testing::WithParamInterface<RefusedOpen> { };
+
+    TEST_P(OpenRefused, LeavesTableQuickInfoAndCurrentElementAsTheyWere)
+    {
+        hoverOnto(3);
+        const QString quickInfo = app.frmTable().lblQuickInfo()->text();
+        const ElementRecord before = app.module().ElementTable(3);
+        dialog.answer = GetParam().arrange(programDir, dialog);
+        app.frmTable().mnuControlsItems_Click(1);
+        settle();
+        std::vector<QString> texts;
+        for (const Box& b : boxes.shown)
+            texts.push_back(b.text);
+        EXPECT_EQ(texts, GetParam().boxes);
+        EXPECT_EQ(app.module().ElementTable(3), before);
+        EXPECT_EQ(app.frmTable().lblQuickInfo()->text(), quickInfo);
+        EXPECT_EQ(app.module().CurrentElement, 3);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Cases, OpenRefused,
+        testing::Values(
+            RefusedOpen { "WrongHeader",
+                [](const QTemporaryDir& dir, FakeFileDialog&) {
+                    return TbfBuilder().headerText(QStringLiteral("TBFv1.0")).write(dir, QStringLiteral("bad.tbf"));
+                },
+                { QStringLiteral("This file does not have the TBFv1.0 header") } },
+            RefusedOpen { "Cancelled",
+                [](const QTemporaryDir&, FakeFileDialog& d) {
+                    d.cancel = true;
+                    return QString();
+                },
+                {} },
+            RefusedOpen { "EmptyName", [](const QTemporaryDir&, FakeFileDialog&) { return QString(); }, {} },
+            RefusedOpen { "Folder", [](const QTemporaryDir& dir, FakeFileDialog&) { return dir.path(); }, {} }),
+        [](const testing::TestParamInfo<RefusedOpen>& info) { return std::string(info.param.name); });
+
+    TEST_F(Commands, ExitUnloadsTheWindowsInOrderAndEndsTheProcess)
+    {
+        app.frmTable().mnuControlsItems_Click(3);
+        expectShutdown();
+    }
+
+    TEST_F(Commands, CtrlQEndsTheProgram)
+    {
+        QTest::keyClick(app.frmTable().mainWindow(), Qt::Key_Q, Qt::ControlModifier);
+        settle();
+        expectShutdown();
+    }
+
+    TEST_F(Commands, TheCloseBoxEndsTheProgramEvenWithTheAboutWindowUp)
+    {
+        app.frmTable().mnuAbout_Click();
+        settle();
+        aboutWasLoaded = true;
+        ASSERT_EQ(app.module().AboutShown, True);
+        app.frmTable().mainWindow()->close();
+        settle();
+        expectShutdown(true);
+    }
+
+    TEST_F(Commands, ClosingThePropertiesOrAboutWindowAloneDoesNotEndTheProgram)
+    {
+        app.frmDescription().widget()->close();
+        app.frmTable().mnuAbout_Click();
+        settle();
+        app.frmAbout().widget()->close();
+        settle();
+        EXPECT_EQ(process.ends, 0);
+        EXPECT_TRUE(app.frmTable().isVisible());
+    }
+
+} // namespace
+} // namespace tabulo::test

@@ -1,0 +1,151 @@
+// The window life cycle: load on first touch, unload and reload, activation only between the
+// program's own windows, window focus events, and focus deferred until a window is shown.
+#include "managed_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tabulo::test {
+namespace {
+
+    // Records its events in one shared journal, as "name:event".
+    class TestWindow : public ManagedWindow {
+    public:
+        TestWindow(WindowManager& manager, QString name, QStringList& journal, bool focusable)
+            : ManagedWindow(manager)
+            , name_(std::move(name))
+            , journal_(journal)
+            , focusable_(focusable)
+        {
+        }
+        QLabel* label()
+        {
+            load();
+            return label_;
+        }
+
+    protected:
+        QWidget* createWidget() override
+        {
+            auto* w = new QWidget(nullptr, Qt::Window);
+            w->resize(120, 80);
+            label_ = new QLabel(QStringLiteral("initial"), w);
+            if (focusable_)
+                new QPushButton(QStringLiteral("ok"), w);
+            return w;
+        }
+        void forgetControls() override { label_ = nullptr; }
+        void onInitialize() override { note("initialize"); }
+        void onLoad() override { note("load"); }
+        void onUnload() override { note("unload"); }
+        void onActivate() override { note("activate"); }
+        void onGotFocus() override { note("gotfocus"); }
+        void onLostFocus() override { note("lostfocus"); }
+
+    private:
+        void note(const char* event) { journal_ << name_ + QLatin1Char(':') + QLatin1String(event); }
+        QString name_;
+        QStringList& journal_;
+        bool focusable_;
+        QLabel* label_ = nullptr;
+    };
+
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    class LifeCycle : public testing::Test {
+    protected:
+        QStringList journal;
+        WindowManager manager;
+        TestWindow plain { manager, QStringLiteral("plain"), journal, false };
+        TestWindow withButton { manager, QStringLiteral("button"), journal, true };
+    };
+
+    TEST_F(LifeCycle, FirstTouchLoadsHiddenBeforeAnythingElse)
+    {
+        EXPECT_FALSE(plain.isLoaded());
+        plain.label()->setText(QStringLiteral("changed"));
+        EXPECT_TRUE(plain.isLoaded());
+        EXPECT_FALSE(plain.isVisible());
+        EXPECT_EQ(journal, (QStringList { "plain:initialize", "plain:load" }));
+        withButton.hide();
+        EXPECT_TRUE(withButton.isLoaded());
+        EXPECT_FALSE(withButton.isVisible());
+    }
+
+    TEST_F(LifeCycle, UnloadDestroysAndTheNextTouchLoadsAnewWithInitialTexts)
+    {
+        plain.show();
+        plain.label()->setText(QStringLiteral("changed"));
+        journal.clear();
+        plain.unload();
+        EXPECT_FALSE(plain.isLoaded());
+        plain.unload(); // not loaded: nothing
+        EXPECT_EQ(journal, QStringList { "plain:unload" });
+        EXPECT_EQ(plain.label()->text(), QStringLiteral("initial"));
+        EXPECT_EQ(journal, (QStringList { "plain:unload", "plain:load" })); // no second initialize
+    }
+
+    TEST_F(LifeCycle, TheCloseBoxUnloads)
+    {
+        plain.show();
+        settle();
+        plain.widget()->close();
+        EXPECT_FALSE(plain.isLoaded());
+        EXPECT_TRUE(journal.contains("plain:unload"));
+    }
+
+    TEST_F(LifeCycle, ActivateFiresOnlyBetweenTheProgramsWindows)
+    {
+        plain.show();
+        withButton.show();
+        settle();
+        journal.clear();
+
+        plain.widget()->activateWindow();
+        settle();
+        EXPECT_TRUE(journal.contains("plain:activate"));
+
+        // Another application's window: leaving and coming back is no activation.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        settle();
+        journal.clear();
+        plain.widget()->activateWindow();
+        settle();
+        EXPECT_FALSE(journal.contains("plain:activate"));
+        // The window that holds no focusable control still receives the focus itself.
+        EXPECT_TRUE(journal.contains("plain:gotfocus"));
+
+        journal.clear();
+        withButton.widget()->activateWindow();
+        settle();
+        EXPECT_TRUE(journal.contains("button:activate"));
+        EXPECT_TRUE(journal.contains("plain:lostfocus"));
+        EXPECT_FALSE(journal.contains("button:gotfocus")); // its button takes the focus instead
+    }
+
+    TEST_F(LifeCycle, FocusAskedForWhileHiddenTakesEffectOnceShown)
+    {
+        withButton.show();
+        settle();
+        plain.load();
+        plain.setFocus(); // hidden: waits
+        settle();
+        EXPECT_FALSE(plain.isActive());
+        EXPECT_EQ(manager.pendingFocus(), &plain);
+        plain.show();
+        settle();
+        EXPECT_TRUE(plain.isActive());
+        EXPECT_EQ(manager.pendingFocus(), nullptr);
+    }
+
+} // namespace
+} // namespace tabulo::test

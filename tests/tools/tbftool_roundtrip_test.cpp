@@ -1,0 +1,186 @@
+// dump --json, then build: the new file holds every byte the reader reads from the old one, and zeros
+// in the unread rest of each record.
+
+#include "fixture_writer.h"
+#include "qt_printing.h"
+#include "tbf_format.h"
+#include "tbftool_run.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace tabulo::test {
+namespace {
+
+    // A single-precision Symbol with exactly these bits; the writer would quieten a signalling NaN.
+    QByteArray singleBits(quint32 bits)
+    {
+        QByteArray payload(4, Qt::Uninitialized);
+        qToLittleEndian(bits, payload.data());
+        return tbfwrite::int16(static_cast<Int16>(VarType::Single)) + payload;
+    }
+
+    // Every kind of Symbol, with the values JSON numbers find hardest.
+    TbfBuilder everyKind()
+    {
+        TbfBuilder b;
+        const std::vector<TaggedValue> symbols {
+            TaggedValue::empty(),
+            TaggedValue::integer(-32768),
+            TaggedValue::longInteger(std::numeric_limits<Int32>::min()),
+            TaggedValue::single(0.1f),
+            TaggedValue::single(3.4028235e38f),
+            TaggedValue::single(1e-45f), // the smallest subnormal
+            TaggedValue::doubleValue(0.1),
+            TaggedValue::doubleValue(-1.7976931348623157e308),
+            TaggedValue::doubleValue(-0.0),
+            TaggedValue::doubleValue(std::numeric_limits<double>::infinity()),
+            TaggedValue::currency(std::numeric_limits<qint64>::min()),
+            TaggedValue::currency(std::numeric_limits<qint64>::max()),
+            TaggedValue::date(45000.75),
+            TaggedValue::boolean(-1),
+            TaggedValue::boolean(7),
+            TaggedValue::text(QStringLiteral("\u20AC\u00E9\u0081\"\\\n\t")), // euro, e-acute, an undefined 1252 byte, escapes
+        };
+        for (std::size_t i = 0; i < symbols.size(); ++i)
+            b.editCell(static_cast<int>(i) + 1, [&](ElementRecord& r) { r.Symbol = symbols[i]; });
+        b.editCell(30, [](ElementRecord& r) {
+            r.Hidden = -1;
+            r.ForeColor = static_cast<Int32>(0x80000008u);
+            r.BackColor = static_cast<Int32>(0xFFFFFFFFu); // refused by the cells, still carried faithfully
+            r.HideProperties = 5;
+            r.QuickInfo = QStringLiteral("\u2018quoted\u2019 \u2013 \u0178");
+        });
+        b.info(2, sampleInfo(QStringLiteral("First"), QStringLiteral("record two")));
+        b.info(3, sampleInfo(QStringLiteral("Second"), QStringLiteral("record three")));
+        // A signalling NaN and a negative NaN with a payload: their exact bits must survive.
+        b.rawRecord(kFirstElementRecord + 40, tbfwrite::int16(0) + singleBits(0x7F800001u));
+        b.rawRecord(kFirstElementRecord + 41, tbfwrite::int16(0) + singleBits(0xFFC12345u));
+        return b;
+    }
+
+    struct RoundTripCase {
+        const char* name;
+        std::function<QByteArray()> file;
+    };
+    void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+    class RoundTrip : public testing::TestWithParam<RoundTripCase> { };
+
+    TEST_P(RoundTrip, BuildReproducesTheBytesTheReaderReads)
+    {
+        QTemporaryDir dir;
+        const QByteArray original = GetParam().file();
+        const QString in = writeFile(dir, QStringLiteral("in.tbf"), original);
+        const QString json = dir.filePath(QStringLiteral("in.json"));
+        const QString out = dir.filePath(QStringLiteral("out.tbf"));
+
+        const ToolRun dump = runTool({ QStringLiteral("dump"), in, QStringLiteral("--json") });
+        ASSERT_EQ(dump.exitCode, 0) << testing::PrintToString(dump);
+        writeFile(dir, QStringLiteral("in.json"), dump.rawOut);
+        const ToolRun build = runTool({ QStringLiteral("build"), json, out });
+        ASSERT_EQ(build.exitCode, 0) << testing::PrintToString(build);
+
+        const QByteArray rebuilt = readAll(out);
+        ASSERT_EQ(rebuilt.size(), kFileLength);
+        for (int record = 1; record <= kRecordCount; ++record)
+            ASSERT_EQ(readPart(rebuilt, record), readPart(original, record)) << "record " << record;
+        EXPECT_TRUE(unreadTailsAreZero(rebuilt));
+
+        // And the JSON is stable: the rebuilt file dumps to the same text.
+        const ToolRun again = runTool({ QStringLiteral("dump"), out, QStringLiteral("--json") });
+        EXPECT_EQ(again.rawOut, dump.rawOut);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Tbftool, RoundTrip,
+        testing::Values(RoundTripCase { "SampleCells", [] { return TbfBuilder().bytes(); } },
+            RoundTripCase { "EveryKindOfSymbol", [] { return everyKind().bytes(); } },
+            RoundTripCase { "GarbageInTheUnreadTails",
+                [] {
+                    QByteArray file = TbfBuilder().bytes();
+                    for (int record = 1; record <= kRecordCount; ++record)
+                        file[qint64(record) * kRecordLength - 1] = '\x5A';
+                    return file;
+                } },
+            RoundTripCase { "FileCutShortInsideTheLastRecords",
+                [] { return TbfBuilder().truncate(kFileLength - 3 * kRecordLength - 100).bytes(); } },
+            RoundTripCase { "FileLongerThan219Records",
+                [] { return TbfBuilder().append(QByteArray(500, '\x7F')).bytes(); } }),
+        [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+    TEST(TbftoolDump, JsonPrintsOneCellPerLineInTheDocumentedShape)
+    {
+        QTemporaryDir dir;
+        TbfBuilder b;
+        b.editCell(1, [](ElementRecord& r) {
+            r.Symbol = TaggedValue::text(QStringLiteral("He"));
+            r.ForeColor = 0;
+            r.BackColor = 0x00FFFF00;
+            r.QuickInfo = QStringLiteral("Helium");
+            r.Data(1) = QStringLiteral("2 / Helium");
+        });
+        const ToolRun dump = runTool({ QStringLiteral("dump"), b.write(dir), QStringLiteral("--json") });
+        ASSERT_EQ(dump.exitCode, 0) << testing::PrintToString(dump);
+        const QStringList lines = dump.out.split(u'\n');
+        ASSERT_EQ(lines.size(), 11 + kCellCount + 1) << "eleven lines around the cells, and the final newline";
+        EXPECT_EQ(lines.last(), QString());
+        EXPECT_EQ(lines.at(1), QStringLiteral(R"(  "format": "TBF 1.0",)"));
+        EXPECT_EQ(lines.at(2),
+            QStringLiteral(R"(  "header": {"type": 8, "value": "TBFv1.0-File to be read by Tabulocraftor v1.0"},)"));
+        EXPECT_EQ(lines.at(9).left(140),
+            QStringLiteral(R"(    {"cell": 1, "Hidden": 0, "Symbol": {"type": 8, "value": "He"}, "ForeColor": "0x00000000", )"
+                           R"("BackColor": "0x00FFFF00", "QuickInfo": "Helium", )")
+                .left(140));
+        int cellLines = 0;
+        for (const QString& line : lines)
+            cellLines += line.startsWith(QStringLiteral("    {\"cell\": ")) ? 1 : 0;
+        EXPECT_EQ(cellLines, kCellCount);
+    }
+
+    TEST(TbftoolDump, AnUnreadableRecordIsNamedAndTheRestStillShown)
+    {
+        QTemporaryDir dir;
+        TbfBuilder b;
+        const qint64 at = elementFieldOffset(26, b.cellAt(26), QStringLiteral("QuickInfo"));
+        b.patch(at, tbfwrite::int16(300));
+        const QString path = b.write(dir);
+
+        const ToolRun text = runTool({ QStringLiteral("dump"), path });
+        EXPECT_EQ(text.exitCode, 2);
+        EXPECT_TRUE(text.out.contains(QStringLiteral("QuickInfo at byte %1").arg(at))) << text.out.toStdString();
+        EXPECT_TRUE(text.out.contains(QStringLiteral("Cell 216, record 219"))) << "the dump goes on after the failure";
+
+        const ToolRun json = runTool({ QStringLiteral("dump"), path, QStringLiteral("--json") });
+        EXPECT_EQ(json.exitCode, 2);
+        EXPECT_TRUE(json.out.isEmpty()) << "no half JSON";
+        EXPECT_TRUE(json.err.contains(QStringLiteral("record 29"))) << json.err.toStdString();
+    }
+
+    TEST(TbftoolCommandLine, UsageErrorsAndMissingFilesExitWith3)
+    {
+        for (const QStringList& args : { QStringList {}, QStringList { QStringLiteral("frobnicate"), QStringLiteral("x") },
+                 QStringList { QStringLiteral("dump") },
+                 QStringList { QStringLiteral("check"), QStringLiteral("a"), QStringLiteral("b") },
+                 QStringList { QStringLiteral("check"), QStringLiteral("x.tbf"), QStringLiteral("--json") },
+                 QStringList { QStringLiteral("--bogus") },
+                 QStringList { QStringLiteral("check"), QStringLiteral("/nonexistent/x.tbf") },
+                 QStringList { QStringLiteral("dump"), QStringLiteral("/") } }) {
+            const ToolRun run = runTool(args);
+            EXPECT_EQ(run.exitCode, 3) << args.join(u' ').toStdString() << "\n" << testing::PrintToString(run);
+            EXPECT_FALSE(run.err.isEmpty());
+        }
+        const ToolRun version = runTool({ QStringLiteral("--version") });
+        EXPECT_EQ(version.exitCode, 0);
+        EXPECT_TRUE(version.out.contains(QStringLiteral("1.0")));
+        const ToolRun help = runTool({ QStringLiteral("--help") });
+        EXPECT_EQ(help.exitCode, 0);
+        for (const char* word : { "dump", "check", "build", "render", "Exit codes" })
+            EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
+    }
+
+} // namespace
+} // namespace tabulo::test

@@ -1,0 +1,46 @@
+#pragma once
+
+// Runs the tbftool binary as a user would, and small helpers shared by its tests.
+
+#include "fixture_writer.h"
+#include "records.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+#include <ostream>
+
+namespace tabulo::test {
+
+struct ToolRun {
+    int exitCode = -1;
+    bool crashed = false;
+    QString out;
+    QString err;
+    QByteArray rawOut;
+};
+void PrintTo(const ToolRun& run, std::ostream* os);
+
+ToolRun runTool(const QStringList& arguments);
+
+// What `check` prints for a refused file, read back from its output.
+struct Located {
+    int record = -1;
+    QString field;
+    qint64 offset = -1;
+    QString found;
+};
+std::optional<Located> locatedIn(const QString& checkOutput);
+
+QByteArray readAll(const QString& path);
+
+// Where each field of `record` (cell `cell`) starts in the file, counted from its encoding alone.
+qint64 elementFieldOffset(int cell, const ElementRecord& record, const QString& field);
+
+// The bytes the reader reads from each record of a file, and whether the rest of every record is zero.
+QByteArray readPart(const QByteArray& file, int record);
+bool unreadTailsAreZero(const QByteArray& file);
+
+} // namespace tabulo::test
