@@ -41,7 +41,7 @@ test::TbfBuilder realisticFile()
 const QByteArray& fileBytes()
 {
     static const QByteArray bytes = [] {
-        const QByteArray b = realisticFile().bytes();
+        QByteArray b = realisticFile().bytes();
         if (b.size() != kFileLength)
             throw std::logic_error("benchmark file is not complete");
         return b;
@@ -56,7 +56,7 @@ void ParseCompleteFile(benchmark::State& state)
     const QByteArray& bytes = fileBytes();
     IndexedArray<ElementRecord, 0, kCellCount> table;
     FileInfoRecord info;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores)
         const TbfImage image(bytes);
         benchmark::DoNotOptimize(image.readHeader());
         info = image.readFileInfo(2);
@@ -76,7 +76,7 @@ void ParseIntoResetTable(benchmark::State& state)
 {
     const QByteArray& bytes = fileBytes();
     IndexedArray<ElementRecord, 0, kCellCount> table;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores)
         state.PauseTiming();
         for (int i = 1; i <= kCellCount; ++i)
             table(i) = ElementRecord {};
@@ -102,7 +102,7 @@ void LoadElementFileFromDisk(benchmark::State& state)
     m.table.journal = nullptr;
     m.properties.journal = nullptr;
     m.mod.ResetTable();
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores)
         m.mod.LoadElementFile(path);
         benchmark::ClobberMemory();
     }

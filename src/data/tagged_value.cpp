@@ -12,15 +12,18 @@ bool isKnownVarType(std::uint16_t code)
     return code <= static_cast<std::uint16_t>(VarType::String) || code == static_cast<std::uint16_t>(VarType::Boolean);
 }
 
-TaggedValue TaggedValue::null() { return { VarType::Null, std::monostate {} }; }
-TaggedValue TaggedValue::integer(Int16 v) { return { VarType::Integer, std::int64_t { v } }; }
-TaggedValue TaggedValue::longInteger(Int32 v) { return { VarType::Long, std::int64_t { v } }; }
-TaggedValue TaggedValue::single(float v) { return { VarType::Single, v }; }
-TaggedValue TaggedValue::doubleValue(double v) { return { VarType::Double, v }; }
-TaggedValue TaggedValue::currency(std::int64_t tenThousandths) { return { VarType::Currency, tenThousandths }; }
-TaggedValue TaggedValue::date(double oleDate) { return { VarType::Date, oleDate }; }
-TaggedValue TaggedValue::text(const QString& v) { return { VarType::String, v }; }
-TaggedValue TaggedValue::boolean(Int16 v) { return { VarType::Boolean, std::int64_t { v } }; }
+TaggedValue TaggedValue::null() { return { VarType::Null, std::in_place_type<std::monostate> }; }
+TaggedValue TaggedValue::integer(Int16 v) { return { VarType::Integer, std::in_place_type<std::int64_t>, v }; }
+TaggedValue TaggedValue::longInteger(Int32 v) { return { VarType::Long, std::in_place_type<std::int64_t>, v }; }
+TaggedValue TaggedValue::single(float v) { return { VarType::Single, std::in_place_type<float>, v }; }
+TaggedValue TaggedValue::doubleValue(double v) { return { VarType::Double, std::in_place_type<double>, v }; }
+TaggedValue TaggedValue::currency(std::int64_t tenThousandths)
+{
+    return { VarType::Currency, std::in_place_type<std::int64_t>, tenThousandths };
+}
+TaggedValue TaggedValue::date(double oleDate) { return { VarType::Date, std::in_place_type<double>, oleDate }; }
+TaggedValue TaggedValue::text(const QString& v) { return { VarType::String, std::in_place_type<QString>, v }; }
+TaggedValue TaggedValue::boolean(Int16 v) { return { VarType::Boolean, std::in_place_type<std::int64_t>, v }; }
 
 std::int64_t TaggedValue::integerPayload() const
 {

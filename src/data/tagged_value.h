@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <variant>
 
 namespace tabulo {
@@ -61,9 +62,11 @@ public:
 
 private:
     using Payload = std::variant<std::monostate, std::int64_t, float, double, QString>;
-    TaggedValue(VarType t, Payload p)
+    // The payload is built in place: moving a whole variant in trips GCC's uninitialised-use warning.
+    template <typename T, typename... Args>
+    TaggedValue(VarType t, std::in_place_type_t<T> kind, Args&&... args)
         : type_(t)
-        , payload_(std::move(p))
+        , payload_(kind, std::forward<Args>(args)...)
     {
     }
     VarType type_ = VarType::Empty;

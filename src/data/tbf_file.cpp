@@ -32,7 +32,7 @@ TbfFile TbfFile::open(const QString& path)
     const QByteArray name = QFile::encodeName(path);
 
     // The file must exist. Nothing about it is changed: it is only opened for reading.
-    struct stat st {};
+    struct stat st { };
     if (::stat(name.constData(), &st) != 0)
         throw FileFailure(path, systemReason(errno));
     if (!S_ISREG(st.st_mode))
@@ -47,7 +47,7 @@ TbfFile TbfFile::open(const QString& path)
         throw FileFailure(path, systemReason(errno));
 
     // Check what was actually opened, not what the name pointed at a moment ago.
-    struct stat opened {};
+    struct stat opened { };
     if (::fstat(fd, &opened) != 0) {
         const int error = errno;
         ::close(fd);

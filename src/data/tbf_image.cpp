@@ -3,6 +3,7 @@
 #include "win1252.h"
 
 #include <QtEndian>
+#include <bit>
 #include <cstring>
 
 namespace tabulo {
@@ -77,19 +78,15 @@ namespace {
             }
             case VarType::Single: {
                 const char* p = take(4, field, start);
-                if constexpr (Store) {
-                    float v;
-                    std::memcpy(&v, p, sizeof v);
-                    into = TaggedValue::single(v);
-                }
+                if constexpr (Store)
+                    into = TaggedValue::single(std::bit_cast<float>(qFromLittleEndian<quint32>(p)));
                 return;
             }
             case VarType::Double:
             case VarType::Date: {
                 const char* p = take(8, field, start);
                 if constexpr (Store) {
-                    double v;
-                    std::memcpy(&v, p, sizeof v); // little-endian, as the platforms we build for
+                    const auto v = std::bit_cast<double>(qFromLittleEndian<quint64>(p));
                     into = code == quint16(VarType::Double) ? TaggedValue::doubleValue(v) : TaggedValue::date(v);
                 }
                 return;

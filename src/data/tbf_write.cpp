@@ -3,7 +3,7 @@
 #include "win1252.h"
 
 #include <QtEndian>
-#include <cstring>
+#include <bit>
 #include <limits>
 
 namespace tabulo::tbfwrite {
@@ -17,12 +17,7 @@ namespace {
         return bytes;
     }
 
-    QByteArray float64(double v)
-    {
-        quint64 bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        return littleEndian(bits);
-    }
+    QByteArray float64(double v) { return littleEndian(std::bit_cast<quint64>(v)); }
 
 } // namespace
 
@@ -35,8 +30,8 @@ QByteArray text(const QString& v)
     if (!bytes)
         throw FormatFailure(0, QStringLiteral("text"), 0, QStringLiteral("a character with no Windows-1252 form"));
     if (bytes->size() > std::numeric_limits<quint16>::max())
-        throw FormatFailure(
-            0, QStringLiteral("text"), 0, QStringLiteral("%1 bytes, more than a byte count can hold").arg(bytes->size()));
+        throw FormatFailure(0, QStringLiteral("text"), 0,
+            QStringLiteral("%1 bytes, more than a byte count can hold").arg(bytes->size()));
     return littleEndian<quint16>(static_cast<quint16>(bytes->size())) + *bytes;
 }
 
@@ -54,13 +49,9 @@ QByteArray tagged(const TaggedValue& v)
     case VarType::Long:
         bytes += int32(static_cast<Int32>(v.integerPayload()));
         break;
-    case VarType::Single: {
-        const auto f = static_cast<float>(v.floatPayload());
-        quint32 bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        bytes += littleEndian(bits);
+    case VarType::Single:
+        bytes += littleEndian(std::bit_cast<quint32>(static_cast<float>(v.floatPayload())));
         break;
-    }
     case VarType::Double:
     case VarType::Date:
         bytes += float64(v.floatPayload());
@@ -84,8 +75,8 @@ QByteArray fileInfo(const FileInfoRecord& info)
 
 QByteArray element(const ElementRecord& record)
 {
-    QByteArray bytes = int16(record.Hidden) + tagged(record.Symbol) + int32(record.ForeColor)
-        + int32(record.BackColor) + text(record.QuickInfo) + int16(record.HideProperties);
+    QByteArray bytes = int16(record.Hidden) + tagged(record.Symbol) + int32(record.ForeColor) + int32(record.BackColor)
+        + text(record.QuickInfo) + int16(record.HideProperties);
     for (int i = 1; i <= kPropertyRows; ++i)
         bytes += text(record.Data(i));
     return bytes;

@@ -22,8 +22,8 @@ namespace {
     constexpr std::array<char16_t, 256> kCodePage = [] {
         std::array<char16_t, 256> page {};
         for (int b = 0; b < 256; ++b)
-            page[static_cast<std::size_t>(b)] = (b >= 0x80 && b < 0xA0) ? kHighHalf[static_cast<std::size_t>(b - 0x80)]
-                                                                       : static_cast<char16_t>(b);
+            page[static_cast<std::size_t>(b)]
+                = (b >= 0x80 && b < 0xA0) ? kHighHalf[static_cast<std::size_t>(b - 0x80)] : static_cast<char16_t>(b);
         return page;
     }();
 

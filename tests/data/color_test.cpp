@@ -12,6 +12,8 @@ namespace {
         CellColor expected;
     };
 
+    void PrintTo(const ColorCase& c, std::ostream* os) { *os << "0x" << std::hex << c.value; }
+
     CellColor rgb(int r, int g, int b) { return { CellColor::Kind::Rgb, r, g, b, 0 }; }
     CellColor system(int index) { return { CellColor::Kind::System, 0, 0, 0, index }; }
 

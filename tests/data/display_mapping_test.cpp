@@ -64,7 +64,8 @@ namespace {
         m.mod.ResetTable();
         ASSERT_EQ(m.table.log.size(), 5 * kCellCount);
         EXPECT_EQ(m.table.log.mid(0, 5),
-            QStringList({ "enabled 1 true", "visible 1 true", "caption 1 ''", "back 1 0x00C0C0C0", "fore 1 0x00000008" }));
+            QStringList(
+                { "enabled 1 true", "visible 1 true", "caption 1 ''", "back 1 0x00C0C0C0", "fore 1 0x00000008" }));
         EXPECT_EQ(m.table.log.last(), QStringLiteral("fore 216 0x00000008"));
         // All cells before any property row.
         EXPECT_EQ(m.journal.indexOf(QStringLiteral("props: load")), 5 * kCellCount);
@@ -75,6 +76,8 @@ namespace {
         Int16 hidden;
         bool shown;
     };
+
+    void PrintTo(const HiddenCase& c, std::ostream* os) { *os << "Hidden " << c.hidden; }
 
     class RefreshHidden : public ::testing::TestWithParam<HiddenCase> { };
 
@@ -115,6 +118,8 @@ namespace {
         QStringList lastWrites; // the failing cell's writes that happened
     };
 
+    void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
     class RefreshRefusal : public ::testing::TestWithParam<RefusalCase> { };
 
     TEST_P(RefreshRefusal, StopsAtTheFailingCell)
@@ -127,16 +132,16 @@ namespace {
 
         for (int i = 1; i < 100; ++i)
             ASSERT_EQ(m.table.cells(i).caption, QStringLiteral("E%1").arg(i));
-        EXPECT_EQ(m.table.log.size(), 99 * 5 + GetParam().lastWrites.size());
-        EXPECT_EQ(m.table.log.mid(99 * 5), GetParam().lastWrites);
+        constexpr qsizetype kEarlierWrites = qsizetype(99) * 5;
+        EXPECT_EQ(m.table.log.size(), kEarlierWrites + GetParam().lastWrites.size());
+        EXPECT_EQ(m.table.log.mid(kEarlierWrites), GetParam().lastWrites);
         EXPECT_EQ(m.table.cells(101).caption, QString());
         EXPECT_EQ(m.table.cells(101).foreColor, static_cast<Int32>(0x80000008u));
     }
 
     INSTANTIATE_TEST_SUITE_P(Cases, RefreshRefusal,
-        ::testing::Values(
-            RefusalCase { "NullSymbol", [](ElementRecord& r) { r.Symbol = TaggedValue::null(); },
-                { "enabled 100 true", "visible 100 true" } },
+        ::testing::Values(RefusalCase { "NullSymbol", [](ElementRecord& r) { r.Symbol = TaggedValue::null(); },
+                              { "enabled 100 true", "visible 100 true" } },
             RefusalCase { "BackColor", [](ElementRecord& r) { r.BackColor = 0x01000000; },
                 { "enabled 100 true", "visible 100 true", "caption 100 'E100'" } },
             RefusalCase { "ForeColor", [](ElementRecord& r) { r.ForeColor = static_cast<Int32>(0x8000001Fu); },
@@ -196,6 +201,8 @@ namespace {
         QStringList windowLog;
         bool visibleAfter;
     };
+
+    void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
     class ShowElementRule : public ::testing::TestWithParam<RuleCase> { };
 

@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tabulo {
@@ -25,7 +26,12 @@ namespace {
     const Box kHeaderBox { kHeaderMessage, mb::Exclamation, kBoxTitle };
     const Box kFormatBox { kFormatMessage, mb::Exclamation, kBoxTitle };
 
-    int openFdCount() { return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size()); }
+    int openFdCount()
+    {
+        return int(QDir(QStringLiteral("/proc/self/fd"))
+                       .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                       .size());
+    }
 
     // Everything about a file that a load must not change.
     struct FileSnapshot {
@@ -34,7 +40,7 @@ namespace {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
                 bytes = file.readAll();
-            struct stat st {};
+            struct stat st { };
             ::stat(QFile::encodeName(path).constData(), &st);
             mode = st.st_mode;
             mtimeSec = st.st_mtim.tv_sec;
@@ -186,7 +192,7 @@ namespace {
     const LoadCase kLoadCases[] = {
         loads("CompleteFile", [](TbfBuilder&) {}),
         loads("Record3Wins", [](TbfBuilder& b) { b.info(2, kInfo2).info(3, kInfo3); }),
-        loads("MoreThan219Records", [](TbfBuilder& b) { b.append(QByteArray(10 * kRecordLength, '\xFF')); }),
+        loads("MoreThan219Records", [](TbfBuilder& b) { b.append(QByteArray(qsizetype(10) * kRecordLength, '\xFF')); }),
         loads("EveryRecordExactly219Bytes", [](TbfBuilder& b) {
             b.allCells([](int i, ElementRecord& r) { r = fullRecord(i, 0); });
             b.info(2, fullInfo(QStringLiteral("two"), 0)).info(3, fullInfo(QStringLiteral("three"), 0));
@@ -264,7 +270,8 @@ namespace {
         const LoadCase& c = GetParam();
         TbfBuilder builder;
         c.build(builder);
-        const auto expectedCell = [&](int i) { return c.expectedCell ? c.expectedCell(builder, i) : builder.cellAt(i); };
+        const auto expectedCell
+            = [&](int i) { return c.expectedCell ? c.expectedCell(builder, i) : builder.cellAt(i); };
         const auto expectedInfo
             = [&](int record) { return c.expectedInfo ? c.expectedInfo(builder, record) : builder.infoAt(record); };
         const bool loaded = c.box == Shown::None;
@@ -329,8 +336,8 @@ namespace {
         }
     }
 
-    INSTANTIATE_TEST_SUITE_P(
-        Files, LoaderTable, ::testing::ValuesIn(kLoadCases), [](const auto& info) { return std::string(info.param.name); });
+    INSTANTIATE_TEST_SUITE_P(Files, LoaderTable, ::testing::ValuesIn(kLoadCases),
+        [](const auto& info) { return std::string(info.param.name); });
 
     TEST(Loader, SuccessRunsItsStepsInOrder)
     {
@@ -341,7 +348,7 @@ namespace {
         ASSERT_EQ(j.size(), 5 * kCellCount + 2 + 2 * kPropertyRows + 1);
         EXPECT_EQ(j.at(0), QStringLiteral("table: enabled 1 true"));
         EXPECT_EQ(j.at(5 * kCellCount - 1), QStringLiteral("table: fore 216 0x000000D8"));
-        EXPECT_EQ(j.mid(5 * kCellCount, 3),
+        EXPECT_EQ(j.mid(qsizetype(5) * kCellCount, 3),
             QStringList({ "props: hide", "table: quickinfo ''", "props: topic 1 'Atomic Number / Name :'" }));
         EXPECT_EQ(j.last(), QStringLiteral("props: byline 'Made by Ada Lovelace on 1843-09-05'"));
     }
@@ -356,6 +363,8 @@ namespace {
         QStringList windowLog;
         bool visibleAfter;
     };
+
+    void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
     class LoaderWindow : public ::testing::TestWithParam<WindowCase> { };
 
@@ -411,6 +420,8 @@ namespace {
         QString entry3After;
     };
 
+    void PrintTo(const LateFailureCase& c, std::ostream* os) { *os << c.name; }
+
     class LoaderLateFailure : public ::testing::TestWithParam<LateFailureCase> { };
 
     TEST_P(LoaderLateFailure, GivesTheFormatMessage)
@@ -426,7 +437,8 @@ namespace {
         EXPECT_EQ(p.m.table.cells(216).caption, QStringLiteral("E216"));
         EXPECT_EQ(p.m.mod.CurrentElement, c.currentAfter);
         EXPECT_EQ(p.m.table.quickInfo, c.quickInfoAfter);
-        EXPECT_EQ(p.m.properties.entries(2), c.currentAfter == 1 ? QStringLiteral(" cell 1 row 2") : QStringLiteral(" old 7 2"));
+        EXPECT_EQ(p.m.properties.entries(2),
+            c.currentAfter == 1 ? QStringLiteral(" cell 1 row 2") : QStringLiteral(" old 7 2"));
         EXPECT_EQ(p.m.properties.entries(3), c.entry3After);
         EXPECT_EQ(openFdCount(), fdsBefore);
     }
@@ -434,8 +446,8 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(Cases, LoaderLateFailure,
         ::testing::Values(LateFailureCase { "HidingTheWindow", QStringLiteral("hide"), 7, QStringLiteral("old 7"),
                               QStringLiteral(" old 7 3") },
-            LateFailureCase { "InShowElement", QStringLiteral("entry 3 ' cell 1 row 3'"), 1, QString(),
-                QStringLiteral(" old 7 3") }),
+            LateFailureCase {
+                "InShowElement", QStringLiteral("entry 3 ' cell 1 row 3'"), 1, QString(), QStringLiteral(" old 7 3") }),
         [](const auto& info) { return std::string(info.param.name); });
 
     // Finding and opening the file are not guarded: the failure reaches the caller, with no box and
@@ -471,6 +483,9 @@ namespace {
         expectFileFailure(dir.filePath(QStringLiteral("missing.tbf")));
         expectFileFailure(QString());
         expectFileFailure(dir.filePath(QStringLiteral("missing/inside.tbf")));
+        const QString loop = dir.filePath(QStringLiteral("loop.tbf"));
+        ASSERT_TRUE(QFile::link(loop, loop));
+        expectFileFailure(loop);
     }
 
     TEST(LoaderFileFailure, NotARegularFile)
@@ -498,13 +513,36 @@ namespace {
 
     TEST(LoaderFileFailure, FileThatCannotBeOpened)
     {
-        if (::geteuid() == 0)
-            GTEST_SKIP() << "root opens any file";
         QTemporaryDir dir;
         const QString path = TbfBuilder().write(dir);
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
         const FileSnapshot before(path);
-        expectFileFailure(path);
+        if (::geteuid() != 0) {
+            expectFileFailure(path);
+        } else {
+            // Root opens any file: try it as an ordinary user, in a child process.
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+            const pid_t child = ::fork();
+            ASSERT_NE(child, -1);
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(2);
+                RecordingModule m;
+                try {
+                    m.mod.LoadElementFile(path);
+                    ::_exit(3);
+                } catch (const FileFailure&) {
+                    ::_exit(m.boxes.shown.empty() && m.journal.isEmpty() ? 0 : 4);
+                } catch (...) {
+                    ::_exit(5);
+                }
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0)
+                << "2: cannot drop privileges, 3: loaded, 4: box or writes, 5: other failure";
+        }
         EXPECT_TRUE(FileSnapshot(path) == before); // permissions left as they were
     }
 
@@ -547,8 +585,8 @@ namespace {
         Prepared p;
         QTemporaryFile file(p.dir.filePath(QStringLiteral("huge-XXXXXX.tbf")));
         ASSERT_TRUE(file.open());
-        const TbfBuilder builder = TbfBuilder().infos(kInfo3).editCell(
-            216, [](ElementRecord& r) { r.QuickInfo = QStringLiteral("last"); });
+        const TbfBuilder builder
+            = TbfBuilder().infos(kInfo3).editCell(216, [](ElementRecord& r) { r.QuickInfo = QStringLiteral("last"); });
         ASSERT_EQ(file.write(builder.bytes()), kFileLength);
         ASSERT_TRUE(file.flush());
         constexpr qint64 kSize = qint64(6) << 30;
@@ -587,7 +625,7 @@ namespace {
         {
             TbfFile file = TbfFile::open(path);
             TbfFile moved = std::move(file);
-            EXPECT_FALSE(file.isOpen());
+            EXPECT_FALSE(file.isOpen()); // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
             EXPECT_TRUE(moved.isOpen());
         } // the destructor closes
         EXPECT_EQ(openFdCount(), fdsBefore);

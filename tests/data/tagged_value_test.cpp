@@ -3,8 +3,8 @@
 
 #include "qt_printing.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace tabulo {
@@ -95,8 +95,8 @@ namespace {
 
     TEST(TextForm, UnrepresentableDatesFail)
     {
-        for (double d : { std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                 2958466.0, 2958465.9999999, -657435.0, 1e300 })
+        for (double d : { std::nan(""), std::numeric_limits<double>::infinity(),
+                 -std::numeric_limits<double>::infinity(), 2958466.0, 2958465.9999999, -657435.0, 1e300 })
             EXPECT_THROW(TaggedValue::date(d).toText(), DisplayFailure) << d;
     }
 

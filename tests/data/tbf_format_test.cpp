@@ -34,7 +34,12 @@ namespace {
     TEST(TbfWrite, ElementRecordBytes)
     {
         EXPECT_EQ(tbfwrite::element(heliumExample()),
-            hex("0000" "080002004865" "00000000" "00FFFF00" "060048656C69756D" "0000"
+            hex("0000"
+                "080002004865"
+                "00000000"
+                "00FFFF00"
+                "060048656C69756D"
+                "0000"
                 "00000000000000000000000000000000"));
         EXPECT_EQ(tbfwrite::element(ElementRecord {}).size(), 32); // the smallest element record
         EXPECT_EQ(tbfwrite::fileInfo(FileInfoRecord {}).size(), 8);
@@ -63,7 +68,7 @@ namespace {
         EXPECT_EQ(at.QuickInfo, base + 16);
         EXPECT_EQ(at.HideProperties, base + 24);
         for (int i = 0; i < kPropertyRows; ++i)
-            EXPECT_EQ(at.Data[static_cast<std::size_t>(i)], base + 26 + 2 * i);
+            EXPECT_EQ(at.Data[static_cast<std::size_t>(i)], base + 26 + qint64(2) * i);
     }
 
     TEST(TbfImage, EveryKindOfSymbolRoundTrips)
@@ -83,7 +88,12 @@ namespace {
     TEST(TbfImage, TextsAreWindows1252)
     {
         FileInfoRecord info;
-        const TbfImage image(hex("0300" "80819F" "0100" "E9" "0000" "0000"));
+        const TbfImage image(hex("0300"
+                                 "80819F"
+                                 "0100"
+                                 "E9"
+                                 "0000"
+                                 "0000"));
         info.AuthorName = QString::fromUtf8("€\u0081Ÿ");
         info.CreatedOn = QString::fromUtf8("é");
         EXPECT_EQ(image.readFileInfo(1), info);
@@ -98,7 +108,8 @@ namespace {
         EXPECT_EQ(empty.readElement(219), ElementRecord {});
 
         // A text whose count is present but whose characters are cut off by the end of the file.
-        const TbfImage cut(hex("0500" "4142"));
+        const TbfImage cut(hex("0500"
+                               "4142"));
         EXPECT_EQ(cut.size(), 4);
         EXPECT_EQ(cut.readFileInfo(1).AuthorName, QStringLiteral("AB") + QString(3, QChar(0)));
     }
@@ -128,6 +139,8 @@ namespace {
         qint64 fieldOffset; // within the record
         QString foundContains;
     };
+
+    void PrintTo(const OverrunCase& c, std::ostream* os) { *os << c.name; }
 
     class FieldOverrun : public ::testing::TestWithParam<OverrunCase> { };
 
@@ -186,6 +199,49 @@ namespace {
             QStringLiteral("65535") }),
     [](const auto& info) { return std::string(info.param.name); });
     // clang-format on
+
+    TEST(TbfImage, ReadingIntoARecordLeavesItWholeWhenTheRecordFails)
+    {
+        const ElementRecord before = test::sampleCell(5);
+        ElementRecord into = before;
+        const TbfImage image(test::TbfBuilder()
+                                 .rawRecord(8,
+                                     QByteArray::fromHex("0000"
+                                                         "0800"
+                                                         "0100"
+                                                         "41"
+                                                         "00000000"
+                                                         "00000000"
+                                                         "2C01"))
+                                 .bytes());
+        EXPECT_THROW(image.readElement(8, into), FormatFailure);
+        EXPECT_EQ(into, before);
+    }
+
+    TEST(TbfImage, ReadingIntoARecordLeavesItsCopiesAlone)
+    {
+        // The new record reuses the old one's storage; copies that share it must not change.
+        ElementRecord into = test::sampleCell(5);
+        into.Symbol = TaggedValue::text(QStringLiteral("Xx"));
+        const ElementRecord copy = into;
+        const QString symbolCopy = into.Symbol.toText();
+        const TbfImage image(test::TbfBuilder().bytes());
+        image.readElement(4, into);
+        EXPECT_EQ(into, test::sampleCell(1));
+        EXPECT_EQ(copy.Symbol, TaggedValue::text(QStringLiteral("Xx")));
+        EXPECT_EQ(symbolCopy, QStringLiteral("Xx"));
+        EXPECT_EQ(copy.QuickInfo, QStringLiteral("Element 5"));
+        EXPECT_EQ(copy.Data(8), QStringLiteral("cell 5 row 8"));
+
+        // A text Symbol read over another kind, and another kind over a text.
+        into.Symbol = TaggedValue::integer(3);
+        image.readElement(4, into);
+        EXPECT_EQ(into.Symbol, TaggedValue::text(QStringLiteral("E1")));
+        const TbfImage other(
+            test::TbfBuilder().editCell(1, [](ElementRecord& r) { r.Symbol = TaggedValue::date(2); }).bytes());
+        other.readElement(4, into);
+        EXPECT_EQ(into.Symbol, TaggedValue::date(2));
+    }
 
     TEST(TbfImage, RecordsOfExactly219BytesRead)
     {

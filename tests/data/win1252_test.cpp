@@ -60,9 +60,47 @@ namespace {
         // A long ASCII stretch with one high-half byte at either end and in the middle.
         QByteArray bytes = QByteArray("\x80") + QByteArray(100, 'a') + "\x85" + QByteArray(100, 'b') + "\x9F";
         const QString text = fromWindows1252(bytes);
-        EXPECT_EQ(text, QString::fromUtf8("€") + QString(100, u'a') + QString::fromUtf8("…") + QString(100, u'b')
+        EXPECT_EQ(text,
+            QString::fromUtf8("€") + QString(100, u'a') + QString::fromUtf8("…") + QString(100, u'b')
                 + QString::fromUtf8("Ÿ"));
         EXPECT_EQ(toWindows1252(text), bytes);
+    }
+
+    TEST(Windows1252, DecodingIntoATextLeavesItsCopiesAlone)
+    {
+        QString text = QStringLiteral("a longer text that was there before");
+        const QString copy = text;
+        const QByteArray bytes = QByteArray(40, 'x') + "\x80";
+        decodeWindows1252Into(text, bytes.constData(), bytes.size());
+        EXPECT_EQ(text, QString(40, u'x') + QString::fromUtf8("€"));
+        EXPECT_EQ(copy, QStringLiteral("a longer text that was there before"));
+
+        const QString sameLength = text;
+        decodeWindows1252Into(text, QByteArray(41, 'y').constData(), 41);
+        EXPECT_EQ(text, QString(41, u'y'));
+        EXPECT_EQ(sameLength, QString(40, u'x') + QString::fromUtf8("€"));
+
+        decodeWindows1252Into(text, "\x9F", 1);
+        EXPECT_EQ(text, QString::fromUtf8("Ÿ"));
+        decodeWindows1252Into(text, "", 0);
+        EXPECT_TRUE(text.isEmpty());
+    }
+
+    TEST(Windows1252, EveryLengthAndPosition)
+    {
+        // Stretches of ASCII of every length up to 40 with one byte from the high half at each place.
+        for (int length = 1; length <= 40; ++length) {
+            for (int at = 0; at < length; ++at) {
+                QByteArray bytes(length, 'a');
+                bytes[at] = '\x93';
+                QString expected(length, u'a');
+                expected[at] = QChar(0x201C);
+                ASSERT_EQ(fromWindows1252(bytes), expected) << length << " " << at;
+                QString into = QStringLiteral("previous");
+                decodeWindows1252Into(into, bytes.constData(), bytes.size());
+                ASSERT_EQ(into, expected) << length << " " << at;
+            }
+        }
     }
 
     TEST(Windows1252, EmptyText)

@@ -18,8 +18,8 @@ namespace tabulo::test {
 // Distinct, valid content for cell `index`: a text caption, RGB colours, a quick-info text, eight
 // property texts, visible, HideProperties 0.
 ElementRecord sampleCell(int index);
-FileInfoRecord sampleInfo(const QString& author = QStringLiteral("Ada Lovelace"),
-    const QString& createdOn = QStringLiteral("1843-09-05"));
+FileInfoRecord sampleInfo(
+    const QString& author = QStringLiteral("Ada Lovelace"), const QString& createdOn = QStringLiteral("1843-09-05"));
 
 class TbfBuilder {
 public:

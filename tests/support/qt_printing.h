@@ -8,4 +8,7 @@
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
-inline void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << bytes.size() << " bytes: " << bytes.toHex(' ').left(120).toStdString(); }
+inline void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << bytes.size() << " bytes: " << bytes.toHex(' ').left(120).toStdString();
+}

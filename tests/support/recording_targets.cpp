@@ -12,7 +12,8 @@ namespace {
     QString quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
     QString hex(Int32 color)
     {
-        return QStringLiteral("0x") + QString::number(static_cast<quint32>(color), 16).toUpper().rightJustified(8, u'0');
+        return QStringLiteral("0x")
+            + QString::number(static_cast<quint32>(color), 16).toUpper().rightJustified(8, u'0');
     }
     QString flag(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
 

@@ -114,7 +114,8 @@ namespace {
                 continue;
             const QString caption = r.Symbol.toText();
             EXPECT_FALSE(caption.isEmpty()) << "cell " << cell << " is visible with no caption";
-            EXPECT_FALSE(seen.contains(caption)) << caption.toStdString() << " in cells " << seen.value(caption) << " and " << cell;
+            EXPECT_FALSE(seen.contains(caption))
+                << caption.toStdString() << " in cells " << seen.value(caption) << " and " << cell;
             seen.insert(caption, cell);
         }
     }
@@ -125,8 +126,8 @@ namespace {
             const ElementRecord& r = table_.cells(cell);
             ASSERT_EQ(r.Symbol.type(), VarType::String) << "cell " << cell;
             qint64 bytes = 0;
-            for (const QString& text : { r.Symbol.textPayload(), r.QuickInfo, r.Data(1), r.Data(2), r.Data(3), r.Data(4),
-                     r.Data(5), r.Data(6), r.Data(7), r.Data(8) }) {
+            for (const QString& text : { r.Symbol.textPayload(), r.QuickInfo, r.Data(1), r.Data(2), r.Data(3),
+                     r.Data(4), r.Data(5), r.Data(6), r.Data(7), r.Data(8) }) {
                 const auto encoded = toWindows1252(text);
                 ASSERT_TRUE(encoded) << "cell " << cell << ": " << text.toStdString();
                 bytes += encoded->size();

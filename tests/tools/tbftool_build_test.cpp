@@ -38,8 +38,10 @@ namespace {
     // Sets the cell's eight texts so that the Symbol characters, QuickInfo and the texts take `bytes`.
     void textsTaking(QJsonObject& cell, int bytes)
     {
-        const QString symbol = cell.value(QStringLiteral("Symbol")).toObject().value(QStringLiteral("value")).toString();
-        const int rest = bytes - static_cast<int>(symbol.size()) - static_cast<int>(cell.value(QStringLiteral("QuickInfo")).toString().size());
+        const QString symbol
+            = cell.value(QStringLiteral("Symbol")).toObject().value(QStringLiteral("value")).toString();
+        const int rest = bytes - static_cast<int>(symbol.size())
+            - static_cast<int>(cell.value(QStringLiteral("QuickInfo")).toString().size());
         QJsonArray data;
         for (int row = 1; row <= kPropertyRows; ++row)
             data.append(QString(row == kPropertyRows ? rest - 7 * 10 : 10, QLatin1Char('a' + row)));
@@ -55,7 +57,8 @@ namespace {
     void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
     const RefusalCase kRefusals[] = {
-        { "TextsOneByteOverTheBudget", [](QJsonObject& s) { editCell(s, 26, [](QJsonObject& c) { textsTaking(c, 186); }); },
+        { "TextsOneByteOverTheBudget",
+            [](QJsonObject& s) { editCell(s, 26, [](QJsonObject& c) { textsTaking(c, 186); }); },
             QStringLiteral("cell 26 (record 29), Data(8)"), QStringLiteral("1 more than the 219") },
         { "LongQuickInfo",
             [](QJsonObject& s) {
@@ -73,14 +76,16 @@ namespace {
             QStringLiteral("cell 118 (record 121), Data(3)"), QStringLiteral("(U+03A9) at position 3") },
         { "ArrowInQuickInfo",
             [](QJsonObject& s) {
-                editCell(s, 1, [](QJsonObject& c) { c.insert(QStringLiteral("QuickInfo"), QStringLiteral("a \u2192 b")); });
+                editCell(
+                    s, 1, [](QJsonObject& c) { c.insert(QStringLiteral("QuickInfo"), QStringLiteral("a \u2192 b")); });
             },
             QStringLiteral("cell 1 (record 4), QuickInfo"), QStringLiteral("U+2192") },
         { "EmojiInSymbol",
             [](QJsonObject& s) {
                 editCell(s, 5, [](QJsonObject& c) {
                     c.insert(QStringLiteral("Symbol"),
-                        QJsonObject { { QStringLiteral("type"), 8 }, { QStringLiteral("value"), QStringLiteral("\U0001F600") } });
+                        QJsonObject {
+                            { QStringLiteral("type"), 8 }, { QStringLiteral("value"), QStringLiteral("\U0001F600") } });
                 });
             },
             QStringLiteral("cell 5 (record 8), Symbol"), QStringLiteral("U+1F600") },
@@ -95,9 +100,8 @@ namespace {
             QStringLiteral("fileInfo record 3, AuthorName"), QStringLiteral("U+0141") },
         { "MisspeltField",
             [](QJsonObject& s) {
-                editCell(s, 9, [](QJsonObject& c) {
-                    c.insert(QStringLiteral("Quickinfo"), c.take(QStringLiteral("QuickInfo")));
-                });
+                editCell(s, 9,
+                    [](QJsonObject& c) { c.insert(QStringLiteral("Quickinfo"), c.take(QStringLiteral("QuickInfo"))); });
             },
             QStringLiteral("cell 9 (record 12)"), QStringLiteral("missing") },
         { "HiddenOutOfRange",
@@ -112,7 +116,9 @@ namespace {
             QStringLiteral("cell 100 (record 103)"), QStringLiteral("missing") },
         { "UnknownTypeCode",
             [](QJsonObject& s) {
-                editCell(s, 2, [](QJsonObject& c) { c.insert(QStringLiteral("Symbol"), QJsonObject { { QStringLiteral("type"), 9 } }); });
+                editCell(s, 2, [](QJsonObject& c) {
+                    c.insert(QStringLiteral("Symbol"), QJsonObject { { QStringLiteral("type"), 9 } });
+                });
             },
             QStringLiteral("cell 2 (record 5), Symbol, type"), QStringLiteral("type code 9") },
     };
@@ -141,7 +147,8 @@ namespace {
 
         // Nothing else left behind: no temporary files.
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-            QStringList({ QStringLiteral("existing.tbf"), QStringLiteral("sample.tbf"), QStringLiteral("source.json") }));
+            QStringList(
+                { QStringLiteral("existing.tbf"), QStringLiteral("sample.tbf"), QStringLiteral("source.json") }));
     }
 
     INSTANTIATE_TEST_SUITE_P(Tbftool, BuildRefuses, testing::ValuesIn(kRefusals),
@@ -153,7 +160,8 @@ namespace {
         QJsonObject source = sampleSource(dir);
         editCell(source, 26, [](QJsonObject& c) { textsTaking(c, 185); });
         editCell(source, 27, [](QJsonObject& c) {
-            c.insert(QStringLiteral("QuickInfo"), QStringLiteral("\u20AC 5 \u2013 \u201Cquoted\u201D \u0160\u017D\u0178"));
+            c.insert(
+                QStringLiteral("QuickInfo"), QStringLiteral("\u20AC 5 \u2013 \u201Cquoted\u201D \u0160\u017D\u0178"));
         });
         const QString json = writeFile(dir, QStringLiteral("source.json"), QJsonDocument(source).toJson());
         const QString out = dir.filePath(QStringLiteral("out.tbf"));
@@ -164,7 +172,8 @@ namespace {
         ASSERT_EQ(file.size(), kFileLength);
         const TbfImage image(file);
         EXPECT_EQ(tbfwrite::element(image.readElement(29)).size(), kRecordLength) << "cell 26 fills its record";
-        EXPECT_EQ(image.readElement(30).QuickInfo, QStringLiteral("\u20AC 5 \u2013 \u201Cquoted\u201D \u0160\u017D\u0178"));
+        EXPECT_EQ(
+            image.readElement(30).QuickInfo, QStringLiteral("\u20AC 5 \u2013 \u201Cquoted\u201D \u0160\u017D\u0178"));
         EXPECT_TRUE(unreadTailsAreZero(file));
     }
 
@@ -183,7 +192,8 @@ namespace {
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("out.tbf"));
 
-        const QString broken = writeFile(dir, QStringLiteral("broken.json"), "{\n  \"format\": \"TBF 1.0\",\n  oops\n}\n");
+        const QString broken
+            = writeFile(dir, QStringLiteral("broken.json"), "{\n  \"format\": \"TBF 1.0\",\n  oops\n}\n");
         const ToolRun syntax = runTool({ QStringLiteral("build"), broken, out });
         EXPECT_EQ(syntax.exitCode, 2);
         EXPECT_TRUE(syntax.err.contains(QStringLiteral("line 3"))) << syntax.err.toStdString();
@@ -196,7 +206,8 @@ namespace {
         EXPECT_EQ(itself.exitCode, 3) << "never replaces its own source";
         EXPECT_TRUE(readAll(good).startsWith("{"));
 
-        const ToolRun noFolder = runTool({ QStringLiteral("build"), good, dir.filePath(QStringLiteral("no/such/dir/out.tbf")) });
+        const ToolRun noFolder
+            = runTool({ QStringLiteral("build"), good, dir.filePath(QStringLiteral("no/such/dir/out.tbf")) });
         EXPECT_EQ(noFolder.exitCode, 3);
         EXPECT_FALSE(QFile::exists(out));
     }

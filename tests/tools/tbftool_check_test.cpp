@@ -72,7 +72,8 @@ namespace {
         { "FileInformationByteCount300",
             [](TbfBuilder& b) {
                 b.patch(recordStart(3), tbfwrite::int16(300));
-                return Expected { 2, 3, QStringLiteral("AuthorName"), recordStart(3), QStringLiteral("byte count of 300") };
+                return Expected { 2, 3, QStringLiteral("AuthorName"), recordStart(3),
+                    QStringLiteral("byte count of 300") };
             } },
         { "QuickInfoByteCount300",
             [](TbfBuilder& b) {
@@ -184,7 +185,8 @@ namespace {
     const WarningCase kWarningCases[] = {
         { "SampleFileIsClean", [](TbfBuilder&) {}, {} },
         { "GreyJustBelowAA", [](TbfBuilder& b) { colours(b, 5, 0x777777, 0xFFFFFF); },
-            QStringLiteral("cell 5 (record 8; grid row 1, column 14) \"E5\": text 0x00777777 on 0x00FFFFFF contrasts 4.48 : 1") },
+            QStringLiteral(
+                "cell 5 (record 8; grid row 1, column 14) \"E5\": text 0x00777777 on 0x00FFFFFF contrasts 4.48 : 1") },
         { "GreyJustAboveAA", [](TbfBuilder& b) { colours(b, 5, 0x767676, 0xFFFFFF); }, {} },
         { "WindowTextCountsAsBlack", [](TbfBuilder& b) { colours(b, 6, 0x80000008, 0x000000); },
             QStringLiteral("cell 6 (record 9") },
@@ -206,7 +208,9 @@ namespace {
             },
             {} },
         { "DuplicateSymbol",
-            [](TbfBuilder& b) { b.editCell(40, [](ElementRecord& r) { r.Symbol = TaggedValue::text(QStringLiteral("E3")); }); },
+            [](TbfBuilder& b) {
+                b.editCell(40, [](ElementRecord& r) { r.Symbol = TaggedValue::text(QStringLiteral("E3")); });
+            },
             QStringLiteral("cell 40 (record 43; grid row 3, column 15) \"E3\": shows the same symbol as cell 3") },
         { "DuplicateOfAHiddenCellIsFine",
             [](TbfBuilder& b) {

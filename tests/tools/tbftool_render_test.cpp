@@ -70,8 +70,8 @@ namespace {
         EXPECT_EQ(header.exitCode, 1);
         EXPECT_FALSE(QFile::exists(png));
 
-        const ToolRun badScale
-            = runTool({ QStringLiteral("render"), TbfBuilder().write(dir, QStringLiteral("g.tbf")), png, QStringLiteral("--scale"), QStringLiteral("0") });
+        const ToolRun badScale = runTool({ QStringLiteral("render"), TbfBuilder().write(dir, QStringLiteral("g.tbf")),
+            png, QStringLiteral("--scale"), QStringLiteral("0") });
         EXPECT_EQ(badScale.exitCode, 3);
     }
 

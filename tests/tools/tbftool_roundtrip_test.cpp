@@ -29,22 +29,17 @@ namespace {
     {
         TbfBuilder b;
         const std::vector<TaggedValue> symbols {
-            TaggedValue::empty(),
-            TaggedValue::integer(-32768),
-            TaggedValue::longInteger(std::numeric_limits<Int32>::min()),
-            TaggedValue::single(0.1f),
+            TaggedValue::empty(), TaggedValue::integer(-32768),
+            TaggedValue::longInteger(std::numeric_limits<Int32>::min()), TaggedValue::single(0.1f),
             TaggedValue::single(3.4028235e38f),
             TaggedValue::single(1e-45f), // the smallest subnormal
-            TaggedValue::doubleValue(0.1),
-            TaggedValue::doubleValue(-1.7976931348623157e308),
-            TaggedValue::doubleValue(-0.0),
-            TaggedValue::doubleValue(std::numeric_limits<double>::infinity()),
+            TaggedValue::doubleValue(0.1), TaggedValue::doubleValue(-1.7976931348623157e308),
+            TaggedValue::doubleValue(-0.0), TaggedValue::doubleValue(std::numeric_limits<double>::infinity()),
             TaggedValue::currency(std::numeric_limits<qint64>::min()),
-            TaggedValue::currency(std::numeric_limits<qint64>::max()),
-            TaggedValue::date(45000.75),
-            TaggedValue::boolean(-1),
-            TaggedValue::boolean(7),
-            TaggedValue::text(QStringLiteral("\u20AC\u00E9\u0081\"\\\n\t")), // euro, e-acute, an undefined 1252 byte, escapes
+            TaggedValue::currency(std::numeric_limits<qint64>::max()), TaggedValue::date(45000.75),
+            TaggedValue::boolean(-1), TaggedValue::boolean(7),
+            TaggedValue::text(
+                QStringLiteral("\u20AC\u00E9\u0081\"\\\n\t")), // euro, e-acute, an undefined 1252 byte, escapes
         };
         for (std::size_t i = 0; i < symbols.size(); ++i)
             b.editCell(static_cast<int>(i) + 1, [&](ElementRecord& r) { r.Symbol = symbols[i]; });
@@ -108,8 +103,8 @@ namespace {
                 } },
             RoundTripCase { "FileCutShortInsideTheLastRecords",
                 [] { return TbfBuilder().truncate(kFileLength - 3 * kRecordLength - 100).bytes(); } },
-            RoundTripCase { "FileLongerThan219Records",
-                [] { return TbfBuilder().append(QByteArray(500, '\x7F')).bytes(); } }),
+            RoundTripCase {
+                "FileLongerThan219Records", [] { return TbfBuilder().append(QByteArray(500, '\x7F')).bytes(); } }),
         [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
     TEST(TbftoolDump, JsonPrintsOneCellPerLineInTheDocumentedShape)
@@ -126,14 +121,15 @@ namespace {
         const ToolRun dump = runTool({ QStringLiteral("dump"), b.write(dir), QStringLiteral("--json") });
         ASSERT_EQ(dump.exitCode, 0) << testing::PrintToString(dump);
         const QStringList lines = dump.out.split(u'\n');
-        ASSERT_EQ(lines.size(), 11 + kCellCount + 1) << "eleven lines around the cells, and the final newline";
+        ASSERT_EQ(lines.size(), 10 + kCellCount + 1) << "ten lines around the cells, and the final newline";
         EXPECT_EQ(lines.last(), QString());
         EXPECT_EQ(lines.at(1), QStringLiteral(R"(  "format": "TBF 1.0",)"));
         EXPECT_EQ(lines.at(2),
             QStringLiteral(R"(  "header": {"type": 8, "value": "TBFv1.0-File to be read by Tabulocraftor v1.0"},)"));
-        EXPECT_EQ(lines.at(9).left(140),
-            QStringLiteral(R"(    {"cell": 1, "Hidden": 0, "Symbol": {"type": 8, "value": "He"}, "ForeColor": "0x00000000", )"
-                           R"("BackColor": "0x00FFFF00", "QuickInfo": "Helium", )")
+        EXPECT_EQ(lines.at(8).left(140),
+            QStringLiteral(
+                R"(    {"cell": 1, "Hidden": 0, "Symbol": {"type": 8, "value": "He"}, "ForeColor": "0x00000000", )"
+                R"("BackColor": "0x00FFFF00", "QuickInfo": "Helium", )")
                 .left(140));
         int cellLines = 0;
         for (const QString& line : lines)
@@ -162,13 +158,14 @@ namespace {
 
     TEST(TbftoolCommandLine, UsageErrorsAndMissingFilesExitWith3)
     {
-        for (const QStringList& args : { QStringList {}, QStringList { QStringLiteral("frobnicate"), QStringLiteral("x") },
-                 QStringList { QStringLiteral("dump") },
-                 QStringList { QStringLiteral("check"), QStringLiteral("a"), QStringLiteral("b") },
-                 QStringList { QStringLiteral("check"), QStringLiteral("x.tbf"), QStringLiteral("--json") },
-                 QStringList { QStringLiteral("--bogus") },
-                 QStringList { QStringLiteral("check"), QStringLiteral("/nonexistent/x.tbf") },
-                 QStringList { QStringLiteral("dump"), QStringLiteral("/") } }) {
+        for (const QStringList& args :
+            { QStringList {}, QStringList { QStringLiteral("frobnicate"), QStringLiteral("x") },
+                QStringList { QStringLiteral("dump") },
+                QStringList { QStringLiteral("check"), QStringLiteral("a"), QStringLiteral("b") },
+                QStringList { QStringLiteral("check"), QStringLiteral("x.tbf"), QStringLiteral("--json") },
+                QStringList { QStringLiteral("--bogus") },
+                QStringList { QStringLiteral("check"), QStringLiteral("/nonexistent/x.tbf") },
+                QStringList { QStringLiteral("dump"), QStringLiteral("/") } }) {
             const ToolRun run = runTool(args);
             EXPECT_EQ(run.exitCode, 3) << args.join(u' ').toStdString() << "\n" << testing::PrintToString(run);
             EXPECT_FALSE(run.err.isEmpty());

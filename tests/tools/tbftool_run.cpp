@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 
 namespace tabulo::test {
 
@@ -31,6 +32,9 @@ ToolRun runTool(const QStringList& arguments)
     run.rawOut = process.readAllStandardOutput();
     run.out = QString::fromUtf8(run.rawOut);
     run.err = QString::fromUtf8(process.readAllStandardError());
+    // Under the sanitizers a fault in the tool shows only on its standard error.
+    if (run.err.contains(QStringLiteral("Sanitizer")) || run.err.contains(QStringLiteral("runtime error:")))
+        ADD_FAILURE() << "tbftool " << arguments.join(u' ').toStdString() << ":\n" << run.err.toStdString();
     return run;
 }
 
@@ -66,7 +70,8 @@ qint64 elementFieldOffset(int cell, const ElementRecord& r, const QString& field
         at += bytes.size();
         return false;
     };
-    if (step(QStringLiteral("Hidden"), tbfwrite::int16(r.Hidden)) || step(QStringLiteral("Symbol"), tbfwrite::tagged(r.Symbol))
+    if (step(QStringLiteral("Hidden"), tbfwrite::int16(r.Hidden))
+        || step(QStringLiteral("Symbol"), tbfwrite::tagged(r.Symbol))
         || step(QStringLiteral("ForeColor"), tbfwrite::int32(r.ForeColor))
         || step(QStringLiteral("BackColor"), tbfwrite::int32(r.BackColor))
         || step(QStringLiteral("QuickInfo"), tbfwrite::text(r.QuickInfo))

@@ -106,7 +106,8 @@ namespace {
             ++i;
         QString where;
         if (i < text.size() && i < want.size())
-            where = QStringLiteral("character %1 is '%2' where '%3' belongs").arg(i + 1).arg(text.at(i)).arg(want.at(i));
+            where
+                = QStringLiteral("character %1 is '%2' where '%3' belongs").arg(i + 1).arg(text.at(i)).arg(want.at(i));
         else
             where = QStringLiteral("it has %1 characters, the header text %2").arg(text.size()).arg(want.size());
         return QStringLiteral("the text %1: %2 (the header text is %3)")
@@ -127,7 +128,8 @@ namespace {
                 for (int row = 1; row <= kPropertyRows; ++row)
                     allEmpty = allEmpty && r.Data(row).isEmpty();
                 if (allEmpty)
-                    report.warnings << QStringLiteral("%1: visible, but its caption, quick info and eight texts are all empty")
+                    report.warnings << QStringLiteral(
+                        "%1: visible, but its caption, quick info and eight texts are all empty")
                                            .arg(cellName(i, caption));
                 continue;
             }
@@ -142,7 +144,8 @@ namespace {
                                            .arg(kMinimumContrast);
             }
             if (auto first = firstWithCaption.constFind(caption); first != firstWithCaption.constEnd())
-                report.warnings << QStringLiteral("%1: shows the same symbol as cell %2").arg(cellName(i, caption)).arg(*first);
+                report.warnings
+                    << QStringLiteral("%1: shows the same symbol as cell %2").arg(cellName(i, caption)).arg(*first);
             else
                 firstWithCaption.insert(caption, i);
         }
@@ -183,7 +186,8 @@ QString describeValue(const TaggedValue& v)
     case VarType::Long:
         return QStringLiteral("32-bit integer %1 (type 3)").arg(v.integerPayload());
     case VarType::Single:
-        return QStringLiteral("single %1 (type 4)").arg(QString::fromLatin1(json::number(static_cast<float>(v.floatPayload()))));
+        return QStringLiteral("single %1 (type 4)")
+            .arg(QString::fromLatin1(json::number(static_cast<float>(v.floatPayload()))));
     case VarType::Double:
         return QStringLiteral("double %1 (type 5)").arg(QString::fromLatin1(json::number(v.floatPayload())));
     case VarType::Currency:
@@ -269,7 +273,10 @@ QString formatFinding(const Finding& f)
         record += QStringLiteral(" (the header)");
     else if (f.record <= 3)
         record += QStringLiteral(" (file information)");
-    return QStringLiteral("  record: %1\n  field:  %2\n  offset: %3\n  found:  %4\n").arg(record, f.field).arg(f.offset).arg(f.found);
+    return QStringLiteral("  record: %1\n  field:  %2\n  offset: %3\n  found:  %4\n")
+        .arg(record, f.field)
+        .arg(f.offset)
+        .arg(f.found);
 }
 
 QString formatReport(const QString& path, const CheckReport& report)
@@ -291,7 +298,8 @@ QString formatReport(const QString& path, const CheckReport& report)
     if (report.finding)
         out += formatFinding(*report.finding);
     else
-        out += QStringLiteral("  the place could not be found: the file may have changed, or the device failed to read it\n");
+        out += QStringLiteral(
+            "  the place could not be found: the file may have changed, or the device failed to read it\n");
     return out;
 }
 

@@ -33,10 +33,7 @@ std::optional<Rgb> fixedColor(Int32 value)
     return std::nullopt;
 }
 
-double relativeLuminance(Rgb c)
-{
-    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
-}
+double relativeLuminance(Rgb c) { return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue); }
 
 double contrastRatio(Rgb a, Rgb b)
 {

@@ -107,7 +107,8 @@ QString dumpText(const QString& path, const QByteArray& bytes, bool& failed)
         try {
             const ElementRecord r = image.readElement(record);
             out += QStringLiteral("  Hidden          %1\n").arg(hiddenText(r.Hidden));
-            out += QStringLiteral("  Symbol          %1, caption %2\n").arg(describeValue(r.Symbol), captionText(r.Symbol));
+            out += QStringLiteral("  Symbol          %1, caption %2\n")
+                       .arg(describeValue(r.Symbol), captionText(r.Symbol));
             out += QStringLiteral("  ForeColor       %1\n").arg(colorText(r.ForeColor));
             out += QStringLiteral("  BackColor       %1\n").arg(colorText(r.BackColor));
             out += QStringLiteral("  QuickInfo       %1\n").arg(quoted(r.QuickInfo));

@@ -96,7 +96,8 @@ qint64 integer(const QJsonValue& v, const QString& where, qint64 lo, qint64 hi)
     const qint64 value = v.toInteger(0);
     const bool whole = v.isDouble() && value == v.toInteger(1);
     if (!whole || value < lo || value > hi)
-        throw SourceFailure(where, QStringLiteral("expected a whole number from %1 to %2, found %3").arg(lo).arg(hi).arg(describe(v)));
+        throw SourceFailure(
+            where, QStringLiteral("expected a whole number from %1 to %2, found %3").arg(lo).arg(hi).arg(describe(v)));
     return value;
 }
 

@@ -203,7 +203,8 @@ int main(int argc, char** argv)
     parser.addOption(jsonOption);
     parser.addOption(scaleOption);
     parser.addPositionalArgument(QStringLiteral("verb"), QStringLiteral("dump, check, build or render."));
-    parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("The verb's files."), QStringLiteral("[arguments...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("arguments"), QStringLiteral("The verb's files."), QStringLiteral("[arguments...]"));
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usage(parser.errorText());

@@ -72,8 +72,8 @@ ExitCode renderTable(const QString& path, const QString& png, double scale, QTex
         err << "tbftool: cannot write " << png << ": " << reason << Qt::endl;
         return ExitCannotOpen; // an uncommitted QSaveFile leaves the target as it was
     }
-    out << png << ": " << pixmap.width() << " x " << pixmap.height() << " pixels (the window is "
-        << window->width() << " x " << window->height() << ")" << Qt::endl;
+    out << png << ": " << pixmap.width() << " x " << pixmap.height() << " pixels (the window is " << window->width()
+        << " x " << window->height() << ")" << Qt::endl;
     return ExitOk;
 }
 

@@ -8,7 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-#include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -93,8 +93,12 @@ namespace {
     QByteArray valueJson(const TaggedValue& v, const QByteArray& rawPayload)
     {
         QByteArray out = "{\"type\": " + QByteArray::number(static_cast<int>(v.type()));
-        if (!rawPayload.isEmpty())
-            return out + ", \"bits\": \"0x" + rawPayload.toHex().toUpper() + "\"}";
+        if (!rawPayload.isEmpty()) {
+            // The IEEE bits as one number, most significant first: the payload is little-endian.
+            QByteArray bigEndian(rawPayload);
+            std::reverse(bigEndian.begin(), bigEndian.end());
+            return out + ", \"bits\": \"0x" + bigEndian.toHex().toUpper() + "\"}";
+        }
         switch (v.type()) {
         case VarType::Empty:
         case VarType::Null:
@@ -122,9 +126,8 @@ namespace {
     QByteArray infoJson(int record, const FileInfoRecord& info)
     {
         return "{\"record\": " + QByteArray::number(record) + ", \"AuthorName\": " + json::string(info.AuthorName)
-            + ", \"CreatedOn\": " + json::string(info.CreatedOn)
-            + ", \"ExtraNumber\": " + QByteArray::number(info.ExtraNumber)
-            + ", \"ExtraText\": " + json::string(info.ExtraText) + "}";
+            + ", \"CreatedOn\": " + json::string(info.CreatedOn) + ", \"ExtraNumber\": "
+            + QByteArray::number(info.ExtraNumber) + ", \"ExtraText\": " + json::string(info.ExtraText) + "}";
     }
 
     QByteArray cellJson(int cell, const ElementRecord& r, const QByteArray& symbolPayload)
@@ -152,7 +155,8 @@ QByteArray toJson(const TableSource& table)
     out += "  ],\n";
     out += "  \"cells\": [\n";
     for (int cell = 1; cell <= kCellCount; ++cell)
-        out += "    " + cellJson(cell, table.cells(cell), table.symbolPayload(cell)) + (cell < kCellCount ? ",\n" : "\n");
+        out += "    " + cellJson(cell, table.cells(cell), table.symbolPayload(cell))
+            + (cell < kCellCount ? ",\n" : "\n");
     out += "  ]\n";
     out += "}\n";
     return out;
@@ -188,7 +192,10 @@ namespace {
         }
         bool has(const QString& key) const { return object_.contains(key); }
 
-        qint64 integer(const QString& key, qint64 lo, qint64 hi) { return json::integer(take(key), place(key), lo, hi); }
+        qint64 integer(const QString& key, qint64 lo, qint64 hi)
+        {
+            return json::integer(take(key), place(key), lo, hi);
+        }
         QString text(const QString& key)
         {
             const QJsonValue v = take(key);
@@ -227,10 +234,12 @@ namespace {
             ok = ok && (c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f')) && c.unicode() < 0x80;
         if (!ok)
             ObjectReader::fail(where,
-                QStringLiteral("expected \"0x\" and %1 hexadecimal digits, the payload bytes in file order, found \"%2\"")
+                QStringLiteral("expected \"0x\" and %1 hexadecimal digits, the IEEE bits of the value, found \"%2\"")
                     .arg(size * 2)
                     .arg(text));
-        return QByteArray::fromHex(digits.toLatin1());
+        QByteArray payload = QByteArray::fromHex(digits.toLatin1());
+        std::reverse(payload.begin(), payload.end()); // little-endian in the file
+        return payload;
     }
 
     SourceValue readValue(const QJsonValue& json, const QString& where)
@@ -259,8 +268,8 @@ namespace {
             out.value = TaggedValue::longInteger(static_cast<Int32>(in.integer(value, kInt32Min, kInt32Max)));
             break;
         case VarType::Currency:
-            out.value = TaggedValue::currency(in.integer(
-                value, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
+            out.value = TaggedValue::currency(
+                in.integer(value, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
             break;
         case VarType::Single:
         case VarType::Double:
@@ -285,8 +294,8 @@ namespace {
                 // Anything from halfway to the next power of two on rounds to infinity, not to the largest single.
                 const double singleLimit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
                 if (size == 4 && std::fabs(v) >= singleLimit)
-                    ObjectReader::fail(in.place(value),
-                        QStringLiteral("%1 is beyond the range of a single-precision number").arg(v));
+                    ObjectReader::fail(
+                        in.place(value), QStringLiteral("%1 is beyond the range of a single-precision number").arg(v));
             }
             out.value = type == VarType::Single ? TaggedValue::single(static_cast<float>(v))
                 : type == VarType::Double       ? TaggedValue::doubleValue(v)
@@ -347,7 +356,9 @@ namespace {
         const QString dataWhere = in.place(QStringLiteral("Data"));
         if (!data.isArray() || data.toArray().size() != kPropertyRows)
             ObjectReader::fail(dataWhere,
-                QStringLiteral("expected an array of %1 strings, found %2").arg(kPropertyRows).arg(json::describe(data)));
+                QStringLiteral("expected an array of %1 strings, found %2")
+                    .arg(kPropertyRows)
+                    .arg(json::describe(data)));
         const QJsonArray rows = data.toArray();
         for (int row = 1; row <= kPropertyRows; ++row) {
             const QJsonValue v = rows.at(row - 1);
@@ -462,10 +473,12 @@ namespace {
         QByteArray encodeText(const QString& field, const QString& value) const
         {
             for (qsizetype i = 0; i < value.size(); ++i) {
-                const bool pair = value.at(i).isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate();
+                const bool pair
+                    = value.at(i).isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate();
                 const QString one = value.mid(i, pair ? 2 : 1);
                 if (!toWindows1252(one)) {
-                    const char32_t code = pair ? QChar::surrogateToUcs4(value.at(i), value.at(i + 1)) : value.at(i).unicode();
+                    const char32_t code
+                        = pair ? QChar::surrogateToUcs4(value.at(i), value.at(i + 1)) : value.at(i).unicode();
                     throw SourceFailure(place(field),
                         QStringLiteral("the character \"%1\" (U+%2) at position %3 has no Windows-1252 form")
                             .arg(one)

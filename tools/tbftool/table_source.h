@@ -47,7 +47,7 @@ public:
 inline int recordOfCell(int cell) { return cell + kFirstElementRecord - 1; }
 // "cell 26 (record 29)"
 QString cellPlace(int cell);
-// "grid row 2, column 1 from the left" or "top row, column 5"
+// "grid row 2, column 11" (columns 1 to 18 from the left) or "top row, column 5"
 QString gridPlace(int cell);
 
 // The first kFileLength bytes of a data file, opened as the viewer opens it (FileFailure when it
