@@ -4,11 +4,24 @@
 #include "types.h"
 
 #include <QString>
+#include <array>
 
 namespace tabulo {
 
 inline constexpr int kCellCount = 216;
 inline constexpr int kPropertyRows = 8;
+
+// The eight property topics, in row order: the tags of the properties window's rows.
+inline const std::array<QString, kPropertyRows> kPropertyTopics {
+    QStringLiteral("Atomic Number / Name"),
+    QStringLiteral("Relative Atomic Mass"),
+    QStringLiteral("Melt / Boil (Freeze)"),
+    QStringLiteral("Shell / Orbital"),
+    QStringLiteral("Specific Gravity"),
+    QStringLiteral("Discoverer, Year"),
+    QStringLiteral("Isotopes"),
+    QStringLiteral("Additional Comments"),
+};
 
 // One cell of the grid, fields in file order.
 struct ElementRecord {

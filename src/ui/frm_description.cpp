@@ -27,16 +27,6 @@ namespace {
     const char* const kTagProperty = "Tag";
 } // namespace
 
-const std::array<QString, kPropertyRows> FrmDescription::kTopics {
-    QStringLiteral("Atomic Number / Name"),
-    QStringLiteral("Relative Atomic Mass"),
-    QStringLiteral("Melt / Boil (Freeze)"),
-    QStringLiteral("Shell / Orbital"),
-    QStringLiteral("Specific Gravity"),
-    QStringLiteral("Discoverer, Year"),
-    QStringLiteral("Isotopes"),
-    QStringLiteral("Additional Comments"),
-};
 
 const std::array<QString, kPropertyRows> FrmDescription::kInitialTexts {
     QStringLiteral("<Atomic Number> / <Name>"),
@@ -67,7 +57,7 @@ QWidget* FrmDescription::createWidget()
     auto* window = new FixedDialog(Qt::Tool, kClientArea.size(), kClientArea.topLeft());
     window->setWindowTitle(kCaption);
     QStringList captions;
-    for (const QString& topic : kTopics)
+    for (const QString& topic : kPropertyTopics)
         captions << topic + QStringLiteral(" :");
     // The labels start 8 pixels left of the window, so only their right 129 pixels show.
     window->setFont(fittedDefaultFont(captions, kTopicRect.right(), kTopicRect.height()));
@@ -99,7 +89,7 @@ QWidget* FrmDescription::createWidget()
             entry = box;
         }
         entry->setObjectName(QStringLiteral("txtElementEntry_%1").arg(i));
-        entry->setProperty(kTagProperty, kTopics.at(slot - 1));
+        entry->setProperty(kTagProperty, kPropertyTopics.at(slot - 1));
         entry->setProperty(kRowProperty, i);
         entry->setFocusPolicy(Qt::StrongFocus);
         entry->installEventFilter(this);

@@ -24,7 +24,6 @@ class FrmDescription : public ManagedWindow, public PropertiesTargets {
 public:
     static inline const QString kCaption = QStringLiteral("Tabulocraftor - Element Properties");
     static constexpr QRect kClientArea { 285, 430, 439, 275 };
-    static const std::array<QString, kPropertyRows> kTopics;
     static const std::array<QString, kPropertyRows> kInitialTexts;
     static inline const QString kInitialByLine = QStringLiteral("Made by <your name> on <date>");
 

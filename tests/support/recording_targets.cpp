@@ -17,16 +17,6 @@ namespace {
     }
     QString flag(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
 
-    const std::array<QString, 8> kTopics {
-        QStringLiteral("Atomic Number / Name"),
-        QStringLiteral("Relative Atomic Mass"),
-        QStringLiteral("Melt / Boil (Freeze)"),
-        QStringLiteral("Shell / Orbital"),
-        QStringLiteral("Specific Gravity"),
-        QStringLiteral("Discoverer, Year"),
-        QStringLiteral("Isotopes"),
-        QStringLiteral("Additional Comments"),
-    };
     const std::array<QString, 8> kInitialEntries {
         QStringLiteral("<Atomic Number> / <Name>"),
         QStringLiteral("<Relative Atomic Mass>"),
@@ -94,7 +84,7 @@ void RecordingTable::setQuickInfo(const QString& text)
 
 RecordingProperties::RecordingProperties() { byLine = kInitialByLine; }
 
-QString RecordingProperties::topic(int row) { return kTopics.at(static_cast<std::size_t>(row - 1)); }
+QString RecordingProperties::topic(int row) { return kPropertyTopics.at(static_cast<std::size_t>(row - 1)); }
 QString RecordingProperties::initialEntry(int row) { return kInitialEntries.at(static_cast<std::size_t>(row - 1)); }
 
 bool RecordingProperties::describing() const { return logging || journal || !failOn.isEmpty(); }

@@ -75,7 +75,7 @@ namespace {
         w.startWith(&file);
         for (int row = 1; row <= kPropertyRows; ++row) {
             const QString tag = w.properties.txtElementEntry(row)->property("Tag").toString();
-            EXPECT_EQ(tag, FrmDescription::kTopics.at(static_cast<std::size_t>(row - 1)));
+            EXPECT_EQ(tag, kPropertyTopics.at(static_cast<std::size_t>(row - 1)));
             EXPECT_EQ(w.properties.lblDataTopic(row)->text(), tag + QStringLiteral(" :"));
         }
         EXPECT_EQ(w.properties.txtElementEntryText(4), QStringLiteral(" "));

@@ -155,17 +155,7 @@ namespace {
 
 QString topicName(int row)
 {
-    static const std::array<QString, kPropertyRows> topics {
-        QStringLiteral("Atomic Number / Name"),
-        QStringLiteral("Relative Atomic Mass"),
-        QStringLiteral("Melt / Boil (Freeze)"),
-        QStringLiteral("Shell / Orbital"),
-        QStringLiteral("Specific Gravity"),
-        QStringLiteral("Discoverer, Year"),
-        QStringLiteral("Isotopes"),
-        QStringLiteral("Additional Comments"),
-    };
-    return topics.at(static_cast<std::size_t>(row - 1));
+    return kPropertyTopics.at(static_cast<std::size_t>(row - 1));
 }
 
 int CapturedBoxes::showMessage(const QString& text, int, const QString&)
