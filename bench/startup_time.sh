@@ -19,6 +19,7 @@ for _ in $(seq "$runs"); do
     "$viewer" >/dev/null 2>&1 &
     pid=$!
     until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || { echo "the viewer ended before its window was mapped" >&2; exit 1; }
         sleep 0.002
     done
     mapped=$(date +%s%N)

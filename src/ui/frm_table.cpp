@@ -88,6 +88,8 @@ QWidget* FrmTable::createWidget()
     };
     const std::array<MenuItem, 3> items { { { "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O) }, { "-", {} },
         { "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q) } } };
+    // The menu bar belongs to the window's fixed layout, above the client area, on every desktop.
+    window_->menuBar()->setNativeMenuBar(false);
     controls_ = window_->menuBar()->addMenu(QStringLiteral("&Controls"));
     controls_->setObjectName(QStringLiteral("mnuControls"));
     for (int i = 1; i <= static_cast<int>(items.size()); ++i) {
