@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "fixed_dialog.h"
+#include "fonts.h"
 #include "mod_elements.h"
 
 #include <QLabel>
@@ -28,7 +29,8 @@ namespace {
         { { 120, 40, 193, 17 }, Qt::AlignHCenter | Qt::AlignVCenter, false },
     } };
 
-    // The name is one long word in a narrow box two lines high: it breaks where the box ends.
+    // The name is one long word in a box two lines high and narrower than the word: it may break
+    // between its two parts, "Tabulo" and "scope", and nowhere else.
     class NameLabel : public QLabel {
     public:
         using QLabel::QLabel;
@@ -38,7 +40,9 @@ namespace {
         {
             QPainter p(this);
             p.setPen(palette().color(QPalette::WindowText));
-            p.drawText(contentsRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, text());
+            const QString breakable = QString(text()).replace(
+                QStringLiteral("Tabuloscope"), QStringLiteral("Tabulo") + QChar(0x200B) + QStringLiteral("scope"));
+            p.drawText(contentsRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, breakable);
         }
     };
 } // namespace
@@ -59,6 +63,9 @@ QWidget* FrmAbout::createWidget()
 {
     auto* window = new FixedDialog(Qt::Tool, kClientArea.size(), kClientArea.topLeft());
     window->setWindowTitle(kCaption);
+    // The two centred lines are the narrowest; the wrapped description needs two lines in 33 pixels.
+    window->setFont(fittedDefaultFont({ kDescriptionTexts.at(0), kDescriptionTexts.at(3) },
+        kDescriptionPlaces.at(0).rect.width(), kDescriptionPlaces.at(1).rect.height() / 2));
 
     // The background picture, unscaled at the top-left corner, under everything else.
     auto* picture = new QLabel(window);

@@ -137,6 +137,11 @@ namespace {
         EXPECT_EQ(w.about.lblDescription(1)->text(),
             QStringLiteral("This version of Tabuloscope, TS1.0 is compatible with TBFv1.0 files created by TC1.0"));
         EXPECT_FALSE(w.about.lblDescription(2)->text().isEmpty());
+        // The two centred lines and the credit fit their boxes in the window's font.
+        for (const int i : { 0, 2, 3 }) {
+            const QLabel* label = w.about.lblDescription(i);
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << i;
+        }
         EXPECT_EQ(w.about.cmdOkay()->text(), QStringLiteral("&Okay"));
         EXPECT_TRUE(w.about.cmdOkay()->isDefault());
         EXPECT_EQ(w.about.cmdOkay()->geometry(), QRect(224, 144, 81, 25));
