@@ -68,8 +68,8 @@ void Startup::chooseDataFile()
             defaultFileStep();
         return;
     }
-    s_.boxes.showMessage(
-        QStringLiteral("The file ") + argument.toUpper() + QStringLiteral(" was not found!"), mb::Exclamation, kBoxTitle);
+    s_.boxes.showMessage(QStringLiteral("The file ") + argument.toUpper() + QStringLiteral(" was not found!"),
+        mb::Exclamation, kBoxTitle);
     defaultFileStep();
 }
 

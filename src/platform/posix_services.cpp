@@ -98,7 +98,7 @@ namespace {
 
     bool isRegularFile(const QString& path)
     {
-        struct stat st {};
+        struct stat st { };
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
     }
 

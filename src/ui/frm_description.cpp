@@ -27,7 +27,6 @@ namespace {
     const char* const kTagProperty = "Tag";
 } // namespace
 
-
 const std::array<QString, kPropertyRows> FrmDescription::kInitialTexts {
     QStringLiteral("<Atomic Number> / <Name>"),
     QStringLiteral("<Relative Atomic Mass>"),

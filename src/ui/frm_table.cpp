@@ -110,8 +110,8 @@ QWidget* FrmTable::createWidget()
 
     const int menuHeight = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
     window_->setFixedSize(kClientArea.width(), kClientArea.height() + menuHeight);
-    window_->setGeometry(kClientArea.x(), kClientArea.y() - menuHeight, kClientArea.width(),
-        kClientArea.height() + menuHeight);
+    window_->setGeometry(
+        kClientArea.x(), kClientArea.y() - menuHeight, kClientArea.width(), kClientArea.height() + menuHeight);
     return window_;
 }
 

@@ -38,7 +38,8 @@ namespace {
             settle();
             ASSERT_TRUE(boxes.shown.empty());
             // Order of the unloads, as the windows go.
-            for (ManagedWindow* window : std::initializer_list<ManagedWindow*> { &app.frmAbout(), &app.frmDescription(), &app.frmTable() })
+            for (ManagedWindow* window :
+                std::initializer_list<ManagedWindow*> { &app.frmAbout(), &app.frmDescription(), &app.frmTable() })
                 QObject::connect(window, &ManagedWindow::unloading, [this, window] { unloads.push_back(window); });
             process.onFirstEnd = [this] { unloadsAtEnd = unloads; };
         }

@@ -156,7 +156,9 @@ namespace {
 
     TEST_F(StartupTest, WrongHeaderWithoutDefaultGivesTwoBoxesInOrder)
     {
-        TbfBuilder().headerText(QStringLiteral("TBFv1.0-file to be read by Tabulocraftor v1.0")).write(programDir, "bad.tbf");
+        TbfBuilder()
+            .headerText(QStringLiteral("TBFv1.0-file to be read by Tabulocraftor v1.0"))
+            .write(programDir, "bad.tbf");
         process.argument = QStringLiteral("bad.tbf");
         ASSERT_FALSE(start());
         EXPECT_EQ(boxes.shown,

@@ -6,7 +6,6 @@
 #include "qt_message_box.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -14,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,16 +48,9 @@ namespace {
         const Case cases[] = {
             { d + "table.tbf", d + "table.tbf" },
             { d + "link.tbf", d + "link.tbf" }, // a link to a regular file is that file
-            { d + "missing.tbf", {} },
-            { d + ".hidden.tbf", {} },
-            { d + "folder.tbf", {} },
-            { d + "pipe.tbf", {} },
-            { QStringLiteral("/dev/null"), {} },
-            { d, {} },
-            { {}, {} },
-            { d + "t*.tbf", d + "table.tbf" },
-            { d + "tabl?.tbf", d + "table.tbf" },
-            { d + "*.TBF", {} }, // names keep their case on Linux
+            { d + "missing.tbf", {} }, { d + ".hidden.tbf", {} }, { d + "folder.tbf", {} }, { d + "pipe.tbf", {} },
+            { QStringLiteral("/dev/null"), {} }, { d, {} }, { {}, {} }, { d + "t*.tbf", d + "table.tbf" },
+            { d + "tabl?.tbf", d + "table.tbf" }, { d + "*.TBF", {} }, // names keep their case on Linux
             { d + "*hidden*", {} }, // wildcards never reach hidden files
             { d + "p*", {} }, // nor anything that is not a regular file
             { d + "b[1].tbf", d + "b[1].tbf" }, // brackets are ordinary characters
@@ -99,7 +92,8 @@ namespace {
 
     TEST(ProcessService, ArgumentsJoinWithSingleBlanksUnparsed)
     {
-        const PosixProcessService process({ QStringLiteral("my"), QStringLiteral("table.tbf"), QStringLiteral("-style") });
+        const PosixProcessService process(
+            { QStringLiteral("my"), QStringLiteral("table.tbf"), QStringLiteral("-style") });
         EXPECT_EQ(process.argumentText(), QStringLiteral("my table.tbf -style"));
         EXPECT_EQ(PosixProcessService({}).argumentText(), QString());
         EXPECT_EQ(PosixProcessService({ QStringLiteral("\"a b.tbf\"") }).argumentText(), QStringLiteral("\"a b.tbf\""));
@@ -114,7 +108,8 @@ namespace {
             const QString path = bin.path() + QLatin1Char('/') + QLatin1String(name);
             QFile script(path);
             ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write(QStringLiteral("#!/bin/sh\necho %1 \"$@\" > '%2'\n").arg(QLatin1String(name), marker).toUtf8());
+            script.write(
+                QStringLiteral("#!/bin/sh\necho %1 \"$@\" > '%2'\n").arg(QLatin1String(name), marker).toUtf8());
             script.close();
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
@@ -185,8 +180,8 @@ namespace {
             EXPECT_EQ(box.icon(), QMessageBox::Warning);
             box.button(QMessageBox::Ok)->click();
         });
-        EXPECT_EQ(boxes.showMessage(QStringLiteral("This file does not have the TBFv1.0 header"), mb::Exclamation,
-                      kBoxTitle),
+        EXPECT_EQ(
+            boxes.showMessage(QStringLiteral("This file does not have the TBFv1.0 header"), mb::Exclamation, kBoxTitle),
             mb::IdOk);
     }
 

@@ -153,10 +153,7 @@ namespace {
 
 } // namespace
 
-QString topicName(int row)
-{
-    return kPropertyTopics.at(static_cast<std::size_t>(row - 1));
-}
+QString topicName(int row) { return kPropertyTopics.at(static_cast<std::size_t>(row - 1)); }
 
 int CapturedBoxes::showMessage(const QString& text, int, const QString&)
 {
