@@ -88,6 +88,10 @@ QWidget* FrmDescription::createWidget()
             entry = box;
         }
         entry->setObjectName(QStringLiteral("txtElementEntry_%1").arg(i));
+        // Labelled by its topic label, for screen readers; named by the topic alone, without the
+        // label's trailing " :", so that it reads "Relative Atomic Mass, 24.305".
+        topic->setBuddy(entry);
+        entry->setAccessibleName(kPropertyTopics.at(slot - 1));
         entry->setProperty(kTagProperty, kPropertyTopics.at(slot - 1));
         entry->setProperty(kRowProperty, i);
         entry->setFocusPolicy(Qt::StrongFocus);

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "mod_elements.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -58,6 +59,14 @@ QWidget* FrmTable::createWidget()
     client->setFont(fittedDefaultFont({}, kClientArea.width(), kTopRowHeight - 2));
     window_->setCentralWidget(client);
 
+    // The cells sit in a grid of their own, which screen readers see as a table; it lies over the
+    // client area from its top-left corner, so the cells keep their places, and paints nothing.
+    installCellAccessibility();
+    grid_ = new ElementGrid(client);
+    grid_->setObjectName(QStringLiteral("grdElements"));
+    grid_->setAccessibleName(QStringLiteral("Periodic Table of Elements"));
+    grid_->setGeometry(0, 0, kClientArea.width(), kQuickInfoGeometry.top());
+
     QFont gridFont(QStringLiteral("Times New Roman"));
     gridFont.setPointSize(12);
     gridFont.setWeight(QFont::Normal);
@@ -72,7 +81,7 @@ QWidget* FrmTable::createWidget()
             quickInfo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             quickInfo_->setTextFormat(Qt::PlainText); // file content is never markup
         }
-        auto* cell = new CellLabel(i, client);
+        auto* cell = new CellLabel(i, grid_);
         cell->setObjectName(QStringLiteral("Elements_%1").arg(i));
         cell->setGeometry(cellGeometry(i));
         if (i < kFirstTopRowCell)
@@ -119,6 +128,9 @@ void FrmTable::forgetControls()
 {
     elements_.fill(nullptr);
     quickInfo_ = nullptr;
+    grid_ = nullptr;
+    keyboardCell_ = 0;
+    pointer_ = {};
     window_ = nullptr;
     controls_ = nullptr;
     controlsItems_.fill(nullptr);
@@ -195,7 +207,18 @@ void FrmTable::setCellEnabled(int index, bool enabled) { Elements(index)->setEna
 
 void FrmTable::setCellVisible(int index, bool visible) { Elements(index)->setVisible(visible); }
 
-void FrmTable::setCellCaption(int index, const QString& caption) { Elements(index)->setCaption(caption); }
+void FrmTable::setCellCaption(int index, const QString& caption)
+{
+    CellLabel* cell = Elements(index);
+    cell->setCaption(caption);
+    // What a screen reader says of the cell besides its caption: its record's quick-info text, taken
+    // whenever the grid is redrawn. A redrawn grid also ends the keyboard's frame: the current element
+    // is about to change under it.
+    if (module_)
+        cell->setDescription(module_->ElementTable(index).QuickInfo);
+    if (index == keyboardCell_)
+        setKeyboardCell(0);
+}
 
 void FrmTable::setCellBackColor(int index, Int32 color)
 {
@@ -211,7 +234,69 @@ void FrmTable::setCellForeColor(int index, Int32 color)
 
 void FrmTable::setQuickInfo(const QString& text) { lblQuickInfo()->setText(text); }
 
-void FrmTable::Elements_MouseMove(int index)
+void FrmTable::Elements_MouseMove(int index, Qt::MouseButtons, Qt::KeyboardModifiers, QPointF at)
+{
+    const PointerPlace place { index, at };
+    const bool moved = place != pointer_;
+    pointer_ = place;
+    if (keyboardCell_ != 0) {
+        // The keys hold the current element until the mouse really moves onto a cell again.
+        if (!moved)
+            return;
+        setKeyboardCell(0);
+    }
+    hover(index);
+}
+
+void FrmTable::Elements_KeyDown(CellMove move)
+{
+    if (module_->AboutShown != 0)
+        return; // like the mouse, the keys do nothing while the About window is up
+    const int target
+        = cellInDirection(module_->CurrentElement, move, [this](int i) { return !Elements(i)->isHidden(); });
+    if (target == 0)
+        return; // the edge: nothing to go to
+    hover(target);
+    setKeyboardCell(target);
+}
+
+void FrmTable::setKeyboardCell(int index)
+{
+    if (index == keyboardCell_)
+        return;
+    if (keyboardCell_ != 0)
+        Elements(keyboardCell_)->setKeyboardFrame(false);
+    keyboardCell_ = index;
+    if (index != 0)
+        Elements(index)->setKeyboardFrame(true);
+}
+
+bool FrmTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == loadedWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // No control of this window takes the focus, so its keys arrive at the window itself.
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            static constexpr std::pair<int, CellMove> kKeys[] = {
+                { Qt::Key_Left, CellMove::Left },
+                { Qt::Key_Right, CellMove::Right },
+                { Qt::Key_Up, CellMove::Up },
+                { Qt::Key_Down, CellMove::Down },
+                { Qt::Key_Home, CellMove::RowStart },
+                { Qt::Key_End, CellMove::RowEnd },
+            };
+            for (const auto& [code, move] : kKeys) {
+                if (key->key() == code) {
+                    Elements_KeyDown(move);
+                    return true;
+                }
+            }
+        }
+    }
+    return ManagedWindow::eventFilter(watched, event);
+}
+
+void FrmTable::hover(int index)
 {
     // Both comparisons every time; only a new cell with the About window down changes anything.
     const bool sameElement = index == module_->CurrentElement;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cell_navigation.h"
 #include "display.h"
 #include "file_dialog.h"
 #include "managed_window.h"
@@ -17,6 +18,7 @@ class QMenu;
 namespace tabulo {
 
 class CellLabel;
+class ElementGrid;
 class ModElements;
 
 // The main window: the grid of 216 cells, the quick-info line, and the hover rule.
@@ -58,8 +60,14 @@ public:
     void setCellForeColor(int index, Int32 color) override;
     void setQuickInfo(const QString& text) override;
 
-    // The hover rule, shared by all 216 cells.
-    void Elements_MouseMove(int index);
+    // The mouse-move handler shared by all 216 cells: the hover rule.
+    void Elements_MouseMove(
+        int index, Qt::MouseButtons buttons = {}, Qt::KeyboardModifiers shift = {}, QPointF at = {});
+    // Keyboard browsing: the arrow keys, Home and End take the current element to another cell by
+    // the same steps as the hover rule, and mark that cell with a focus frame.
+    void Elements_KeyDown(CellMove move);
+    // The cell that the keys reached last, until the mouse moves onto a cell again; 0 for none.
+    int keyboardCell() const { return keyboardCell_; }
     // One handler for the three items of the Controls menu.
     void mnuControlsItems_Click(int index);
     void mnuAbout_Click();
@@ -73,8 +81,13 @@ protected:
     void onLoad() override;
     void onGotFocus() override;
     void onUnload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The hover rule's steps for cell `index`, shared by the mouse and the keys.
+    void hover(int index);
+    void setKeyboardCell(int index);
+
     ModElements* module_ = nullptr;
     std::function<void()> loadHandler_;
     std::function<void()> gotFocusHandler_;
@@ -86,6 +99,16 @@ private:
     std::array<QAction*, 4> controlsItems_ {}; // [0] unused
     QAction* about_ = nullptr;
     std::array<CellLabel*, kCellCount + 1> elements_ {}; // [0] unused
+    ElementGrid* grid_ = nullptr;
+    int keyboardCell_ = 0;
+    // Where the pointer was at the last mouse move on a cell: a move event that reports the same
+    // place (a window mapped or raised under a resting pointer) is not the mouse moving.
+    struct PointerPlace {
+        int index = 0;
+        QPointF at;
+        friend bool operator==(const PointerPlace&, const PointerPlace&) = default;
+    };
+    PointerPlace pointer_;
     QLabel* quickInfo_ = nullptr;
     QMainWindow* window_ = nullptr;
 };

@@ -142,10 +142,10 @@ namespace {
             const ElementRecord& r = table_.cells(cell);
             if (!visible(r))
                 continue;
-            const auto fore = tool::fixedColor(r.ForeColor);
-            const auto back = tool::fixedColor(r.BackColor);
+            const auto fore = fixedColor(r.ForeColor);
+            const auto back = fixedColor(r.BackColor);
             ASSERT_TRUE(fore && back) << "cell " << cell << ": colours must be RGB or window text";
-            EXPECT_GE(tool::contrastRatio(*fore, *back), tool::kMinimumContrast) << "cell " << cell;
+            EXPECT_GE(contrastRatio(*fore, *back), kMinimumContrast) << "cell " << cell;
         }
     }
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace tabulo::tool {
+namespace tabulo {
 
 struct Rgb {
     int red = 0;
@@ -23,4 +23,4 @@ double relativeLuminance(Rgb c);
 // WCAG contrast ratio, from 1 (none) to 21 (black on white); symmetric.
 double contrastRatio(Rgb a, Rgb b);
 
-} // namespace tabulo::tool
+} // namespace tabulo

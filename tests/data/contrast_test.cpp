@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tabulo::tool {
+namespace tabulo {
 namespace {
 
     TEST(Contrast, KnownRatios)
@@ -35,4 +35,4 @@ namespace {
     }
 
 } // namespace
-} // namespace tabulo::tool
+} // namespace tabulo

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tabulo::tool {
+namespace tabulo {
 
 namespace {
     constexpr int kWindowText = 8;
@@ -42,4 +42,4 @@ double contrastRatio(Rgb a, Rgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-} // namespace tabulo::tool
+} // namespace tabulo

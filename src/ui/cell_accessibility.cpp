@@ -1,0 +1,155 @@
+// What screen readers see of the grid: a table of 12 rows and 18 columns whose cells are named by
+// their captions and described by their quick-info texts. Hidden cells stay in the table, reported
+// as not showing, so that every row and column keeps its cells.
+#include "cell_label.h"
+#include "cell_navigation.h"
+#include "records.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace tabulo {
+
+CellLabel* ElementGrid::cell(int index) const
+{
+    if (index < 1 || index > kCellCount)
+        return nullptr;
+    for (QObject* child : children()) {
+        auto* c = qobject_cast<CellLabel*>(child);
+        if (c && c->index() == index)
+            return c;
+    }
+    return nullptr;
+}
+
+CellLabel* ElementGrid::keyboardCell() const
+{
+    for (QObject* child : children()) {
+        auto* c = qobject_cast<CellLabel*>(child);
+        if (c && c->hasKeyboardFrame())
+            return c;
+    }
+    return nullptr;
+}
+
+namespace {
+
+    // A table cell rather than a label or a button: screen readers announce it with its row and
+    // column and move through it as through a grid, which is what the periodic table is.
+    class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
+    public:
+        explicit CellAccessible(CellLabel* cell)
+            : QAccessibleWidget(cell, QAccessible::Cell)
+        {
+        }
+
+        QString text(QAccessible::Text t) const override
+        {
+            switch (t) {
+            case QAccessible::Name:
+                return cell()->caption();
+            case QAccessible::Description:
+                return cell()->description();
+            default:
+                return QAccessibleWidget::text(t);
+            }
+        }
+
+        QAccessible::State state() const override
+        {
+            QAccessible::State s = QAccessibleWidget::state();
+            s.focusable = cell()->isEnabled();
+            s.focused = cell()->hasKeyboardFrame();
+            return s;
+        }
+
+        void* interface_cast(QAccessible::InterfaceType t) override
+        {
+            if (t == QAccessible::TableCellInterface)
+                return static_cast<QAccessibleTableCellInterface*>(this);
+            return QAccessibleWidget::interface_cast(t);
+        }
+
+        bool isSelected() const override { return false; }
+        QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+        QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+        int columnIndex() const override { return placeOfCell(cell()->index()).column; }
+        int rowIndex() const override { return placeOfCell(cell()->index()).row; }
+        int columnExtent() const override { return 1; }
+        int rowExtent() const override { return 1; }
+        QAccessibleInterface* table() const override { return parent(); }
+
+    private:
+        CellLabel* cell() const { return static_cast<CellLabel*>(widget()); }
+    };
+
+    class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+    public:
+        explicit GridAccessible(ElementGrid* grid)
+            : QAccessibleWidget(grid, QAccessible::Table)
+        {
+        }
+
+        void* interface_cast(QAccessible::InterfaceType t) override
+        {
+            if (t == QAccessible::TableInterface)
+                return static_cast<QAccessibleTableInterface*>(this);
+            return QAccessibleWidget::interface_cast(t);
+        }
+
+        QAccessibleInterface* focusChild() const override
+        {
+            CellLabel* c = grid()->keyboardCell();
+            return c ? QAccessible::queryAccessibleInterface(c) : QAccessibleWidget::focusChild();
+        }
+
+        QAccessibleInterface* caption() const override { return nullptr; }
+        QAccessibleInterface* summary() const override { return nullptr; }
+        QAccessibleInterface* cellAt(int row, int column) const override
+        {
+            CellLabel* c = grid()->cell(cellAtPlace({ row, column }));
+            return c ? QAccessible::queryAccessibleInterface(c) : nullptr;
+        }
+        int selectedCellCount() const override { return 0; }
+        QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+        QString columnDescription(int) const override { return {}; }
+        QString rowDescription(int) const override { return {}; }
+        int selectedColumnCount() const override { return 0; }
+        int selectedRowCount() const override { return 0; }
+        int columnCount() const override { return kGridColumns; }
+        int rowCount() const override { return kGridRows; }
+        QList<int> selectedColumns() const override { return {}; }
+        QList<int> selectedRows() const override { return {}; }
+        bool isColumnSelected(int) const override { return false; }
+        bool isRowSelected(int) const override { return false; }
+        bool selectRow(int) override { return false; }
+        bool selectColumn(int) override { return false; }
+        bool unselectRow(int) override { return false; }
+        bool unselectColumn(int) override { return false; }
+        void modelChange(QAccessibleTableModelChangeEvent*) override { }
+
+    private:
+        ElementGrid* grid() const { return static_cast<ElementGrid*>(widget()); }
+    };
+
+    QAccessibleInterface* cellFactory(const QString&, QObject* object)
+    {
+        if (auto* cell = qobject_cast<CellLabel*>(object))
+            return new CellAccessible(cell);
+        if (auto* grid = qobject_cast<ElementGrid*>(object))
+            return new GridAccessible(grid);
+        return nullptr;
+    }
+
+} // namespace
+
+void installCellAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(cellFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace tabulo
