@@ -1,5 +1,6 @@
 #include "application.h"
 #include "file_dialog.h"
+#include "file_name.h"
 #include "posix_services.h"
 #include "qt_message_box.h"
 
@@ -7,10 +8,11 @@
 
 int main(int argc, char** argv)
 {
-    // The whole argument text is one file name: take it before Qt could read options out of it.
+    // The whole argument text is one file name: take it before Qt could read options out of it, and
+    // keep its bytes, whatever their encoding.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << tabulo::decodeFileName(QByteArray(argv[i]));
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabuloscope"));

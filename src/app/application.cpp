@@ -36,7 +36,14 @@ Application::Application(Services services)
     table_.setUnloadHandler([this] { shutdown(); });
 }
 
-void Application::start() { table_.show(); }
+void Application::start()
+{
+    // The start-up sequence runs inside this show; its windows come up active, as a program that the
+    // user has just started should. From then on the program never takes the activation itself.
+    windows_.setLaunching(true);
+    table_.show();
+    windows_.setLaunching(false);
+}
 
 void Application::shutdown()
 {

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "failure.h"
+#include "file_name.h"
 #include "mod_elements.h"
 
 namespace tabulo {
@@ -68,7 +69,8 @@ void Startup::chooseDataFile()
             defaultFileStep();
         return;
     }
-    s_.boxes.showMessage(QStringLiteral("The file ") + argument.toUpper() + QStringLiteral(" was not found!"),
+    s_.boxes.showMessage(
+        QStringLiteral("The file ") + displayFileName(argument).toUpper() + QStringLiteral(" was not found!"),
         mb::Exclamation, kBoxTitle);
     defaultFileStep();
 }
@@ -98,7 +100,8 @@ Int16 Startup::tryLoad(const QString& name)
 
 void Startup::reportUnopenable(const QString& name, const QString& reason)
 {
-    s_.boxes.showMessage(QStringLiteral("The file ") + name + QStringLiteral(" could not be opened: ") + reason,
+    s_.boxes.showMessage(
+        QStringLiteral("The file ") + displayFileName(name) + QStringLiteral(" could not be opened: ") + reason,
         mb::Exclamation, kBoxTitle);
 }
 

@@ -1,7 +1,7 @@
 #include "failure.h"
+#include "file_name.h"
 #include "tbf_format.h"
 
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -29,7 +29,7 @@ TbfFile TbfFile::open(const QString& path)
     // A name with an embedded NUL would silently name a different, shorter path.
     if (path.contains(QChar(u'\0')))
         throw FileFailure(path, systemReason(ENOENT));
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = encodeFileName(path);
 
     // The file must exist. Nothing about it is changed: it is only opened for reading.
     struct stat st { };

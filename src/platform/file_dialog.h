@@ -36,4 +36,10 @@ private:
 // Sets up the dialog as the Open command shows it; tests inspect it without running it.
 void configureOpenDialog(QFileDialog& dialog);
 
+// Qt's dialog names files through its own lossy decoding: a name that is not UTF-8 comes back with
+// U+FFFD where its odd bytes were, and names no file. This finds the file that the dialog listed under
+// that name, folder by folder, and returns its name with its bytes kept (see file_name.h); a name
+// that already names a file, or that matches no entry or more than one, comes back as it was.
+QString recoverFileName(const QString& shown);
+
 } // namespace tabulo

@@ -6,6 +6,8 @@
 
 namespace tabulo {
 
+bool WindowManager::mayActivate() const { return launching_ || QApplication::activeWindow() != nullptr; }
+
 ManagedWindow::ManagedWindow(WindowManager& manager, QObject* parent)
     : QObject(parent)
     , manager_(manager)
@@ -45,8 +47,32 @@ void ManagedWindow::load()
 void ManagedWindow::show()
 {
     load();
+    restoreIfMinimized();
+    if (!manager_.mayActivate()) {
+        // Shown behind the user's other application: mapped without taking the activation.
+        widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        widget_->show();
+        return;
+    }
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating, false);
     widget_->show();
     widget_->raise();
+    widget_->activateWindow();
+}
+
+void ManagedWindow::restoreIfMinimized()
+{
+    // The windows ask for no minimize box, but some window managers offer one all the same; a
+    // window that the program shows or activates comes back first.
+    if (widget_->isMinimized())
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+}
+
+void ManagedWindow::activate()
+{
+    if (!manager_.mayActivate())
+        return;
+    restoreIfMinimized();
     widget_->activateWindow();
 }
 
@@ -84,7 +110,7 @@ void ManagedWindow::setFocus()
         return;
     }
     manager_.pendingFocus_ = nullptr;
-    widget_->activateWindow();
+    activate();
 }
 
 void ManagedWindow::applyPendingFocus()
@@ -92,7 +118,7 @@ void ManagedWindow::applyPendingFocus()
     if (manager_.pendingFocus_ != this)
         return;
     manager_.pendingFocus_ = nullptr;
-    widget_->activateWindow();
+    activate();
 }
 
 bool ManagedWindow::holdsFocusableControl() const

@@ -15,10 +15,18 @@ public:
     ManagedWindow* lastActive() const { return lastActive_; }
     ManagedWindow* pendingFocus() const { return pendingFocus_; }
 
+    // The program moves the activation between its own windows only: a show or a set-focus activates
+    // a window while one of the program's windows is active, and otherwise leaves the user's other
+    // application in front. While the program is being launched, its first windows take the
+    // activation as every started program's do.
+    bool mayActivate() const;
+    void setLaunching(bool launching) { launching_ = launching; }
+
 private:
     friend class ManagedWindow;
     ManagedWindow* lastActive_ = nullptr;
     ManagedWindow* pendingFocus_ = nullptr;
+    bool launching_ = false;
 };
 
 // A top-level window with the life cycle the program relies on:
@@ -29,7 +37,9 @@ private:
 // - activate: raised when the window becomes active after another window of the program was
 //   active, not when the user comes back from another application;
 // - got/lost focus of the window itself: only when it holds no visible, enabled focusable control;
-// - setFocus() activates the window; asked for while it is hidden, it takes effect once it is shown.
+// - setFocus() activates the window; asked for while it is hidden, it takes effect once it is shown;
+// - show() and setFocus() first restore a window that the desktop minimised, and neither takes the
+//   activation from another application (WindowManager::mayActivate).
 class ManagedWindow : public QObject {
     Q_OBJECT
 public:
@@ -71,6 +81,8 @@ protected:
 private:
     bool holdsFocusableControl() const;
     void applyPendingFocus();
+    void restoreIfMinimized();
+    void activate();
 
     WindowManager& manager_;
     QPointer<QWidget> widget_;

@@ -1,9 +1,9 @@
 #include "posix_services.h"
 
 #include "failure.h"
+#include "file_name.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -35,13 +35,21 @@ QString PosixProcessService::argumentText() const { return arguments_.join(QLati
 
 QString PosixProcessService::programFolder() const
 {
-    // applicationFilePath() comes from /proc/self/exe, so symlinks are already resolved.
-    return QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+    // The executable's own path with every symlink resolved, kept as bytes: the folder's name need
+    // not be UTF-8.
+    char* resolved = ::realpath("/proc/self/exe", nullptr);
+    if (!resolved)
+        return QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+    QByteArray path(resolved);
+    std::free(resolved);
+    const qsizetype slash = path.lastIndexOf('/');
+    path.truncate(slash <= 0 ? 1 : slash);
+    return decodeFileName(path);
 }
 
 void PosixProcessService::changeDirectory(const QString& folder)
 {
-    if (::chdir(QFile::encodeName(folder).constData()) != 0)
+    if (::chdir(encodeFileName(folder).constData()) != 0)
         throw FileFailure(folder, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
@@ -99,7 +107,7 @@ namespace {
     bool isRegularFile(const QString& path)
     {
         struct stat st { };
-        return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        return ::stat(encodeFileName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
     }
 
     bool isHiddenName(const QString& base) { return base.startsWith(QLatin1Char('.')); }
@@ -120,13 +128,13 @@ QString PosixFileService::findFile(const QString& name) const
     if (!wildcard)
         return isRegularFile(name) ? name : QString();
 
-    const QByteArray dirPath = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QByteArray dirPath = encodeFileName(folder.isEmpty() ? QStringLiteral(".") : folder);
     DIR* dir = ::opendir(dirPath.constData());
     if (!dir)
         return {};
     QStringList matches;
     while (const dirent* entry = ::readdir(dir)) {
-        const QString entryName = QFile::decodeName(entry->d_name);
+        const QString entryName = decodeFileName(QByteArray(entry->d_name));
         if (!isHiddenName(entryName) && wildcardMatch(base, entryName) && isRegularFile(folder + entryName))
             matches.append(entryName);
     }

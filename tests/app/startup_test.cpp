@@ -3,6 +3,7 @@
 #include "application.h"
 #include "cell_label.h"
 #include "fake_services.h"
+#include "file_name.h"
 #include "fixture_writer.h"
 #include "posix_services.h"
 #include "qt_printing.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -152,6 +154,38 @@ namespace {
         ASSERT_FALSE(start());
         EXPECT_EQ(boxes.shown, std::vector<Box> { box(QStringLiteral("The file DATA/X Y.TBF was not found!")) });
         EXPECT_EQ(app().module().ElementTable(7), table.cellAt(7));
+    }
+
+    TEST_F(StartupTest, AnArgumentThatIsNotUtf8LoadsAndIsReportedReadably)
+    {
+        // The bytes as a file manager passes them: "CAFÉ TABLE.TBF" in Latin-1.
+        const QByteArray name("CAF\xC9 TABLE.TBF");
+        TbfBuilder mine;
+        mine.editCell(2, [](ElementRecord& r) { r.QuickInfo = QStringLiteral("from the Latin-1 name"); });
+        const QByteArray path = encodeFileName(programDir.path()) + '/' + name;
+        {
+            FILE* f = std::fopen(path.constData(), "wb");
+            ASSERT_TRUE(f);
+            const QByteArray bytes = mine.bytes();
+            ASSERT_EQ(std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), f),
+                static_cast<std::size_t>(bytes.size()));
+            std::fclose(f);
+        }
+        ASSERT_FALSE(QFile::exists(QString::fromLocal8Bit(path))); // Qt's own decoding loses the name
+        writeDefault();
+        process.argument = decodeFileName(path);
+        ASSERT_FALSE(start());
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(app().module().ElementTable(2).QuickInfo, QStringLiteral("from the Latin-1 name"));
+    }
+
+    TEST_F(StartupTest, AMissingArgumentThatIsNotUtf8IsShownReadably)
+    {
+        writeDefault();
+        process.argument = decodeFileName("/nowhere/caf\xE9 table.tbf");
+        ASSERT_FALSE(start());
+        EXPECT_EQ(
+            boxes.shown, std::vector<Box> { box(QStringLiteral(u"The file /NOWHERE/CAFÉ TABLE.TBF was not found!")) });
     }
 
     TEST_F(StartupTest, WrongHeaderWithoutDefaultGivesTwoBoxesInOrder)

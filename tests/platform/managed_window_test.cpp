@@ -147,5 +147,82 @@ namespace {
         EXPECT_EQ(manager.pendingFocus(), nullptr);
     }
 
+    // While the user works in another application, no window of the program is active. Here that
+    // application is a top-level window that has come and gone: the activation went with it.
+    void anotherApplicationIsActive()
+    {
+        {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            settle();
+        }
+        settle();
+    }
+
+    TEST_F(LifeCycle, NeitherShowNorSetFocusTakesTheActivationFromAnotherApplication)
+    {
+        plain.show();
+        withButton.show();
+        settle();
+        anotherApplicationIsActive();
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+        plain.setFocus();
+        settle();
+        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        // Shown again, it asks to be mapped without the activation. (Qt's offscreen platform
+        // activates every window it shows regardless; the end-to-end tests see the real desktop.)
+        withButton.hide();
+        withButton.show();
+        settle();
+        EXPECT_TRUE(withButton.isVisible());
+        EXPECT_TRUE(withButton.widget()->testAttribute(Qt::WA_ShowWithoutActivating));
+
+        // Once the user is back in the program, both move the activation again.
+        plain.widget()->activateWindow();
+        settle();
+        withButton.setFocus();
+        settle();
+        EXPECT_TRUE(withButton.isActive());
+        plain.hide();
+        plain.show();
+        settle();
+        EXPECT_TRUE(plain.isActive());
+        EXPECT_FALSE(plain.widget()->testAttribute(Qt::WA_ShowWithoutActivating));
+    }
+
+    TEST_F(LifeCycle, AProgramBeingLaunchedTakesTheActivation)
+    {
+        anotherApplicationIsActive();
+        manager.setLaunching(true);
+        plain.show();
+        manager.setLaunching(false);
+        settle();
+        EXPECT_TRUE(plain.isActive());
+    }
+
+    TEST_F(LifeCycle, ShowAndSetFocusBringBackAMinimisedWindow)
+    {
+        plain.show();
+        withButton.show();
+        settle();
+        plain.widget()->showMinimized();
+        withButton.widget()->activateWindow();
+        settle();
+        ASSERT_TRUE(plain.widget()->isMinimized());
+        plain.setFocus();
+        settle();
+        EXPECT_FALSE(plain.widget()->isMinimized());
+        EXPECT_TRUE(plain.isActive());
+
+        withButton.widget()->showMinimized();
+        settle();
+        withButton.show();
+        settle();
+        EXPECT_FALSE(withButton.widget()->isMinimized());
+        EXPECT_TRUE(withButton.isActive());
+    }
+
 } // namespace
 } // namespace tabulo::test

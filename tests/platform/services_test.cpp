@@ -2,6 +2,7 @@
 // the message box and the open-file dialog's filters.
 #include "display.h"
 #include "file_dialog.h"
+#include "file_name.h"
 #include "posix_services.h"
 #include "qt_message_box.h"
 
@@ -65,6 +66,43 @@ namespace {
         EXPECT_EQ(files.findFile(QStringLiteral("table.tbf")), QStringLiteral("table.tbf"));
         EXPECT_EQ(files.findFile(QStringLiteral("ta*")), QStringLiteral("table.tbf"));
         QDir::setCurrent(before);
+    }
+
+    // Creates a file whose name is given in bytes, and returns its path as the program carries it.
+    QString touchBytes(const QString& folder, const QByteArray& name)
+    {
+        const QByteArray path = encodeFileName(folder) + '/' + name;
+        FILE* f = std::fopen(path.constData(), "wb");
+        if (f)
+            std::fclose(f);
+        return decodeFileName(path);
+    }
+
+    TEST(FindFile, NamesThatAreNotUtf8AreFoundLiterallyAndByWildcard)
+    {
+        QTemporaryDir dir;
+        const QString latin = touchBytes(dir.path(), "CAF\xC9.TBF");
+        PosixFileService files;
+        EXPECT_EQ(files.findFile(latin), latin);
+        EXPECT_EQ(encodeFileName(files.findFile(dir.path() + QStringLiteral("/CAF?.TBF"))), encodeFileName(latin));
+    }
+
+    TEST(OpenDialogNames, TheFileBehindALossyNameIsFound)
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("sub"));
+        const QString one = touchBytes(dir.path() + QStringLiteral("/sub"), "CAF\xC9.TBF");
+        const QString plain = touchBytes(dir.path(), "plain.tbf");
+        // What Qt's dialog hands back: U+FFFD where the odd byte was.
+        const QString shown = QFile::decodeName(encodeFileName(one));
+        ASSERT_NE(shown, one);
+        EXPECT_EQ(recoverFileName(shown), one);
+        EXPECT_EQ(recoverFileName(plain), plain);
+
+        // Two names that Qt shows alike cannot be told apart: the name stays as it was.
+        touchBytes(dir.path() + QStringLiteral("/sub"), "CAF\xCA.TBF");
+        EXPECT_EQ(recoverFileName(shown), shown);
+        EXPECT_EQ(recoverFileName(QStringLiteral("relative")), QStringLiteral("relative"));
     }
 
     TEST(WildcardMatch, StarAndQuestionMarkOnly)

@@ -45,8 +45,10 @@ struct Windows {
         mod.ResetTable();
         if (file)
             mod.LoadElementFile(file->write(dir));
+        manager.setLaunching(true); // as the program's start does
         properties.show();
         table.show();
+        manager.setLaunching(false);
         settle();
     }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tabulo {
+
+// File names on Linux are bytes, mostly but not always UTF-8. The program carries them in its text
+// type without loss: a byte that is not part of valid UTF-8 becomes the code point U+DC00 + byte
+// (U+DC80 to U+DCFF, lone surrogates that no decoded text contains), and goes back to that byte
+// when the name is used. Qt's own conversion would turn such bytes into U+FFFD for good.
+QString decodeFileName(const QByteArray& bytes);
+QByteArray encodeFileName(const QString& name);
+
+// The name as a person reads it: the bytes kept above shown as Windows-1252 characters, the
+// likeliest origin of a name that is not UTF-8.
+QString displayFileName(const QString& name);
+
+} // namespace tabulo
