@@ -1,5 +1,7 @@
 // RefreshTable on the real 216 cells followed by ShowElement(1): the work of every successful load
-// apart from reading the file. Run headless: QT_QPA_PLATFORM=offscreen build/bench/bench_ui
+// apart from reading the file; and the hover rule. Run headless: QT_QPA_PLATFORM=offscreen
+// build/bench_ui. Run under an X server with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and an accessibility
+// bus, it measures the same work with a screen reader's bridge listening.
 #include "fixture_writer.h"
 #include "frm_description.h"
 #include "frm_table.h"
@@ -47,6 +49,35 @@ void BM_RefreshTableAndShowElement(benchmark::State& state)
     table.unload();
 }
 BENCHMARK(BM_RefreshTableAndShowElement)->Unit(benchmark::kMicrosecond);
+
+// The hover rule between two neighbouring cells: ShowQuickInfo, ShowElement (eight rows and the
+// by-line) and the table window taking the focus back. What every mouse move onto a new cell costs.
+void BM_Hover(benchmark::State& state)
+{
+    WindowManager manager;
+    FrmTable table(manager);
+    FrmDescription properties(manager);
+    test::RecordingBoxes boxes;
+    ModElements mod(table, properties, boxes);
+    table.attach(mod);
+    properties.attach(mod, table, nullptr);
+    mod.ResetTable();
+    const test::TbfBuilder file;
+    for (int i = 1; i <= kCellCount; ++i)
+        mod.ElementTable(i) = file.cellAt(i);
+    mod.RefreshTable();
+    table.show();
+    properties.show();
+    QApplication::processEvents();
+
+    int pass = 0;
+    for (auto _ : state)
+        table.Elements_MouseMove((pass++ % 2) ? 60 : 61);
+    table.setUnloadHandler({});
+    properties.unload();
+    table.unload();
+}
+BENCHMARK(BM_Hover)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
