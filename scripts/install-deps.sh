@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the headless run need, when any is missing.
+# A stage that needs more names its packages as arguments: scripts/install-deps.sh appstream ...
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fontconfig
     xvfb xauth xdotool imagemagick
+    librsvg2-bin help2man
+    "$@"
 )
 
 missing=()

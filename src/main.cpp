@@ -3,6 +3,7 @@
 #include "file_name.h"
 #include "posix_services.h"
 #include "qt_message_box.h"
+#include "session_platform.h"
 
 #include <QApplication>
 
@@ -13,10 +14,16 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << tabulo::decodeFileName(QByteArray(argv[i]));
-    int qtArgc = 1;
-    QApplication qt(qtArgc, argv);
+    // Qt sees only the program name, and the platform the session needs; an argument, not the
+    // environment, so that programs started from here keep the session's own choice.
+    QByteArray platform = tabulo::sessionPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"));
+    char platformOption[] = "-platform";
+    char* qtArgv[] = { argv[0], platformOption, platform.data(), nullptr };
+    int qtArgc = platform.isEmpty() ? 1 : 3;
+    QApplication qt(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Tabuloscope"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tabuloscope.Tabuloscope"));
 
     tabulo::QtMessageBoxService boxes;
     tabulo::QtScreenService screen;

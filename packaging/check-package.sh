@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The installed program as a user meets it: builds the package, installs it with apt-get, checks the
+# desktop entry and the metainfo with their validators and the file type and default application
+# with the desktop's own tools, runs the end-to-end tests on the installed viewer, then removes the
+# package and checks that none of its files is left. The package is removed on every way out.
+# Needs root or sudo: it installs into the system.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin xdg-utils
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@"; }
+
+app_id=org.tabuloscope.Tabuloscope
+mime_type=application/x-tabulocraftor-tbf
+
+failures=0
+pass() { echo "ok: $*"; }
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+# expect DESCRIPTION EXPECTED ACTUAL
+expect() {
+    if [ "$2" = "$3" ]; then pass "$1: $3"; else fail "$1: expected \"$2\", got \"$3\""; fi
+}
+
+is_installed() {
+    local status
+    status=$(dpkg-query -W -f='${db:Status-Status}' tabuloscope 2>/dev/null) || return 1
+    [ "$status" != not-installed ] && [ "$status" != config-files ]
+}
+remove_package() { apt remove --purge tabuloscope >/dev/null; }
+
+work=$(mktemp -d)
+cleanup() {
+    if is_installed; then
+        echo "Removing the package after a failure"
+        remove_package || "${sudo[@]}" dpkg --purge tabuloscope || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap "exit 130" INT TERM
+
+if is_installed; then
+    echo "Note: tabuloscope is already installed; this check replaces it and removes it at the end."
+fi
+
+./package
+shopt -s nullglob
+debs=(build/tabuloscope_*.deb)
+shopt -u nullglob
+[ ${#debs[@]} -eq 1 ] || { echo "expected one package in build/, found ${#debs[@]}" >&2; exit 1; }
+deb=$PWD/${debs[0]}
+echo "Package: $deb"
+dpkg-deb --field "$deb" Package Version Architecture Depends
+
+apt install "$deb" >/dev/null
+dpkg -L tabuloscope | sort >"$work/files"
+# What the package owns as files and links (not folders), for the check after removal.
+while IFS= read -r path; do
+    if [ -L "$path" ] || [ -f "$path" ]; then echo "$path"; fi
+done <"$work/files" >"$work/owned"
+echo "Installed $(wc -l <"$work/owned") files"
+
+# The layout the viewer relies on: the link in bin/ leads to the program, the table sits beside it.
+expect "bin/tabuloscope resolves to" /usr/lib/tabuloscope/tabuloscope "$(readlink -f /usr/bin/tabuloscope)"
+expect "the table beside the program resolves to" /usr/share/tabuloscope/DEFAULT.TBF \
+    "$(readlink -f /usr/lib/tabuloscope/DEFAULT.TBF)"
+for page in tabuloscope tbftool; do
+    if [ -s "/usr/share/man/man1/$page.1.gz" ]; then pass "man page $page(1)"; else fail "no man page $page(1)"; fi
+done
+
+if desktop-file-validate "/usr/share/applications/$app_id.desktop"; then
+    pass "desktop-file-validate"
+else
+    fail "desktop-file-validate"
+fi
+if appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"; then
+    pass "appstreamcli validate"
+else
+    fail "appstreamcli validate"
+fi
+
+# The desktop's tools, without the settings of whoever runs this.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+
+files="$work/a folder"
+mkdir -p "$files"
+table=/usr/share/tabuloscope/DEFAULT.TBF
+cp "$table" "$files/x.tbf"
+cp "$table" "$files/periodic table" # the content alone decides
+printf 'not a table\n' >"$files/X.TBF" # the name alone decides, whatever its case
+# Not data files: the header text in a text file, and behind another type code.
+printf 'TBFv1.0-File to be read by Tabulocraftor v1.0\n' >"$files/notes"
+{ printf '\003\000\055\000'; tail -c +5 "$table"; } >"$files/other record"
+content_type() { gio info --attributes=standard::content-type "$1" | sed -n "s/^ *standard::content-type: //p" || true; }
+for name in x.tbf X.TBF "periodic table"; do
+    expect "gio content type of \"$name\"" "$mime_type" "$(content_type "$files/$name")"
+done
+for name in notes "other record"; do
+    type=$(content_type "$files/$name")
+    if [ -n "$type" ] && [ "$type" != "$mime_type" ]; then
+        pass "gio content type of \"$name\": $type"
+    else
+        fail "gio content type of \"$name\": \"$type\""
+    fi
+done
+expect "xdg-mime default for $mime_type" "$app_id.desktop" "$(xdg-mime query default "$mime_type")"
+
+if [ -x tests/e2e/run.sh ]; then
+    # On Xvfb: the viewer must not inherit the offscreen platform that ./test sets for the unit tests.
+    if env -u QT_QPA_PLATFORM TABULO_INSTALLED_VIEWER=/usr/bin/tabuloscope tests/e2e/run.sh installed; then
+        pass "end-to-end tests on the installed viewer"
+    else
+        fail "end-to-end tests on the installed viewer"
+    fi
+else
+    echo "Note: no tests/e2e/run.sh; the installed viewer is not started here."
+fi
+
+remove_package
+if is_installed; then fail "the package is still installed"; fi
+left=0
+while IFS= read -r path; do
+    if [ -e "$path" ] || [ -L "$path" ]; then
+        fail "left after removal: $path"
+        left=1
+    fi
+done <"$work/owned"
+# Folders of its own, too (shared ones like /usr/share/icons stay).
+while IFS= read -r path; do
+    case $path in
+    *tabuloscope*) if [ -d "$path" ]; then
+        fail "folder left after removal: $path"
+        left=1
+    fi ;;
+    esac
+done <"$work/files"
+[ "$left" -eq 1 ] || pass "nothing of the package is left after removal"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures package check(s) failed" >&2
+    exit 1
+fi
+echo "All package checks passed"
