@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin xdg-utils
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@"; }
+apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
 
 app_id=org.tabuloscope.Tabuloscope
 mime_type=application/x-tabulocraftor-tbf
