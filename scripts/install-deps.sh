@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fontconfig
     xvfb xauth xdotool imagemagick
+    openbox x11-utils dbus at-spi2-core python3-pyatspi
 )
 
 missing=()
