@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fontconfig
     xvfb xauth xdotool imagemagick
     librsvg2-bin help2man
+    openbox x11-utils dbus at-spi2-core python3-pyatspi
     "$@"
 )
 

@@ -1,0 +1,982 @@
+"""Runs the real viewer the way a user meets it and reads what a screen reader would read.
+
+One Session per test run: Xvfb (1280x1024x24), openbox, a private session bus and the accessibility
+bus. Each test case starts its own Viewer, from a copy of the binary in a fresh program folder. The
+tests drive the viewer with xdotool and read it through AT-SPI (pyatspi); the X server's own view
+(_NET_ACTIVE_WINDOW) answers which window is active.
+
+Everything waits on conditions (wait_until) with generous time-outs, because CI is a loaded machine.
+A time-out fails with what was awaited and a screenshot under build/e2e-artifacts/.
+"""
+
+import atexit
+import os
+import re
+import secrets
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+ARTIFACTS = Path(os.environ.get("TABULO_E2E_ARTIFACTS", REPO / "build" / "e2e-artifacts"))
+TIMEOUT = float(os.environ.get("TABULO_E2E_TIMEOUT", "30"))
+POLL = 0.1
+
+SCREEN = (1280, 1024)
+TABLE_TITLE = "Tabuloscope - Periodic Table of Elements"
+PROPERTIES_TITLE = "Tabulocraftor - Element Properties"
+ABOUT_TITLE = "Tabuloscope - About"
+BOX_TITLE = "Tabuloscope v1.0"
+TABLE_CLIENT = (593, 337)  # the client area, below the menu bar
+TOKEN_VARIABLE = "TABULO_E2E_TOKEN"
+
+
+class WaitTimeout(AssertionError):
+    """A condition that did not come true in time; its message names it and the screenshot."""
+
+
+class Abort(AssertionError):
+    """Raised by a condition that can never come true any more (the viewer has ended, say)."""
+
+
+def viewer_binary():
+    """The viewer under test: $TABULO_VIEWER, else the repository's build/tabuloscope."""
+    return Path(os.environ.get("TABULO_VIEWER", REPO / "build" / "tabuloscope")).resolve()
+
+
+def bundled_table():
+    """The DEFAULT.TBF that the build puts beside the viewer."""
+    return viewer_binary().parent / "DEFAULT.TBF"
+
+
+# ----------------------------------------------------------------------------------------------
+# Waiting
+
+
+_current_test = None  # the running case's id, for the names of screenshots
+
+
+def wait_until(condition, what, timeout=None):
+    """Polls condition() until it returns something true and returns that.
+
+    what names the condition in the failure message; a callable is asked at the time-out, so the
+    message can tell what the screen showed instead.
+
+    AT-SPI and X calls fail while windows come and go, so an exception counts as "not yet"; the
+    last one is named if the time runs out. On a time-out the screen is saved and the failure
+    message says where.
+    """
+    deadline = time.monotonic() + (timeout or TIMEOUT)
+    last_error = None
+    last_value = None
+    while True:
+        try:
+            last_value = condition()
+            if last_value:
+                return last_value
+            last_error = None
+        except Abort:
+            raise
+        except Exception as error:  # noqa: BLE001 - see the docstring
+            last_error = error
+        if time.monotonic() >= deadline:
+            break
+        time.sleep(POLL)
+    detail = f"; last error: {last_error!r}" if last_error else ""
+    if callable(what):
+        try:
+            what = what()
+        except Exception as error:  # noqa: BLE001 - the time-out is the failure to report
+            what = f"(a condition that could not describe itself: {error!r})"
+    shot = screenshot("timeout")
+    raise WaitTimeout(f"timed out after {timeout or TIMEOUT:g} s waiting for {what}{detail}; screenshot: {shot}")
+
+
+def screenshot(label):
+    """Saves the whole screen under ARTIFACTS and returns the file's path (or why there is none)."""
+    session = Session.current
+    if session is None or session.display is None:
+        return "(no X server)"
+    ARTIFACTS.mkdir(parents=True, exist_ok=True)
+    stem = re.sub(r"[^A-Za-z0-9_.-]+", "_", f"{_current_test or 'session'}-{label}")
+    path = ARTIFACTS / f"{stem}-{time.strftime('%H%M%S')}.png"
+    try:
+        session.run(["import", "-window", "root", str(path)], timeout=30)
+    except (subprocess.SubprocessError, OSError) as error:
+        return f"(no screenshot: {error})"
+    return str(path)
+
+
+# ----------------------------------------------------------------------------------------------
+# Processes
+
+
+def _end_with_parent():
+    """In a child before exec: the kernel ends it when this process dies, even by SIGKILL."""
+    import ctypes
+
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _end_group(process, grace=5.0):
+    """Ends a process that was started in its own process group, and everything in that group."""
+    if process is None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    try:
+        process.wait(grace)
+    except subprocess.TimeoutExpired:
+        pass
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    try:
+        process.wait(grace)
+    except subprocess.TimeoutExpired:
+        pass
+
+
+def _pids_with_token(token):
+    """Processes that inherited this run's token: children of the buses that left our groups."""
+    needle = f"{TOKEN_VARIABLE}={token}".encode()
+    found = []
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit() or int(entry.name) == os.getpid():
+            continue
+        try:
+            if needle in (entry / "environ").read_bytes().split(b"\0"):
+                state = (entry / "stat").read_text().rsplit(")", 1)[1].split()[0]
+                if state != "Z":
+                    found.append(int(entry.name))
+        except OSError:
+            continue
+    return found
+
+
+def _read_line(fd, timeout, what):
+    """Reads one line that a starting server writes to a pipe (its display or its bus address)."""
+    data = b""
+    deadline = time.monotonic() + timeout
+    while not data.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise RuntimeError(f"timed out after {timeout:g} s waiting for {what}")
+        chunk = os.read(fd, 256)
+        if not chunk:
+            raise RuntimeError(f"{what}: the process ended before it answered")
+        data += chunk
+    os.close(fd)
+    return data.decode().strip()
+
+
+# ----------------------------------------------------------------------------------------------
+# The session: X server, window manager, buses
+
+
+class Session:
+    """Xvfb, openbox, a session bus and the accessibility bus, for one run of the suite.
+
+    Every process it starts gets its own process group and this run's token in its environment;
+    stop() ends the groups and then any process that still carries the token.
+    """
+
+    current = None
+    _failed = None  # why the first start failed: the cases after it fail at once with that
+
+    def __init__(self):
+        self.root = Path(tempfile.mkdtemp(prefix="tabulo-e2e-"))
+        self.token = secrets.token_hex(8)
+        self.display = None
+        self.env = None
+        self._processes = []  # (name, Popen), in the order started
+        self._viewers = []
+        self._logs = []
+        self._cases = 0
+
+    # -- life cycle
+
+    @classmethod
+    def get(cls):
+        """The running session, started on first use and ended at exit."""
+        if cls._failed is not None:
+            raise RuntimeError(f"the test session could not start: {cls._failed}")
+        if cls.current is None:
+            session = cls()
+            cls.current = session
+            atexit.register(session.stop)
+            try:
+                session.start()
+            except BaseException as error:
+                cls._failed = repr(error)
+                session.stop()
+                raise
+        return cls.current
+
+    def start(self):
+        runtime = self.root / "runtime"
+        runtime.mkdir(mode=0o700)
+        env = {k: v for k, v in os.environ.items() if not self._foreign(k)}
+        env.update(
+            {
+                TOKEN_VARIABLE: self.token,
+                "XDG_RUNTIME_DIR": str(runtime),
+                "XDG_CONFIG_HOME": str(self._folder("config")),
+                "XDG_CACHE_HOME": str(self._folder("cache")),
+                "XDG_DATA_HOME": str(self._folder("data")),
+                "LANG": "C.UTF-8",
+            }
+        )
+        self.env = env
+
+        # The X server tells its display number through a pipe once it accepts connections.
+        read_end, write_end = os.pipe()
+        self._spawn(
+            "Xvfb",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,),
+        )
+        os.close(write_end)
+        self.display = ":" + _read_line(read_end, 30, "Xvfb to report its display")
+        env["DISPLAY"] = self.display
+
+        read_end, write_end = os.pipe()
+        self._spawn(
+            "dbus-daemon",
+            ["dbus-daemon", "--session", "--nofork", "--nosyslog", f"--address=unix:dir={runtime}",
+             f"--print-address={write_end}"],
+            pass_fds=(write_end,),
+        )
+        os.close(write_end)
+        env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(read_end, 30, "the session bus to report its address")
+
+        # The accessibility bus: the launcher owns org.a11y.Bus on the session bus and starts the
+        # bus that AT-SPI talks on; the registry daemon is activated there on first use.
+        self._spawn("at-spi-bus-launcher", [self._bus_launcher(), "--launch-immediately"])
+        wait_until(lambda: self._name_has_owner("org.a11y.Bus"), "the accessibility bus launcher on the session bus")
+        # Only this process takes the address from its environment: Qt ignores a bus that it finds
+        # there (it announces the bridge before anyone listens), so the viewer asks org.a11y.Bus.
+        a11y_address = wait_until(self._a11y_address, "the accessibility bus address")
+
+        self._spawn("openbox", ["openbox", "--sm-disable"])
+        wait_until(self._window_manager_running, "openbox to manage the screen")
+
+        # This process reads AT-SPI through libatspi, which looks for the bus in its environment.
+        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+            os.environ[key] = env[key]
+        os.environ["AT_SPI_BUS_ADDRESS"] = a11y_address
+        desktop = atspi().Registry.getDesktop(0)
+        wait_until(lambda: desktop.childCount >= 0, "the AT-SPI registry")
+
+    def stop(self):
+        """Ends every viewer and server of the session, also after a failure or Ctrl+C."""
+        viewers, self._viewers = self._viewers, []
+        for viewer in viewers:
+            viewer.stop()
+        for _, process in reversed(self._processes):
+            _end_group(process)
+        self._processes.clear()
+        stragglers = _pids_with_token(self.token)
+        for pid in stragglers:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 10
+        while _pids_with_token(self.token) and time.monotonic() < deadline:
+            time.sleep(POLL)
+        for log in self._logs:
+            log.close()
+        self._logs.clear()
+        shutil.rmtree(self.root, ignore_errors=True)
+        if Session.current is self:
+            Session.current = None
+
+    # -- helpers
+
+    @staticmethod
+    def _foreign(key):
+        # Nothing of the caller's desktop or of the offscreen test runs may leak into the session.
+        return key in (
+            "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+            "SESSION_MANAGER", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "XDG_SESSION_TYPE",
+            "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "LC_ALL",
+        ) or key.startswith("ASAN_") or key.startswith("LSAN_") or key.startswith("UBSAN_")
+
+    def _folder(self, name):
+        path = self.root / name
+        path.mkdir(parents=True, exist_ok=True)
+        return path
+
+    @staticmethod
+    def _bus_launcher():
+        for candidate in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"):
+            if os.access(candidate, os.X_OK):
+                return candidate
+        raise RuntimeError("at-spi-bus-launcher not found; run scripts/install-deps.sh")
+
+    def _log(self, name):
+        log = open(self.root / f"{name}.log", "wb")
+        self._logs.append(log)
+        return log
+
+    def _spawn(self, name, argv, **kwargs):
+        log = self._log(name)
+        process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                   start_new_session=True, preexec_fn=_end_with_parent, **kwargs)
+        self._processes.append((name, process))
+        return process
+
+    def _name_has_owner(self, name):
+        out = self.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                        "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"])
+        return "boolean true" in out
+
+    def _a11y_address(self):
+        out = self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                        "org.a11y.Bus.GetAddress"])
+        match = re.search(r'string "([^"]+)"', out)
+        return match.group(1) if match else None
+
+    def _window_manager_running(self):
+        check = re.search(r"window id # (0x[0-9a-f]+)", self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
+        return check and "Openbox" in self.run(["xprop", "-id", check.group(1), "_NET_WM_NAME"])
+
+    def run(self, argv, timeout=30, check=True):
+        """Runs a short command (xdotool, xprop, ...) in the session and returns its output."""
+        result = subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL, capture_output=True, timeout=timeout)
+        if check and result.returncode != 0:
+            raise subprocess.CalledProcessError(result.returncode, argv, result.stdout, result.stderr)
+        return result.stdout.decode(errors="replace")
+
+    def new_case_folder(self):
+        self._cases += 1
+        return self._folder(f"case-{self._cases}")
+
+    def start_viewer(self, args=(), table="bundled", binary=None, installed=False, cwd=None, folder=None):
+        """Starts a viewer and returns it (see Viewer)."""
+        viewer = Viewer(self, args=args, table=table, binary=binary, installed=installed, cwd=cwd, folder=folder)
+        self._viewers.append(viewer)
+        return viewer
+
+
+# ----------------------------------------------------------------------------------------------
+# X: windows, pointer and keyboard (xdotool, xprop, xwininfo)
+
+
+def x(*argv, check=True):
+    """Runs an X client command in the running session and returns its output."""
+    if Session.current is None:
+        raise RuntimeError("no session: the X server has been stopped")
+    return Session.current.run([str(a) for a in argv], check=check)
+
+
+def window_ids(title, pid=None, visible=True):
+    """X windows (client windows, not frames) whose title is exactly title."""
+    argv = ["xdotool", "search", "--all"]
+    if visible:
+        argv.append("--onlyvisible")
+    if pid is not None:
+        argv += ["--pid", str(pid)]
+    argv += ["--name", "^" + re.sub(r"([][.*+?(){}|^$\\])", r"\\\1", title) + "$"]  # a POSIX regular expression
+    out = x(*argv, check=False)
+    return [int(w) for w in out.split()]
+
+
+def wait_window(title, pid=None):
+    """Waits until a visible window of that title exists, and returns its id."""
+    return wait_until(lambda: (window_ids(title, pid) or [None])[0], f'a visible window "{title}"')
+
+
+def window_title(wid):
+    return x("xdotool", "getwindowname", wid).rstrip("\n")
+
+
+def active_window():
+    """The active window as the window manager tells the X server (_NET_ACTIVE_WINDOW), or None."""
+    match = re.search(r"window id # (0x[0-9a-f]+)", x("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False))
+    wid = int(match.group(1), 16) if match else 0
+    return wid or None
+
+
+def active_title():
+    wid = active_window()
+    return window_title(wid) if wid else None
+
+
+def wait_active(title, pid=None):
+    """Waits until a window of that title is the active window, and returns its id."""
+
+    def check():
+        wid = active_window()
+        return wid if wid and wid in window_ids(title, pid) else None
+
+    return wait_until(check, lambda: f'"{title}" as the active window (active now: {active_title()!r})')
+
+
+def geometry(wid):
+    """A client window's place on the screen and size: (x, y, width, height)."""
+    out = x("xwininfo", "-id", wid)
+    value = {k: int(re.search(rf"{k}:\s+(-?\d+)", out).group(1))
+             for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+    return (value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"], value["Height"])
+
+
+def frame_extents(wid):
+    """The window manager's frame around a client window: (left, right, top, bottom)."""
+    out = x("xprop", "-id", wid, "_NET_FRAME_EXTENTS")
+    match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+    if not match:
+        raise AssertionError(f"window {wid:#x} has no frame: {out.strip()}")
+    return tuple(int(v) for v in match.groups())
+
+
+def is_viewable(wid):
+    return "IsViewable" in x("xwininfo", "-id", wid, check=False)
+
+
+def move_pointer(px, py):
+    x("xdotool", "mousemove", px, py)
+
+
+def click(px=None, py=None, button=1):
+    """A real press and release (XTEST), at (px, py) when given."""
+    if px is not None:
+        move_pointer(px, py)
+    x("xdotool", "click", button)
+
+
+def key(*keys):
+    """Key strokes to whichever window has the keyboard focus, e.g. key("ctrl+o")."""
+    x("xdotool", "key", "--delay", "30", *keys)
+
+
+def type_text(chars):
+    """Types the characters one by one, as a user would."""
+    x("xdotool", "type", "--delay", "20", chars)
+
+
+def close_box(wid):
+    """The point of the close button in the frame's title bar (openbox's title layout ends with it)."""
+    left, right, top, _ = frame_extents(wid)
+    cx, cy, cw, _ = geometry(wid)
+    title_bar = top - left  # the frame's border is as wide at the top as on the sides
+    return cx + cw + right - left - title_bar // 2 - 1, cy - top + left + title_bar // 2
+
+
+def minimize(wid):
+    x("xdotool", "windowminimize", wid)
+
+
+def is_minimized(wid):
+    """Whether the window manager holds the window iconified (WM_STATE Iconic)."""
+    return "Iconic" in x("xprop", "-id", wid, "WM_STATE", check=False)
+
+
+class OtherApplication:
+    """A second X client (xmessage) that takes the activation, as another application would.
+
+    Ends with the session, or earlier with stop().
+    """
+
+    def __init__(self, title="Other application", message="Another application"):
+        session = Session.get()
+        self.title = title
+        self._process = session._spawn(f"xmessage-{secrets.token_hex(3)}", ["xmessage", "-title", title, message])
+        self.wid = wait_window(title)  # xmessage does not tell its process id
+
+    def activate(self):
+        """Clicks into the window, as a user would to type there, and waits until it is active."""
+        wx, wy, ww, wh = geometry(self.wid)
+        click(wx + ww // 2, wy + 5)
+        return wait_active(self.title)
+
+    def stop(self):
+        _end_group(self._process)
+
+
+class ActiveWindowLog:
+    """Records every change of _NET_ACTIVE_WINDOW (xprop -spy) from its start, as window ids.
+
+    Shows activations that a poll would miss: the table window taking the focus for a moment and
+    the About window taking it back, or a second application losing it while the pointer moves.
+    """
+
+    def __init__(self):
+        session = Session.get()
+        self._path = session.root / f"active-{secrets.token_hex(4)}.log"
+        self._out = open(self._path, "wb")
+        self._process = subprocess.Popen(["xprop", "-root", "-spy", "_NET_ACTIVE_WINDOW"], env=session.env,
+                                         stdout=self._out, stderr=subprocess.DEVNULL, start_new_session=True)
+        session._processes.append(("xprop -spy", self._process))
+        wait_until(lambda: self.windows(), "xprop to report the active window")
+
+    def windows(self):
+        """The active windows seen so far, the first being the one active when the log began."""
+        ids = re.findall(r"window id # (0x[0-9a-f]+)", self._path.read_text())
+        return [int(w, 16) for w in ids]
+
+    def mark(self):
+        """A position in the log, for since()."""
+        return len(self.windows())
+
+    def since(self, mark):
+        return self.windows()[mark:]
+
+    def stop(self):
+        _end_group(self._process)
+        self._out.close()
+
+
+# ----------------------------------------------------------------------------------------------
+# AT-SPI
+
+
+def atspi():
+    """pyatspi, imported once the session has set the buses in this process's environment."""
+    Session.get()
+    import pyatspi
+
+    return pyatspi
+
+
+def role(acc):
+    return acc.getRoleName()
+
+
+def states(acc):
+    """The state names of an object: {"showing", "visible", "focused", "active", ...}."""
+    lookup = atspi().state.StateType._enum_lookup
+    return {lookup[int(s)].removeprefix("STATE_").lower().replace("_", "-") for s in acc.getState().getStates()}
+
+
+def has_state(acc, name):
+    return name in states(acc)
+
+
+def text(acc):
+    """The whole text of an object with the Text interface (a text box, a label)."""
+    t = acc.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def extents(acc):
+    """The object's rectangle on the screen: (x, y, width, height)."""
+    pyatspi = atspi()
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def children(acc):
+    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+
+def descendants(acc, predicate=lambda a: True):
+    """Every object below acc (not acc itself) for which predicate is true, in tree order."""
+    found = []
+    stack = list(reversed(children(acc)))
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        if predicate(node):
+            found.append(node)
+        stack.extend(reversed(children(node)))
+    return found
+
+
+def matcher(role_name=None, name=None, name_prefix=None):
+    def match(acc):
+        if role_name is not None and role(acc) != role_name:
+            return False
+        if name is not None and acc.name != name:
+            return False
+        if name_prefix is not None and not acc.name.startswith(name_prefix):
+            return False
+        return True
+
+    return match
+
+
+def find_all(acc, role_name=None, name=None, name_prefix=None):
+    return descendants(acc, matcher(role_name, name, name_prefix))
+
+
+def find(acc, role_name=None, name=None, name_prefix=None):
+    """The first object below acc with that role and name; an AssertionError if there is none."""
+    found = find_all(acc, role_name, name, name_prefix)
+    if not found:
+        raise AssertionError(f"no {role_name or 'object'} named {name or name_prefix!r} below {acc.name!r}")
+    return found[0]
+
+
+def application(pid):
+    """The AT-SPI application of a process, or None while it has not registered."""
+    pyatspi = atspi()
+    desktop = pyatspi.Registry.getDesktop(0)
+    desktop.clear_cache()  # without a main loop, libatspi never hears of new applications
+    for app in children(desktop):
+        if app is not None and app.get_process_id() == pid:
+            # Read every property from the program itself: the tests look at what it says now.
+            app.set_cache_mask(pyatspi.Atspi.Cache.NONE)
+            return app
+    return None
+
+
+def top_level(app, title):
+    """The application's top-level window (frame, dialog, alert) with that title, or None."""
+    for window in children(app):
+        if window is not None and window.name == title:
+            return window
+    return None
+
+
+def dump(acc, depth=0, limit=4):
+    """The tree below acc as text, for writing and debugging tests."""
+    lines = []
+    try:
+        line = f"{'  ' * depth}{role(acc)} {acc.name!r}"
+        if acc.description:
+            line += f" desc={acc.description!r}"
+        line += f" [{', '.join(sorted(states(acc)))}]"
+        lines.append(line)
+        if depth < limit:
+            for child in children(acc):
+                lines.append(dump(child, depth + 1, limit))
+    except Exception as error:  # noqa: BLE001 - a debugging aid shows what it could not read
+        lines.append(f"{'  ' * depth}<{error!r}>")
+    return "\n".join(lines)
+
+
+class EventLog:
+    """Records AT-SPI events, e.g. EventLog("object:state-changed:focused", "focus:").
+
+    Each entry is (type, role, name, detail1), read when the event arrives. Qt sends an event type
+    only once it has heard that someone listens, so create the log before the viewer starts.
+    """
+
+    def __init__(self, *event_types):
+        self.types = event_types
+        self.entries = []
+        atspi().Registry.registerEventListener(self._record, *event_types)
+
+    def _record(self, event):
+        try:
+            self.entries.append((event.type, role(event.source), event.source.name, event.detail1))
+        except Exception as error:  # noqa: BLE001 - the object may be gone already
+            self.entries.append((event.type, None, repr(error), event.detail1))
+
+    def pump(self):
+        """Delivers the events that have arrived (libatspi hands them over in GLib's main loop)."""
+        from gi.repository import GLib
+
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        return self.entries
+
+    def wait_for(self, predicate, what):
+        """Waits until an entry satisfies predicate(type, role, name, detail1) and returns it."""
+
+        def check():
+            return next((e for e in self.pump() if predicate(*e)), None)
+
+        return wait_until(check, lambda: f"the AT-SPI event: {what} (events so far: {self.entries[-20:]!r})")
+
+    def stop(self):
+        atspi().Registry.deregisterEventListener(self._record, *self.types)
+
+
+# ----------------------------------------------------------------------------------------------
+# The viewer
+
+
+class Viewer:
+    """One viewer process in its own program folder.
+
+    The program looks for DEFAULT.TBF beside its own resolved executable, so the binary is copied
+    into a fresh folder with the table the case wants: "bundled" (build/DEFAULT.TBF), a path, or
+    None for no DEFAULT.TBF. With installed=True the binary runs where it is, as installed.
+    """
+
+    def __init__(self, session, args=(), table="bundled", binary=None, installed=False, cwd=None, folder=None):
+        self.session = session
+        self.case = session.new_case_folder()
+        source = Path(binary) if binary else viewer_binary()
+        if installed:
+            self.folder = None
+            self.executable = source
+        else:
+            self.folder = Path(folder) if folder else self.case / "program"
+            self.folder.mkdir(parents=True, exist_ok=True)
+            self.executable = self.folder / "tabuloscope"
+            shutil.copy2(source, self.executable)
+            if table == "bundled":
+                shutil.copy2(bundled_table(), self.folder / "DEFAULT.TBF")
+            elif table is not None:
+                shutil.copy2(table, self.folder / "DEFAULT.TBF")
+        env = dict(session.env)
+        env.update(
+            {
+                "QT_QPA_PLATFORM": "xcb",
+                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                "XDG_CONFIG_HOME": str(self.case / "config"),  # the file dialog's history starts empty
+                "XDG_CACHE_HOME": str(self.case / "cache"),
+                "HOME": str(self.case / "home"),
+            }
+        )
+        (self.case / "home").mkdir(exist_ok=True)
+        self.log_path = self.case / "viewer.log"
+        self._log = open(self.log_path, "wb")
+        argv = [os.fsencode(self.executable)] + [os.fsencode(a) for a in args]
+        self.process = subprocess.Popen(argv, env=env, cwd=cwd or (self.case / "home"), stdin=subprocess.DEVNULL,
+                                        stdout=self._log, stderr=self._log, start_new_session=True,
+                                        preexec_fn=_end_with_parent)
+        self.pid = self.process.pid
+        self._app = None
+        self._quick_info = None
+
+    # -- process
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout=None):
+        """Waits until the process has ended and returns its exit status."""
+        try:
+            return self.process.wait(timeout or TIMEOUT)
+        except subprocess.TimeoutExpired:
+            shot = screenshot("still-running")
+            raise WaitTimeout(f"the viewer (pid {self.pid}) did not end within {timeout or TIMEOUT:g} s; "
+                              f"screenshot: {shot}") from None
+
+    def stop(self):
+        if self.process.returncode is None:
+            _end_group(self.process)
+        # Its windows must be gone before the next case looks for windows of the same title.
+        try:
+            wait_until(lambda: not window_ids(TABLE_TITLE, self.pid), "the ended viewer's windows to go", 10)
+        except WaitTimeout:
+            pass
+        self._log.close()
+
+    def output(self):
+        return self.log_path.read_bytes().decode(errors="replace")
+
+    # -- AT-SPI
+
+    def app(self):
+        """The viewer's AT-SPI application, once it has registered."""
+        if self._app is None:
+            self._app = wait_until(lambda: self._alive() and application(self.pid),
+                                   f"the viewer (pid {self.pid}) on the accessibility bus")
+        return self._app
+
+    def _alive(self):
+        if not self.running():
+            raise Abort(f"the viewer ended with status {self.process.returncode}; its output: {self.output()[-2000:]!r}")
+        return True
+
+    def _no_box(self):
+        """Fails at once, naming the message, when a message box is up where none belongs."""
+        if window_ids(BOX_TITLE, self.pid):
+            box = self.find_window(BOX_TITLE)
+            said = [label.name for label in find_all(box, "label")] if box is not None else "?"
+            shot = screenshot("message-box")
+            raise Abort(f'a message box "{BOX_TITLE}" came up, saying {said}; screenshot: {shot}')
+        return True
+
+    def window(self, title):
+        """Waits for the viewer's top-level window of that title in AT-SPI and returns it."""
+        app = self.app()
+        return wait_until(lambda: self._alive() and top_level(app, title), f'the window "{title}" in AT-SPI')
+
+    def find_window(self, title):
+        """The viewer's top-level window of that title now, or None."""
+        return top_level(self.app(), title)
+
+    def message_box(self, message):
+        """Waits for a message box that says message (found by its text) and returns the box."""
+        app = self.app()
+
+        def box():
+            self._alive()
+            window = top_level(app, BOX_TITLE)
+            return window if window is not None and find_all(window, name=message) else None
+
+        return wait_until(box, f'a message box "{BOX_TITLE}" saying "{message}"')
+
+    def quick_info_label(self):
+        """The table window's quick-info line: the label at its place under the grid."""
+        if self._quick_info is None:
+            table = TableWindow(self)
+            cx, cy = table.client_origin()
+            frame = self.window(TABLE_TITLE)
+
+            def at_place():
+                for label in find_all(frame, "label"):
+                    lx, ly, _, _ = extents(label)
+                    if (lx, ly) == (cx + 8, cy + 312):
+                        return label
+                return None
+
+            self._quick_info = wait_until(at_place, "the quick-info line (a label at 8, 312 in the table window)")
+        return self._quick_info
+
+    def quick_info(self):
+        """What a screen reader reads on the quick-info line: the label's name."""
+        return self.quick_info_label().name
+
+    def wait_quick_info(self, expected):
+        label = self.quick_info_label()
+        return wait_until(lambda: label.name == expected or None,
+                          lambda: f"the quick-info line to read {expected!r} (it reads {label.name!r})")
+
+    def properties(self):
+        """The properties window as AT-SPI reads it, or None when it is not loaded.
+
+        Returns {"texts": the eight text boxes' texts, top to bottom, "by_line": the by-line,
+        "showing": whether the window is on the screen, "boxes": the text boxes' objects}. A hidden
+        window is read too: the program fills it while it is hidden.
+        """
+        window = self.find_window(PROPERTIES_TITLE)
+        if window is None:
+            return None
+        showing = has_state(window, "showing")
+        boxes = [c for c in children(window) if role(c) == "text"]
+        if showing:
+            # By their places: the focus sink is a text box too, but below the visible area.
+            _, wy, _, wh = extents(window)
+            boxes = sorted((b for b in boxes if extents(b)[1] < wy + wh), key=lambda b: extents(b)[1])
+        else:
+            # A hidden window has no places; its rows come first in its order, the focus sink last.
+            boxes = boxes[:8]
+        by_lines = [c.name for c in children(window) if role(c) == "label" and c.name.startswith("Made by ")]
+        return {"texts": [text(b) for b in boxes], "by_line": by_lines[0] if by_lines else None,
+                "showing": showing, "boxes": boxes}
+
+    def wait_properties(self, data, by_line, showing=True):
+        """Waits until the properties window holds the eight texts (each after a blank) and the by-line.
+
+        showing: True (on the screen), False (loaded but hidden) or None (either).
+        """
+        expected = ([" " + d for d in data], by_line)
+        seen = {}
+
+        def check():
+            shown = self.properties()
+            seen["now"] = shown and (shown["texts"], shown["by_line"], shown["showing"])
+            if shown is None or (shown["texts"], shown["by_line"]) != expected:
+                return None
+            return shown if showing is None or shown["showing"] == showing else None
+
+        return wait_until(check, lambda: f"the properties window to hold {expected!r}, showing: {showing} "
+                          f"(it holds {seen.get('now')!r})")
+
+    def assert_no_message_box(self):
+        """No message box of the program is up, neither in AT-SPI nor on the screen."""
+        if self.find_window(BOX_TITLE) is not None or window_ids(BOX_TITLE, self.pid):
+            shot = screenshot("message-box")
+            raise AssertionError(f'a message box "{BOX_TITLE}" is up; screenshot: {shot}')
+
+    # -- X
+
+    def x_window(self, title, box_allowed=False):
+        """Waits for the viewer's visible X window of that title and returns its id.
+
+        A message box that comes up meanwhile fails the wait at once, unless box_allowed.
+        """
+
+        def check():
+            self._alive()
+            found = window_ids(title, self.pid)
+            if found:
+                return found[0]
+            if not box_allowed and title != BOX_TITLE:
+                self._no_box()
+            return None
+
+        return wait_until(check, f'the viewer\'s visible window "{title}"')
+
+    def wait_active(self, title):
+        return wait_active(title, self.pid)
+
+
+class TableWindow:
+    """The table window's places on the screen, from its X window's real geometry."""
+
+    def __init__(self, viewer):
+        self.viewer = viewer
+        self.wid = viewer.x_window(TABLE_TITLE)
+
+    def client_origin(self):
+        # The client area is the bottom of the window, below the menu bar.
+        wx, wy, ww, wh = geometry(self.wid)
+        if (ww, wh) < TABLE_CLIENT:
+            raise AssertionError(f"the table window is {ww}x{wh}, smaller than its client area")
+        return wx, wy + wh - TABLE_CLIENT[1]
+
+    def cell_point(self, index, dx=0):
+        """A point well inside cell index (1 to 216), dx pixels right of its middle."""
+        from tbf import cell_place
+
+        cx, cy = self.client_origin()
+        px, py, w, h = cell_place(index)
+        return cx + px + w // 2 + dx, cy + py + h // 2
+
+    def point(self, index, dx=0):
+        move_pointer(*self.cell_point(index, dx))
+
+    def hover(self, index):
+        """Moves the pointer onto a cell as a hand would: in, then a step within it."""
+        self.point(index, -3)
+        self.point(index, 2)
+
+    def click_cell(self, index):
+        self.hover(index)
+        click()
+
+
+# ----------------------------------------------------------------------------------------------
+# Test cases
+
+
+class ViewerTestCase(unittest.TestCase):
+    """A case that starts viewers; they end with the case, whatever its outcome."""
+
+    def setUp(self):
+        global _current_test
+        _current_test = self.id().split(".", 1)[-1]
+        self.session = Session.get()
+        self.viewers = []
+        # Every case begins with the pointer on the empty desktop, away from any window.
+        move_pointer(SCREEN[0] - 5, SCREEN[1] - 5)
+
+    def tearDown(self):
+        for viewer in self.viewers:
+            viewer.stop()
+
+    def start_viewer(self, args=(), table="bundled", **kwargs):
+        viewer = self.session.start_viewer(args=args, table=table, **kwargs)
+        self.viewers.append(viewer)
+        return viewer
+
+    def save_artifacts(self):
+        """Keeps the screen and the viewers' output of a failed case under ARTIFACTS."""
+        saved = [screenshot("failure")]
+        ARTIFACTS.mkdir(parents=True, exist_ok=True)
+        for n, viewer in enumerate(self.viewers, 1):
+            target = ARTIFACTS / f"{_current_test}-viewer{n}.log"
+            shutil.copyfile(viewer.log_path, target)
+            saved.append(str(target))
+        return saved

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# End-to-end tests of the real viewer on Xvfb with openbox, driven by xdotool and read through AT-SPI.
+#   tests/e2e/run.sh                   every module but "installed"
+#   tests/e2e/run.sh viewer            one module; viewer.HoverTest or viewer.HoverTest.test_... for less
+#   TABULO_INSTALLED_VIEWER=/usr/bin/tabuloscope tests/e2e/run.sh installed
+# TABULO_VIEWER names the binary under test (default build/tabuloscope). Screenshots and logs of
+# failures go to build/e2e-artifacts/.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+"$here/../../scripts/install-deps.sh"
+# Debian's python3, which has python3-pyatspi; not whatever python3 comes first on PATH.
+exec /usr/bin/python3 "$here/run.py" "$@"
