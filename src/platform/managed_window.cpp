@@ -39,6 +39,8 @@ void ManagedWindow::load()
     }
     QWidget* w = createWidget();
     w->setAttribute(Qt::WA_DeleteOnClose, false); // we destroy it ourselves, in unload()
+    // Screen readers name a minimised window by its icon text: keep its caption there too.
+    w->setWindowIconText(w->windowTitle());
     w->installEventFilter(this);
     widget_ = w;
     onLoad();

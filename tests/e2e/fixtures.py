@@ -38,3 +38,19 @@ SECOND = Table(
 # In the bundled table, cell 18 (grid row 1, leftmost column) is hydrogen.
 BUNDLED_HYDROGEN = 18
 BUNDLED_HYDROGEN_QUICK_INFO = "1 H Hydrogen"
+
+# Gaps for the keyboard: grid row 1 holds only its ends (cell 1, its rightmost, hidden), row 3 is
+# empty, and the top row holds one cell. Places are (row, column from the left).
+GAPS = Table(
+    author="Gap Maker",
+    created_on="3 April 2025",
+    cells={
+        2: Cell("Bx", "2 Bx – row 1, column 16", _data("Bx")),
+        18: Cell("Hx", "18 Hx – row 1, column 0", _data("Hx")),
+        19: Cell("Nx", "19 Nx – row 2, column 17", _data("Nx")),
+        36: Cell("Lx", "36 Lx – row 2, column 0", _data("Lx")),
+        55: Cell("Ax", "55 Ax – row 4, column 17", _data("Ax")),
+        72: Cell("Kx", "72 Kx – row 4, column 0", _data("Kx"), back=rgb(0x33, 0x33, 0x99)),
+        199: Cell("g1", "199 – the top row's only cell", _data("g1")),
+    },
+)

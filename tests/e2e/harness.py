@@ -466,6 +466,13 @@ def type_text(chars):
     x("xdotool", "type", "--delay", "20", chars)
 
 
+def pixel(px, py):
+    """The colour of one screen pixel as (red, green, blue), 0 to 255."""
+    out = x("import", "-window", "root", "-crop", f"1x1+{px}+{py}", "-depth", "8", "txt:-")
+    match = re.search(r"\((\d+),(\d+),(\d+)", out.splitlines()[-1])
+    return tuple(int(v) for v in match.groups())
+
+
 def close_box(wid):
     """The point of the close button in the frame's title bar (openbox's title layout ends with it)."""
     left, right, top, _ = frame_extents(wid)
@@ -685,11 +692,15 @@ class EventLog:
             pass
         return self.entries
 
-    def wait_for(self, predicate, what):
-        """Waits until an entry satisfies predicate(type, role, name, detail1) and returns it."""
+    def mark(self):
+        """A position in the log, for wait_for(..., since=mark)."""
+        return len(self.pump())
+
+    def wait_for(self, predicate, what, since=0):
+        """Waits until an entry after since satisfies predicate(type, role, name, detail1); returns it."""
 
         def check():
-            return next((e for e in self.pump() if predicate(*e)), None)
+            return next((e for e in self.pump()[since:] if predicate(*e)), None)
 
         return wait_until(check, lambda: f"the AT-SPI event: {what} (events so far: {self.entries[-20:]!r})")
 
@@ -910,6 +921,30 @@ class Viewer:
 
     def wait_active(self, title):
         return wait_active(title, self.pid)
+
+    def open_dialog(self):
+        """Ctrl+O: waits for the open-file dialog to be active and returns (its X window, its AT-SPI object)."""
+        key("ctrl+o")
+        wid = self.wait_active("Open")
+        app = self.app()
+
+        def file_dialog():
+            for window in children(app):
+                if role(window) == "dialog" and find_all(window, "combo box", "Tabulocraftor Files (*.tbf)"):
+                    return window
+            return None
+
+        return wid, wait_until(file_dialog, 'the open-file dialog with the filter "Tabulocraftor Files (*.tbf)"')
+
+    def choose_file(self, dialog, path):
+        """Types a full path into the dialog's file name box, presses Enter and waits for it to close."""
+        wid, window = dialog
+        name_box = find(window, "text", "File name:")
+        wait_until(lambda: has_state(name_box, "focused"), "the file name box to hold the focus")
+        type_text(str(path))
+        wait_until(lambda: text(name_box) == str(path), f"the file name box to read {path}")
+        key("Return")
+        wait_until(lambda: wid not in window_ids("Open", self.pid), "the open-file dialog to close after Enter")
 
 
 class TableWindow:

@@ -10,16 +10,11 @@ from harness import (
     ActiveWindowLog,
     TableWindow,
     ViewerTestCase,
-    children,
     click,
     close_box,
     find,
     find_all,
-    has_state,
     key,
-    role,
-    text,
-    type_text,
     wait_until,
     window_ids,
 )
@@ -127,27 +122,11 @@ class OpenTest(FixtureCase):
         tbf.write(second, SECOND)
         self.hover_and_check(viewer, grid, 20)
 
-        key("ctrl+o")
-        dialog = viewer.wait_active("Open")
-        app = viewer.app()
-
-        def file_dialog():
-            for window in children(app):
-                if role(window) == "dialog" and find_all(window, "combo box", "Tabulocraftor Files (*.tbf)"):
-                    return window
-            return None
-
-        window = wait_until(file_dialog, 'the open-file dialog with the filter "Tabulocraftor Files (*.tbf)"')
-        filters = find(window, "combo box", "Tabulocraftor Files (*.tbf)")
+        dialog = viewer.open_dialog()
+        filters = find(dialog[1], "combo box", "Tabulocraftor Files (*.tbf)")
         self.assertEqual([item.name for item in find_all(filters, "list item")],
                          ["Tabulocraftor Files (*.tbf)", "All Files (*.*)"])
-        name_box = find(window, "text", "File name:")
-        wait_until(lambda: has_state(name_box, "focused"), "the file name box to hold the focus")
-
-        type_text(str(second))
-        wait_until(lambda: text(name_box) == str(second), f"the file name box to read {second}")
-        key("Return")
-        wait_until(lambda: dialog not in window_ids("Open", viewer.pid), "the open-file dialog to close after Enter")
+        viewer.choose_file(dialog, second)
 
         # A load clears the quick-info line; the grid then answers with the second file. The load
         # hid the properties window, and a cell that asks for it only keeps it as it was.
