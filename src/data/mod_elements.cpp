@@ -72,6 +72,11 @@ Int16 ModElements::load(const QString& path)
 {
     // Finding and opening the file are not guarded: their failures belong to the caller.
     TbfFile file = TbfFile::open(path);
+    return loadOpened(file);
+}
+
+Int16 ModElements::loadOpened(TbfSource& file)
+{
     try {
         const TbfImage image = file.readImage();
         const TaggedValue header = image.readHeader();

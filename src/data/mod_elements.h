@@ -8,6 +8,8 @@
 
 namespace tabulo {
 
+class TbfSource;
+
 inline const QString kHeaderMessage = QStringLiteral("This file does not have the TBFv1.0 header");
 inline const QString kFormatMessage = QStringLiteral("This file does not have the TBFv1.0 format");
 
@@ -33,6 +35,10 @@ public:
     void LoadElementFile(const QString& path);
     // Same steps; True when the file was refused or failed to load, False when it loaded.
     Int16 TryLoadElementFile(const QString& path);
+
+    // The loaders' steps after the file is open, on a source that is already open; the loaders run
+    // them on the file they opened. Same messages and result as TryLoadElementFile; closes the source.
+    Int16 loadOpened(TbfSource& source);
 
 private:
     Int16 load(const QString& path);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <utility>
 
 namespace tabulo {
 
@@ -51,8 +52,24 @@ private:
     qint64 size_ = 0;
 };
 
+// What the loader reads once a data file is open: the file itself, or the same bytes held in memory,
+// so that everything after opening also runs without a file system (tests, fuzzing).
+class TbfSource {
+public:
+    virtual ~TbfSource() = default;
+    // The first kFileLength bytes at most. A read error throws FormatFailure.
+    virtual TbfImage readImage() = 0;
+    virtual void close() = 0; // closing a closed source is no failure
+    virtual bool isOpen() const = 0;
+
+protected:
+    TbfSource() = default;
+    TbfSource(const TbfSource&) = default;
+    TbfSource& operator=(const TbfSource&) = default;
+};
+
 // A data file opened read-only for one load. Nothing about the file is changed.
-class TbfFile {
+class TbfFile final : public TbfSource {
 public:
     // "The file must exist" and "open it": throws FileFailure with the system's reason when the name
     // names no file, or names something that is not a regular file or cannot be opened.
@@ -62,12 +79,12 @@ public:
     TbfFile& operator=(TbfFile&&) = delete;
     TbfFile(const TbfFile&) = delete;
     TbfFile& operator=(const TbfFile&) = delete;
-    ~TbfFile();
+    ~TbfFile() override;
 
     // Reads the first kFileLength bytes at most, whatever the file's size. A read error throws FormatFailure.
-    TbfImage readImage();
-    void close(); // closing a closed file is no failure
-    bool isOpen() const { return fd_ >= 0; }
+    TbfImage readImage() override;
+    void close() override; // closing a closed file is no failure
+    bool isOpen() const override { return fd_ >= 0; }
 
 private:
     explicit TbfFile(int fd, QString path)
@@ -77,6 +94,23 @@ private:
     }
     int fd_ = -1;
     QString path_;
+};
+
+// The bytes of a data file, held in memory and read as the file with those bytes is read.
+class TbfBytes final : public TbfSource {
+public:
+    explicit TbfBytes(QByteArray bytes)
+        : bytes_(std::move(bytes))
+    {
+    }
+
+    TbfImage readImage() override;
+    void close() override { open_ = false; }
+    bool isOpen() const override { return open_; }
+
+private:
+    QByteArray bytes_;
+    bool open_ = true;
 };
 
 // Writers, for tests and authoring tools: each returns exactly the bytes the field takes. They throw

@@ -229,4 +229,11 @@ void TbfImage::readElement(int record, ElementRecord& into, ElementLayout* layou
     elementFields<true>(bytes_.constData(), record, into, nullptr);
 }
 
+TbfImage TbfBytes::readImage()
+{
+    if (!open_)
+        throw FormatFailure(0, QStringLiteral("read"), 0, QStringLiteral("the file is not open"));
+    return TbfImage(bytes_);
+}
+
 } // namespace tabulo

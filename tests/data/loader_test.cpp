@@ -336,6 +336,24 @@ namespace {
         }
     }
 
+    // The same bytes held in memory go through the same steps, in the same order, to the same state.
+    TEST_P(LoaderTable, BytesInMemoryLoadLikeTheFile)
+    {
+        TbfBuilder builder;
+        GetParam().build(builder);
+        Prepared fromFile;
+        Prepared fromBytes;
+        const Int16 fileResult = fromFile.m.mod.TryLoadElementFile(builder.write(fromFile.dir));
+        TbfBytes bytes(builder.bytes());
+        EXPECT_EQ(fromBytes.m.mod.loadOpened(bytes), fileResult);
+        EXPECT_FALSE(bytes.isOpen());
+        EXPECT_EQ(fromBytes.m.journal, fromFile.m.journal);
+        EXPECT_EQ(fromBytes.m.boxes.shown, fromFile.m.boxes.shown);
+        EXPECT_TRUE(fromBytes.m.mod.ElementTable == fromFile.m.mod.ElementTable);
+        EXPECT_EQ(fromBytes.m.mod.FileInfo, fromFile.m.mod.FileInfo);
+        EXPECT_EQ(fromBytes.m.mod.CurrentElement, fromFile.m.mod.CurrentElement);
+    }
+
     INSTANTIATE_TEST_SUITE_P(Files, LoaderTable, ::testing::ValuesIn(kLoadCases),
         [](const auto& info) { return std::string(info.param.name); });
 

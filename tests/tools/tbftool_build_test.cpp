@@ -65,6 +65,21 @@ namespace {
                 editCell(s, 3, [](QJsonObject& c) { c.insert(QStringLiteral("QuickInfo"), QString(300, u'q')); });
             },
             QStringLiteral("cell 3 (record 6), QuickInfo"), QStringLiteral("share 185 bytes") },
+        // Longer than a text's 16-bit byte count can say: refused like any text that does not fit.
+        { "QuickInfoLongerThanAByteCountHolds",
+            [](QJsonObject& s) {
+                editCell(s, 3, [](QJsonObject& c) { c.insert(QStringLiteral("QuickInfo"), QString(65536, u'q')); });
+            },
+            QStringLiteral("cell 3 (record 6), QuickInfo"), QStringLiteral("65536 bytes") },
+        { "SymbolLongerThanAByteCountHolds",
+            [](QJsonObject& s) {
+                editCell(s, 4, [](QJsonObject& c) {
+                    c.insert(QStringLiteral("Symbol"),
+                        QJsonObject {
+                            { QStringLiteral("type"), 8 }, { QStringLiteral("value"), QString(70000, u's') } });
+                });
+            },
+            QStringLiteral("cell 4 (record 7), Symbol"), QStringLiteral("70000 bytes") },
         { "OmegaHasNo1252Form",
             [](QJsonObject& s) {
                 editCell(s, 118, [](QJsonObject& c) {
@@ -210,6 +225,22 @@ namespace {
             = runTool({ QStringLiteral("build"), good, dir.filePath(QStringLiteral("no/such/dir/out.tbf")) });
         EXPECT_EQ(noFolder.exitCode, 3);
         EXPECT_FALSE(QFile::exists(out));
+    }
+
+    // A source far larger than any table's, or one that never ends, is refused without reading it all.
+    TEST(TbftoolBuild, SourceLargerThanAnyTableIsRefused)
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.tbf"));
+        const QString huge = writeFile(dir, QStringLiteral("huge.json"), QJsonDocument(sampleSource(dir)).toJson());
+        QFile file(huge);
+        ASSERT_TRUE(file.resize((qint64(16) << 20) + 1)); // sparse: costs no disk
+        for (const QString& source : { huge, QStringLiteral("/dev/zero") }) {
+            const ToolRun run = runTool({ QStringLiteral("build"), source, out });
+            EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(run);
+            EXPECT_TRUE(run.err.contains(QStringLiteral("more than 16 MiB"))) << run.err.toStdString();
+            EXPECT_FALSE(QFile::exists(out));
+        }
     }
 
 } // namespace

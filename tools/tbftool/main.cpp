@@ -50,6 +50,8 @@ Exit codes:
      cannot be read (dump), or the source is refused (build)
   3  a file cannot be opened, read or written, or the command line is wrong)";
 
+constexpr qint64 kMaxSourceSize = qint64(16) << 20;
+
 QTextStream& out()
 {
     static QTextStream stream(stdout);
@@ -113,12 +115,20 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
         err() << "tbftool: cannot open " << sourcePath << ": " << source.errorString() << Qt::endl;
         return ExitCannotOpen;
     }
-    const QByteArray json = source.readAll();
+    // A table's source takes well under 1 MiB however its texts are escaped. Reading stops past the
+    // limit, so that a wrong name (a huge file, /dev/zero) cannot take all the memory.
+    const QByteArray json = source.read(kMaxSourceSize + 1);
     if (source.error() != QFileDevice::NoError) {
         err() << "tbftool: cannot read " << sourcePath << ": " << source.errorString() << Qt::endl;
         return ExitCannotOpen;
     }
     source.close();
+    if (json.size() > kMaxSourceSize) {
+        err() << sourcePath << ": more than " << (kMaxSourceSize >> 20)
+              << " MiB, far more than the source of any table takes" << Qt::endl;
+        err() << "tbftool: " << outPath << " not written" << Qt::endl;
+        return ExitFormatFailure;
+    }
 
     QByteArray bytes;
     try {

@@ -488,6 +488,13 @@ namespace {
                 if (pair)
                     ++i;
             }
+            // One byte a character. A text too long for its 16-bit byte count is far too long for any
+            // record: refuse it here, as add() refuses a shorter one that does not fit.
+            if (value.size() > std::numeric_limits<quint16>::max())
+                throw SourceFailure(place(field),
+                    QStringLiteral("the text takes %1 bytes in Windows-1252, more than the %2 a record holds")
+                        .arg(value.size())
+                        .arg(kRecordLength));
             return tbfwrite::text(value);
         }
 
