@@ -15,20 +15,42 @@ namespace {
 
 using namespace tabulo;
 
+// The table and properties windows wired to the module as the program wires them, on screen, with
+// `file` loaded (or the blank table).
+struct ShownWindows {
+    explicit ShownWindows(const test::TbfBuilder* file = nullptr)
+    {
+        table.attach(mod);
+        properties.attach(mod, table, nullptr);
+        mod.ResetTable();
+        if (file) {
+            for (int i = 1; i <= kCellCount; ++i)
+                mod.ElementTable(i) = file->cellAt(i);
+            mod.RefreshTable();
+        }
+        table.show();
+        properties.show();
+        QApplication::processEvents();
+    }
+    ~ShownWindows()
+    {
+        table.setUnloadHandler({});
+        properties.unload();
+        table.unload();
+    }
+    ShownWindows(const ShownWindows&) = delete;
+    ShownWindows& operator=(const ShownWindows&) = delete;
+
+    WindowManager manager;
+    FrmTable table { manager };
+    FrmDescription properties { manager };
+    test::RecordingBoxes boxes;
+    ModElements mod { table, properties, boxes };
+};
+
 void BM_RefreshTableAndShowElement(benchmark::State& state)
 {
-    WindowManager manager;
-    FrmTable table(manager);
-    FrmDescription properties(manager);
-    test::RecordingBoxes boxes;
-    ModElements mod(table, properties, boxes);
-    table.attach(mod);
-    properties.attach(mod, table, nullptr);
-    mod.ResetTable();
-    table.show();
-    properties.show();
-    QApplication::processEvents();
-
+    ShownWindows w;
     // Two different tables, so that every cell really changes on each pass.
     const test::TbfBuilder a;
     test::TbfBuilder b;
@@ -40,13 +62,10 @@ void BM_RefreshTableAndShowElement(benchmark::State& state)
     for (auto _ : state) {
         const test::TbfBuilder& source = (pass++ % 2) ? a : b;
         for (int i = 1; i <= kCellCount; ++i)
-            mod.ElementTable(i) = source.cellAt(i);
-        mod.RefreshTable();
-        mod.ShowElement(1);
+            w.mod.ElementTable(i) = source.cellAt(i);
+        w.mod.RefreshTable();
+        w.mod.ShowElement(1);
     }
-    table.setUnloadHandler({});
-    properties.unload();
-    table.unload();
 }
 BENCHMARK(BM_RefreshTableAndShowElement)->Unit(benchmark::kMicrosecond);
 
@@ -54,28 +73,11 @@ BENCHMARK(BM_RefreshTableAndShowElement)->Unit(benchmark::kMicrosecond);
 // by-line) and the table window taking the focus back. What every mouse move onto a new cell costs.
 void BM_Hover(benchmark::State& state)
 {
-    WindowManager manager;
-    FrmTable table(manager);
-    FrmDescription properties(manager);
-    test::RecordingBoxes boxes;
-    ModElements mod(table, properties, boxes);
-    table.attach(mod);
-    properties.attach(mod, table, nullptr);
-    mod.ResetTable();
     const test::TbfBuilder file;
-    for (int i = 1; i <= kCellCount; ++i)
-        mod.ElementTable(i) = file.cellAt(i);
-    mod.RefreshTable();
-    table.show();
-    properties.show();
-    QApplication::processEvents();
-
+    ShownWindows w(&file);
     int pass = 0;
     for (auto _ : state)
-        table.Elements_MouseMove((pass++ % 2) ? 60 : 61);
-    table.setUnloadHandler({});
-    properties.unload();
-    table.unload();
+        w.table.Elements_MouseMove((pass++ % 2) ? 60 : 61);
 }
 BENCHMARK(BM_Hover)->Unit(benchmark::kMicrosecond);
 
