@@ -4,9 +4,12 @@
 # Qt program that shows the same windows and controls) and, where it can be installed, the GTK 2
 # periodic table gperiodic. Each start is measured from exec until every window of the program is
 # mapped and shows the pixels it shows once settled (build/startup_watch; the pixels come from one
-# untimed reference start per program), and its peak resident set size (VmHWM) is read 300 ms later.
-# Prints the median and the range of each, and the load average before and after.
-#   usage: bench/startup_time.sh [-n RUNS] [-b BUILD_DIR] [--no-peer]
+# untimed reference start per program), with the CPU time its threads used by then, and its peak
+# resident set size (VmHWM) is read 300 ms later. Prints the median and the range of each, and the
+# load average before and after.
+#   usage: bench/startup_time.sh [-n RUNS] [-b BUILD_DIR] [--no-peer] [--instructions]
+# --instructions also counts, three times each under callgrind (valgrind), the instructions that each
+# program runs until its windows are painted: unlike times, these hardly change with the machine's load.
 # Without DISPLAY it starts its own Xvfb (1280x1024, no window manager) and points the pointer at a
 # corner; with DISPLAY it uses that server as it is. Needs the targets tabuloscope, default_table,
 # startup_floor and startup_watch built.
@@ -16,12 +19,14 @@ cd "$(dirname "$0")/.."
 runs=7
 build=build
 peer=1
+instructions=0
 while [ $# -gt 0 ]; do
     case $1 in
     -n) runs=$2; shift 2 ;;
     -b) build=$2; shift 2 ;;
     --no-peer) peer=0; shift ;;
-    *) echo "usage: $0 [-n RUNS] [-b BUILD_DIR] [--no-peer]" >&2; exit 2 ;;
+    --instructions) instructions=1; shift ;;
+    *) echo "usage: $0 [-n RUNS] [-b BUILD_DIR] [--no-peer] [--instructions]" >&2; exit 2 ;;
     esac
 done
 case $runs in '' | *[!0-9]* | 0) echo "RUNS must be a positive number" >&2; exit 2 ;; esac
@@ -45,6 +50,10 @@ if [ "$peer" = 1 ] && ! command -v gperiodic >/dev/null; then
     fi
 fi
 command -v gperiodic >/dev/null || peer=0
+if [ "$instructions" = 1 ] && ! command -v valgrind >/dev/null; then
+    echo "--instructions needs valgrind (apt-get install valgrind)" >&2
+    exit 1
+fi
 
 work=$(mktemp -d)
 xvfb=
@@ -87,7 +96,7 @@ for k in $(seq 0 $((count - 1))); do
 done
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-declare -A painted rss
+declare -A painted cpu rss
 for _ in $(seq "$runs"); do
     for k in $(seq 0 $((count - 1))); do
         line=$("$watch" --compare "$work/ref$k" -- "${commands[$k]}" 2>"$work/err") || {
@@ -95,6 +104,7 @@ for _ in $(seq "$runs"); do
             exit 1
         }
         painted[$k]+="$(sed -E 's/.*painted_ms=([0-9.]+).*/\1/' <<<"$line") "
+        cpu[$k]+="$(sed -E 's/.*cpu_ms=([0-9.]+).*/\1/' <<<"$line") "
         rss[$k]+="$(sed -E 's/.*hwm_kb=([0-9]+).*/\1/' <<<"$line") "
     done
 done
@@ -113,12 +123,33 @@ median() { tr ' ' '\n' <<<"$1" | grep . | sort -g | awk '{ v[NR] = $1 } END { pr
 
 echo "$runs starts each, interleaved, on $DISPLAY; load average $load_before before, $load_after after"
 echo
-echo "| Program | Exec to all windows painted, ms: median (min-max) | Peak RSS, MB: median (min-max) |"
-echo "|---|---|---|"
+echo "| Program | Exec to all windows painted, ms | CPU time by then, ms | Peak RSS, MB |"
+echo "|---|---|---|---|"
 for k in $(seq 0 $((count - 1))); do
-    echo "| ${names[$k]} | $(summary "${painted[$k]}" 1) | $(summary "${rss[$k]}" 1024) |"
+    echo "| ${names[$k]} | $(summary "${painted[$k]}" 1) | $(summary "${cpu[$k]}" 1) | $(summary "${rss[$k]}" 1024) |"
 done
+echo "(each: median (min-max))"
 echo
 awk -v vt="$(median "${painted[0]}")" -v ft="$(median "${painted[1]}")" \
     -v vr="$(median "${rss[0]}")" -v fr="$(median "${rss[1]}")" \
     'BEGIN { printf "Tabuloscope against the floor: %+.1f %% time, %+.1f %% peak RSS\n", 100 * (vt / ft - 1), 100 * (vr / fr - 1) }'
+
+[ "$instructions" = 1 ] || exit 0
+# Instructions to painted: the main process's count (a forked child's file holds less: its parent's
+# count up to the fork).
+echo
+echo "| Program | Instructions to all windows painted, millions: median (min-max) |"
+echo "|---|---|"
+for k in $(seq 0 $((count - 1))); do
+    counts=
+    for i in 1 2 3; do
+        mkdir "$work/cg$k.$i"
+        "$watch" --compare "$work/ref$k" --linger 0 --timeout 300000 -- valgrind --tool=callgrind \
+            --callgrind-out-file="$work/cg$k.$i/out.%p" "${commands[$k]}" >/dev/null 2>"$work/err" || {
+            cat "$work/err" >&2
+            exit 1
+        }
+        counts+="$(cat "$work/cg$k.$i"/out.* | awk '/^totals:/ { if ($2 > max) max = $2 } END { print max }') "
+    done
+    echo "| ${names[$k]} | $(summary "$counts" 1000000) |"
+done
