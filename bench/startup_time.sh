@@ -130,9 +130,14 @@ for k in $(seq 0 $((count - 1))); do
 done
 echo "(each: median (min-max))"
 echo
-awk -v vt="$(median "${painted[0]}")" -v ft="$(median "${painted[1]}")" \
+# Starts next to each other share the machine's load: the ratio within each round says more than the
+# ratio of the medians when the load swings.
+ratios=$(paste -d' ' <(tr ' ' '\n' <<<"${painted[0]}" | grep .) <(tr ' ' '\n' <<<"${painted[1]}" | grep .) |
+    awk '{ printf "%s ", $1 / $2 }')
+awk -v vt="$(median "${painted[0]}")" -v ft="$(median "${painted[1]}")" -v rt="$(median "$ratios")" \
     -v vr="$(median "${rss[0]}")" -v fr="$(median "${rss[1]}")" \
-    'BEGIN { printf "Tabuloscope against the floor: %+.1f %% time, %+.1f %% peak RSS\n", 100 * (vt / ft - 1), 100 * (vr / fr - 1) }'
+    'BEGIN { printf "Tabuloscope against the floor: %+.1f %% time (median of the rounds: %+.1f %%), %+.1f %% peak RSS\n",
+        100 * (vt / ft - 1), 100 * (rt - 1), 100 * (vr / fr - 1) }'
 
 [ "$instructions" = 1 ] || exit 0
 # Instructions to painted: the main process's count (a forked child's file holds less: its parent's
