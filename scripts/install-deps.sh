@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool imagemagick
     librsvg2-bin help2man
     openbox x11-utils dbus at-spi2-core python3-pyatspi
+    libx11-dev libxdamage-dev
     "$@"
 )
 
