@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -23,7 +24,6 @@ namespace {
 
     QString dataName(int row) { return QStringLiteral("Data(%1)").arg(row); }
 
-    bool isFloatKind(VarType t) { return t == VarType::Single || t == VarType::Double || t == VarType::Date; }
     int floatPayloadSize(VarType t) { return t == VarType::Single ? 4 : 8; }
 
     // JSON numbers cannot carry NaN, the infinities or negative zero.
@@ -42,7 +42,109 @@ namespace {
         return payload;
     }
 
+    constexpr qint64 kInt16Min = std::numeric_limits<Int16>::min();
+    constexpr qint64 kInt16Max = std::numeric_limits<Int16>::max();
+    constexpr qint64 kInt32Min = std::numeric_limits<Int32>::min();
+    constexpr qint64 kInt32Max = std::numeric_limits<Int32>::max();
+
 } // namespace
+
+bool isFloatKind(VarType t) { return t == VarType::Single || t == VarType::Double || t == VarType::Date; }
+
+QString bitsText(const QByteArray& rawPayload)
+{
+    QByteArray bigEndian(rawPayload); // the payload is little-endian
+    std::reverse(bigEndian.begin(), bigEndian.end());
+    return QStringLiteral("0x") + QString::fromLatin1(bigEndian.toHex().toUpper());
+}
+
+SourceValue floatFromBits(VarType type, const QString& text, const QString& where)
+{
+    const int size = floatPayloadSize(type);
+    const QString digits = text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) ? text.mid(2) : QString();
+    bool ok = digits.size() == size * 2;
+    for (QChar c : digits)
+        ok = ok && c.unicode() < 0x80 && std::isxdigit(static_cast<unsigned char>(c.unicode()));
+    if (!ok)
+        throw SourceFailure(where,
+            QStringLiteral("expected \"0x\" and %1 hexadecimal digits, the IEEE bits of the value, found \"%2\"")
+                .arg(size * 2)
+                .arg(text));
+    SourceValue out;
+    out.rawPayload = QByteArray::fromHex(digits.toLatin1());
+    std::reverse(out.rawPayload.begin(), out.rawPayload.end()); // little-endian in the file
+    double v = 0;
+    if (size == 4) {
+        float f;
+        std::memcpy(&f, out.rawPayload.constData(), 4); // little-endian host, as the reader assumes
+        v = f;
+    } else {
+        std::memcpy(&v, out.rawPayload.constData(), 8);
+    }
+    out.value = type == VarType::Single ? TaggedValue::single(static_cast<float>(v))
+        : type == VarType::Double       ? TaggedValue::doubleValue(v)
+                                        : TaggedValue::date(v);
+    return out;
+}
+
+SourceValue floatFromNumber(VarType type, double v, const QString& where)
+{
+    // Anything from halfway to the next power of two on rounds to infinity, not to the largest single.
+    const double singleLimit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    if (type == VarType::Single && std::fabs(v) >= singleLimit)
+        throw SourceFailure(where, QStringLiteral("%1 is beyond the range of a single-precision number").arg(v));
+    SourceValue out;
+    out.value = type == VarType::Single ? TaggedValue::single(static_cast<float>(v))
+        : type == VarType::Double       ? TaggedValue::doubleValue(v)
+                                        : TaggedValue::date(v);
+    // A value that the sources write as bits (a negative zero, here) carries them, as readTable gives it.
+    if (!jsonCarries(out.value.floatPayload())) {
+        out.rawPayload = QByteArray(floatPayloadSize(type), Qt::Uninitialized);
+        if (type == VarType::Single) {
+            const auto f = static_cast<float>(out.value.floatPayload());
+            std::memcpy(out.rawPayload.data(), &f, 4); // little-endian host, as the reader assumes
+        } else {
+            const double d = out.value.floatPayload();
+            std::memcpy(out.rawPayload.data(), &d, 8);
+        }
+    }
+    return out;
+}
+
+std::pair<qint64, qint64> integerRange(VarType type)
+{
+    switch (type) {
+    case VarType::Long:
+        return { kInt32Min, kInt32Max };
+    case VarType::Currency:
+        return { std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max() };
+    default:
+        return { kInt16Min, kInt16Max };
+    }
+}
+
+SourceValue integerValue(VarType type, qint64 v, const QString& where)
+{
+    const auto [lo, hi] = integerRange(type);
+    if (v < lo || v > hi)
+        throw SourceFailure(where, QStringLiteral("%1 is not a whole number from %2 to %3").arg(v).arg(lo).arg(hi));
+    SourceValue out;
+    switch (type) {
+    case VarType::Integer:
+        out.value = TaggedValue::integer(static_cast<Int16>(v));
+        break;
+    case VarType::Boolean:
+        out.value = TaggedValue::boolean(static_cast<Int16>(v));
+        break;
+    case VarType::Long:
+        out.value = TaggedValue::longInteger(static_cast<Int32>(v));
+        break;
+    default:
+        out.value = TaggedValue::currency(v);
+        break;
+    }
+    return out;
+}
 
 QString cellPlace(int cell) { return QStringLiteral("cell %1 (record %2)").arg(cell).arg(recordOfCell(cell)); }
 
@@ -93,12 +195,8 @@ namespace {
     QByteArray valueJson(const TaggedValue& v, const QByteArray& rawPayload)
     {
         QByteArray out = "{\"type\": " + QByteArray::number(static_cast<int>(v.type()));
-        if (!rawPayload.isEmpty()) {
-            // The IEEE bits as one number, most significant first: the payload is little-endian.
-            QByteArray bigEndian(rawPayload);
-            std::reverse(bigEndian.begin(), bigEndian.end());
-            return out + ", \"bits\": \"0x" + bigEndian.toHex().toUpper() + "\"}";
-        }
+        if (!rawPayload.isEmpty())
+            return out + ", \"bits\": \"" + bitsText(rawPayload).toLatin1() + "\"}";
         switch (v.type()) {
         case VarType::Empty:
         case VarType::Null:
@@ -218,30 +316,6 @@ namespace {
         QSet<QString> used_;
     };
 
-    constexpr qint64 kInt16Min = std::numeric_limits<Int16>::min();
-    constexpr qint64 kInt16Max = std::numeric_limits<Int16>::max();
-    constexpr qint64 kInt32Min = std::numeric_limits<Int32>::min();
-    constexpr qint64 kInt32Max = std::numeric_limits<Int32>::max();
-
-    QByteArray rawBits(const QJsonValue& v, const QString& where, int size)
-    {
-        if (!v.isString())
-            ObjectReader::fail(where, QStringLiteral("expected a hexadecimal string, found %1").arg(json::describe(v)));
-        const QString text = v.toString();
-        const QString digits = text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) ? text.mid(2) : QString();
-        bool ok = digits.size() == size * 2;
-        for (QChar c : digits)
-            ok = ok && (c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f')) && c.unicode() < 0x80;
-        if (!ok)
-            ObjectReader::fail(where,
-                QStringLiteral("expected \"0x\" and %1 hexadecimal digits, the IEEE bits of the value, found \"%2\"")
-                    .arg(size * 2)
-                    .arg(text));
-        QByteArray payload = QByteArray::fromHex(digits.toLatin1());
-        std::reverse(payload.begin(), payload.end()); // little-endian in the file
-        return payload;
-    }
-
     SourceValue readValue(const QJsonValue& json, const QString& where)
     {
         ObjectReader in(json, where);
@@ -259,47 +333,30 @@ namespace {
             out.value = TaggedValue::null();
             break;
         case VarType::Integer:
-            out.value = TaggedValue::integer(static_cast<Int16>(in.integer(value, kInt16Min, kInt16Max)));
-            break;
         case VarType::Boolean:
-            out.value = TaggedValue::boolean(static_cast<Int16>(in.integer(value, kInt16Min, kInt16Max)));
-            break;
         case VarType::Long:
-            out.value = TaggedValue::longInteger(static_cast<Int32>(in.integer(value, kInt32Min, kInt32Max)));
+        case VarType::Currency: {
+            const auto [lo, hi] = integerRange(type);
+            out = integerValue(type, in.integer(value, lo, hi), in.place(value));
             break;
-        case VarType::Currency:
-            out.value = TaggedValue::currency(
-                in.integer(value, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
-            break;
+        }
         case VarType::Single:
         case VarType::Double:
         case VarType::Date: {
-            const int size = floatPayloadSize(type);
-            double v = 0;
-            if (in.has(QStringLiteral("bits")) && !in.has(value)) {
-                out.rawPayload = rawBits(in.take(QStringLiteral("bits")), in.place(QStringLiteral("bits")), size);
-                if (size == 4) {
-                    float f;
-                    std::memcpy(&f, out.rawPayload.constData(), 4); // little-endian host, as the reader assumes
-                    v = f;
-                } else {
-                    std::memcpy(&v, out.rawPayload.constData(), 8);
-                }
+            const QString bits = QStringLiteral("bits");
+            if (in.has(bits) && !in.has(value)) {
+                const QJsonValue text = in.take(bits);
+                if (!text.isString())
+                    ObjectReader::fail(in.place(bits),
+                        QStringLiteral("expected a hexadecimal string, found %1").arg(json::describe(text)));
+                out = floatFromBits(type, text.toString(), in.place(bits));
             } else {
                 const QJsonValue number = in.take(value);
                 if (!number.isDouble())
                     ObjectReader::fail(
                         in.place(value), QStringLiteral("expected a number, found %1").arg(json::describe(number)));
-                v = number.toDouble();
-                // Anything from halfway to the next power of two on rounds to infinity, not to the largest single.
-                const double singleLimit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
-                if (size == 4 && std::fabs(v) >= singleLimit)
-                    ObjectReader::fail(
-                        in.place(value), QStringLiteral("%1 is beyond the range of a single-precision number").arg(v));
+                out = floatFromNumber(type, number.toDouble(), in.place(value));
             }
-            out.value = type == VarType::Single ? TaggedValue::single(static_cast<float>(v))
-                : type == VarType::Double       ? TaggedValue::doubleValue(v)
-                                                : TaggedValue::date(v);
             break;
         }
         case VarType::String:
@@ -483,7 +540,8 @@ namespace {
                         QStringLiteral("the character \"%1\" (U+%2) at position %3 has no Windows-1252 form")
                             .arg(one)
                             .arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'))
-                            .arg(i + 1));
+                            .arg(i + 1),
+                        record_, field);
                 }
                 if (pair)
                     ++i;
@@ -508,7 +566,7 @@ namespace {
                 what += QStringLiteral("; its texts share %1 bytes in Windows-1252, and up to here they take %2")
                             .arg(textBudget_)
                             .arg(textBytes_);
-            throw SourceFailure(place(field), what);
+            throw SourceFailure(place(field), what, record_, field);
         }
 
         int record_;
