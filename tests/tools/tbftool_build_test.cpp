@@ -65,6 +65,11 @@ namespace {
                 editCell(s, 3, [](QJsonObject& c) { c.insert(QStringLiteral("QuickInfo"), QString(300, u'q')); });
             },
             QStringLiteral("cell 3 (record 6), QuickInfo"), QStringLiteral("share 185 bytes") },
+        { "TextLongerThanAByteCountHolds",
+            [](QJsonObject& s) {
+                editCell(s, 3, [](QJsonObject& c) { c.insert(QStringLiteral("QuickInfo"), QString(70000, u'q')); });
+            },
+            QStringLiteral("cell 3 (record 6), QuickInfo"), QStringLiteral("far more than the 219") },
         { "OmegaHasNo1252Form",
             [](QJsonObject& s) {
                 editCell(s, 118, [](QJsonObject& c) {
@@ -185,6 +190,36 @@ namespace {
         const ToolRun run = runTool({ QStringLiteral("build"), json, out });
         ASSERT_EQ(run.exitCode, 0) << testing::PrintToString(run);
         EXPECT_EQ(readAll(out), TbfBuilder().bytes());
+    }
+
+    TEST(TbftoolBuild, ACsvSourceIsChosenByItsNameAndRefusedAtItsLineColumnAndCell)
+    {
+        QTemporaryDir dir;
+        const ToolRun dump = runTool(
+            { QStringLiteral("dump"), TbfBuilder().write(dir, QStringLiteral("sample.tbf")), QStringLiteral("--csv") });
+        ASSERT_EQ(dump.exitCode, 0) << testing::PrintToString(dump);
+        const QString out = dir.filePath(QStringLiteral("out.tbf"));
+        const ToolRun built
+            = runTool({ QStringLiteral("build"), writeFile(dir, QStringLiteral("TABLE.CSV"), dump.rawOut), out });
+        ASSERT_EQ(built.exitCode, 0) << testing::PrintToString(built);
+        EXPECT_EQ(readAll(out), TbfBuilder().bytes());
+
+        // A quick info too long for its record, typed into the spreadsheet.
+        QByteArray tooLong = dump.rawOut;
+        tooLong.replace(",Element 26,", ",\"" + QByteArray(300, 'q') + "\",");
+        const QString bad = writeFile(dir, QStringLiteral("bad.csv"), tooLong);
+        const ToolRun refused = runTool({ QStringLiteral("build"), bad, out });
+        EXPECT_EQ(refused.exitCode, 2) << testing::PrintToString(refused);
+        EXPECT_TRUE(
+            refused.err.startsWith(bad + QStringLiteral(R"(: line 30, column "QuickInfo", cell 26 (record 29): )")))
+            << refused.err.toStdString();
+        EXPECT_EQ(readAll(out), TbfBuilder().bytes()) << "the earlier build is left as it was";
+
+        // The name decides the reader: CSV named as JSON is refused as JSON.
+        const ToolRun misnamed
+            = runTool({ QStringLiteral("build"), writeFile(dir, QStringLiteral("table.json"), dump.rawOut), out });
+        EXPECT_EQ(misnamed.exitCode, 2);
+        EXPECT_TRUE(misnamed.err.contains(QStringLiteral("line 1"))) << misnamed.err.toStdString();
     }
 
     TEST(TbftoolBuild, SourceProblemsOfTheFileItself)

@@ -546,27 +546,46 @@ namespace {
                 if (pair)
                     ++i;
             }
+            // Far beyond any record, and beyond what a byte count holds: refused here, not by the writer.
+            const qsizetype size = toWindows1252(value)->size();
+            if (size > 0xFFFF)
+                throw SourceFailure(place(field),
+                    QStringLiteral("%1 bytes in Windows-1252, far more than the %2 a record holds")
+                        .arg(size)
+                        .arg(kRecordLength),
+                    record_, field);
             return tbfwrite::text(value);
         }
 
         // `countBytes`: how many of `bytes` are not characters (type code, byte count); 0 for a fixed field.
+        // A text that takes the texts past their budget is refused at once, though the record's own end
+        // still lies ahead: that text is the one to shorten.
         void add(const QString& field, const QByteArray& bytes, int countBytes)
         {
             bytes_ += bytes;
             if (countBytes > 0)
                 textBytes_ += bytes.size() - countBytes;
+            if (textBudget_ > 0 && textBytes_ > textBudget_) {
+                const qint64 needed = kRecordLength - textBudget_ + textBytes_;
+                throw SourceFailure(place(field),
+                    QStringLiteral("the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts "
+                                   "share %4 bytes in Windows-1252, and up to here they take %5")
+                        .arg(needed)
+                        .arg(needed - kRecordLength)
+                        .arg(kRecordLength)
+                        .arg(textBudget_)
+                        .arg(textBytes_),
+                    record_, field);
+            }
             if (bytes_.size() <= kRecordLength)
                 return;
-            QString what = QStringLiteral("the record needs %1 bytes up to the end of this field, %2 more than the %3 "
-                                          "a record holds")
-                               .arg(bytes_.size())
-                               .arg(bytes_.size() - kRecordLength)
-                               .arg(kRecordLength);
-            if (textBudget_ > 0)
-                what += QStringLiteral("; its texts share %1 bytes in Windows-1252, and up to here they take %2")
-                            .arg(textBudget_)
-                            .arg(textBytes_);
-            throw SourceFailure(place(field), what, record_, field);
+            throw SourceFailure(place(field),
+                QStringLiteral("the record needs %1 bytes up to the end of this field, %2 more than the %3 a record "
+                               "holds")
+                    .arg(bytes_.size())
+                    .arg(bytes_.size() - kRecordLength)
+                    .arg(kRecordLength),
+                record_, field);
         }
 
         int record_;
