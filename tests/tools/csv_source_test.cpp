@@ -291,6 +291,33 @@ namespace {
         expectSameTable(utf8(csvText(rows)), table);
     }
 
+    TEST(CsvSource, NumbersAndBitsComeOutAsTheFileReaderReadsThem)
+    {
+        const std::pair<QString, QString> symbols[] = {
+            { QStringLiteral("4"), QStringLiteral("bits 0x3F800000") }, // 1, as bits
+            { QStringLiteral("5"), QStringLiteral("-0") },
+            { QStringLiteral("4"), QStringLiteral("bits 0x7F800001") }, // a signalling NaN
+            { QStringLiteral("7"), QStringLiteral(" 45000.75 ") },
+            { QStringLiteral("4"), QStringLiteral("+0.1") },
+            { QStringLiteral("6"), QStringLiteral("-9223372036854775808") },
+        };
+        Rows rows = rowsOf(toCsv(sampleTable()));
+        for (int i = 0; i < static_cast<int>(std::size(symbols)); ++i) {
+            rows[4 + i][SymbolType] = symbols[i].first;
+            rows[4 + i][Symbol] = symbols[i].second;
+        }
+        const TableSource table = fromCsv(utf8(csvText(rows)));
+        const TableSource back = tool::readTable(tool::buildFile(table));
+        for (int cell = 1; cell <= static_cast<int>(std::size(symbols)); ++cell) {
+            EXPECT_EQ(table.symbolPayload(cell), back.symbolPayload(cell)) << "cell " << cell;
+            if (back.symbolPayload(cell).isEmpty()) {
+                EXPECT_EQ(table.cells(cell).Symbol, back.cells(cell).Symbol) << "cell " << cell;
+            }
+        }
+        EXPECT_TRUE(table.symbolPayload(1).isEmpty()) << "the bits of an ordinary number are that number";
+        EXPECT_EQ(table.symbolPayload(3), QByteArray::fromHex("0100807F"));
+    }
+
     TEST(CsvSource, LinesInsideQuotedFieldsCount)
     {
         // Three line breaks inside cell 1's last text put cell 26 three lines further down.

@@ -278,7 +278,7 @@ namespace {
 
     class CsvReader {
     public:
-        CsvReader(bool utf8)
+        explicit CsvReader(bool utf8)
             : utf8_(utf8)
         {
         }
@@ -399,7 +399,9 @@ namespace {
                 return; // a spreadsheet's trailing blank rows
             if (row.count != ColumnCount)
                 throw SourceFailure(place(row.line),
-                    QStringLiteral("%1 fields where the header row names %2 columns").arg(row.count).arg(ColumnCount));
+                    QStringLiteral("%1 where the header row names %2 columns")
+                        .arg(row.count == 1 ? QStringLiteral("1 field") : QStringLiteral("%1 fields").arg(row.count))
+                        .arg(ColumnCount));
 
             std::array<QString, ColumnCount> text;
             for (int column = 0; column < ColumnCount; ++column)
@@ -432,7 +434,7 @@ namespace {
                                 columnHeader(column), at(column)));
             }
 
-            const auto where16 = [&](int column) {
+            const auto int16At = [&](int column) {
                 return static_cast<Int16>(integer(at(column), place(line, column, record), -32768, 32767));
             };
             if (record == 1) {
@@ -441,19 +443,19 @@ namespace {
                 FileInfoRecord& info = table_.infoRecord(record);
                 info.AuthorName = at(AuthorNameColumn);
                 info.CreatedOn = at(CreatedOnColumn);
-                info.ExtraNumber = where16(ExtraNumberColumn);
+                info.ExtraNumber = int16At(ExtraNumberColumn);
                 info.ExtraText = at(ExtraTextColumn);
             } else {
                 const int cell = record - kFirstElementRecord + 1;
                 ElementRecord& r = table_.cells(cell);
-                r.Hidden = where16(HiddenColumn);
+                r.Hidden = int16At(HiddenColumn);
                 const SourceValue symbol = value(at(SymbolTypeColumn), at(SymbolColumn), line, record);
                 r.Symbol = symbol.value;
                 table_.symbolPayload(cell) = symbol.rawPayload;
                 r.ForeColor = color(at(ForeColorColumn), place(line, ForeColorColumn, record));
                 r.BackColor = color(at(BackColorColumn), place(line, BackColorColumn, record));
                 r.QuickInfo = at(QuickInfoColumn);
-                r.HideProperties = where16(HidePropertiesColumn);
+                r.HideProperties = int16At(HidePropertiesColumn);
                 for (int row = 1; row <= kPropertyRows; ++row)
                     r.Data(row) = at(FirstDataColumn + row - 1);
             }

@@ -84,6 +84,9 @@ SourceValue floatFromBits(VarType type, const QString& text, const QString& wher
     out.value = type == VarType::Single ? TaggedValue::single(static_cast<float>(v))
         : type == VarType::Double       ? TaggedValue::doubleValue(v)
                                         : TaggedValue::date(v);
+    // Bits of an ordinary number are that number: the value is then the one readTable gives.
+    if (jsonCarries(v))
+        out.rawPayload.clear();
     return out;
 }
 
