@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libcsv-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fontconfig
     xvfb xauth xdotool imagemagick
-    librsvg2-bin help2man
+    librsvg2-bin help2man poppler-utils
     openbox x11-utils dbus at-spi2-core python3-pyatspi
     libx11-dev libxdamage-dev
     "$@"

@@ -2,6 +2,9 @@
 
 #include "types.h"
 
+#include <QString>
+#include <array>
+
 namespace tabulo {
 
 // A cell colour as the data file stores it: 0x00BBGGRR for RGB, or 0x800000nn (nn 0..30) for a
@@ -18,6 +21,42 @@ struct CellColor {
 };
 
 inline constexpr int kLastSystemColor = 30;
+
+// The system colours by the names Windows gives them (GetSysColor's COLOR_ constants, in words). Windows
+// leaves index 25 unused: it has no name.
+inline const std::array<QString, kLastSystemColor + 1> kSystemColorNames {
+    QStringLiteral("scroll bar"),
+    QStringLiteral("desktop"),
+    QStringLiteral("active caption"),
+    QStringLiteral("inactive caption"),
+    QStringLiteral("menu"),
+    QStringLiteral("window background"),
+    QStringLiteral("window frame"),
+    QStringLiteral("menu text"),
+    QStringLiteral("window text"),
+    QStringLiteral("caption text"),
+    QStringLiteral("active border"),
+    QStringLiteral("inactive border"),
+    QStringLiteral("application workspace"),
+    QStringLiteral("highlight"),
+    QStringLiteral("highlighted text"),
+    QStringLiteral("button face"),
+    QStringLiteral("button shadow"),
+    QStringLiteral("grey text"),
+    QStringLiteral("button text"),
+    QStringLiteral("inactive caption text"),
+    QStringLiteral("button highlight"),
+    QStringLiteral("3D dark shadow"),
+    QStringLiteral("3D light"),
+    QStringLiteral("info text"),
+    QStringLiteral("info background"),
+    QString(),
+    QStringLiteral("hot-tracked item"),
+    QStringLiteral("active caption gradient"),
+    QStringLiteral("inactive caption gradient"),
+    QStringLiteral("menu highlight"),
+    QStringLiteral("menu bar"),
+};
 
 // Throws DisplayFailure for a value that a cell refuses.
 CellColor decodeColor(Int32 value);

@@ -202,6 +202,36 @@ namespace {
         EXPECT_EQ(readAll(out), TbfBuilder().bytes());
     }
 
+    TEST(TbftoolBuild, ACsvSourceIsChosenByItsNameAndRefusedAtItsLineColumnAndCell)
+    {
+        QTemporaryDir dir;
+        const ToolRun dump = runTool(
+            { QStringLiteral("dump"), TbfBuilder().write(dir, QStringLiteral("sample.tbf")), QStringLiteral("--csv") });
+        ASSERT_EQ(dump.exitCode, 0) << testing::PrintToString(dump);
+        const QString out = dir.filePath(QStringLiteral("out.tbf"));
+        const ToolRun built
+            = runTool({ QStringLiteral("build"), writeFile(dir, QStringLiteral("TABLE.CSV"), dump.rawOut), out });
+        ASSERT_EQ(built.exitCode, 0) << testing::PrintToString(built);
+        EXPECT_EQ(readAll(out), TbfBuilder().bytes());
+
+        // A quick info too long for its record, typed into the spreadsheet.
+        QByteArray tooLong = dump.rawOut;
+        tooLong.replace(",Element 26,", ",\"" + QByteArray(300, 'q') + "\",");
+        const QString bad = writeFile(dir, QStringLiteral("bad.csv"), tooLong);
+        const ToolRun refused = runTool({ QStringLiteral("build"), bad, out });
+        EXPECT_EQ(refused.exitCode, 2) << testing::PrintToString(refused);
+        EXPECT_TRUE(
+            refused.err.startsWith(bad + QStringLiteral(R"(: line 30, column "QuickInfo", cell 26 (record 29): )")))
+            << refused.err.toStdString();
+        EXPECT_EQ(readAll(out), TbfBuilder().bytes()) << "the earlier build is left as it was";
+
+        // The name decides the reader: CSV named as JSON is refused as JSON.
+        const ToolRun misnamed
+            = runTool({ QStringLiteral("build"), writeFile(dir, QStringLiteral("table.json"), dump.rawOut), out });
+        EXPECT_EQ(misnamed.exitCode, 2);
+        EXPECT_TRUE(misnamed.err.contains(QStringLiteral("line 1"))) << misnamed.err.toStdString();
+    }
+
     TEST(TbftoolBuild, SourceProblemsOfTheFileItself)
     {
         QTemporaryDir dir;
@@ -234,11 +264,14 @@ namespace {
         const QString out = dir.filePath(QStringLiteral("out.tbf"));
         const QString huge = writeFile(dir, QStringLiteral("huge.json"), QJsonDocument(sampleSource(dir)).toJson());
         QFile file(huge);
-        ASSERT_TRUE(file.resize((qint64(16) << 20) + 1)); // sparse: costs no disk
-        for (const QString& source : { huge, QStringLiteral("/dev/zero") }) {
+        ASSERT_TRUE(file.resize(tool::kMaxSourceBytes + 1)); // sparse: costs no disk
+        // A device never ends: only the first bytes past the limit may be read.
+        const QString endless = dir.filePath(QStringLiteral("endless.json"));
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));
+        for (const QString& source : { huge, endless }) {
             const ToolRun run = runTool({ QStringLiteral("build"), source, out });
             EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(run);
-            EXPECT_TRUE(run.err.contains(QStringLiteral("more than 16 MiB"))) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QStringLiteral("more than 4 MiB"))) << run.err.toStdString();
             EXPECT_FALSE(QFile::exists(out));
         }
     }

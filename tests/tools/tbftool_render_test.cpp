@@ -1,14 +1,19 @@
-// render: the viewer's own table window, drawn offscreen into a PNG of the window's size times the scale.
+// render: the viewer's own table window, drawn offscreen into a PNG of the window's size times the scale,
+// or for print into an SVG and a one-page A4 PDF that keep the text as text.
 
 #include "fixture_writer.h"
 #include "frm_table.h"
 #include "managed_window.h"
 #include "qt_printing.h"
+#include "table_source.h"
 #include "tbftool_run.h"
 
 #include <QImage>
 #include <QMainWindow>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace tabulo::test {
@@ -54,16 +59,123 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Tbftool, Render, testing::Values(1, 2, 3));
 
+    // A program from poppler-utils, which scripts/install-deps.sh installs; its standard output.
+    QString poppler(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForStarted(-1)) {
+            ADD_FAILURE() << program.toStdString() << " cannot start: install poppler-utils";
+            return {};
+        }
+        process.waitForFinished(-1);
+        EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
+                                         << process.readAllStandardError().toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // The bundled table, written to `dir`, and the captions of its visible cells.
+    QString bundledTable(const QTemporaryDir& dir, QStringList& captions)
+    {
+        QFile source(QStringLiteral(DEFAULT_TABLE_SOURCE));
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        const tool::TableSource table = tool::fromJson(source.readAll());
+        for (int cell = 1; cell <= kCellCount; ++cell) {
+            if (table.cells(cell).Hidden != True && !table.cells(cell).Symbol.toText().isEmpty())
+                captions << table.cells(cell).Symbol.toText();
+        }
+        EXPECT_GT(captions.size(), 118);
+        return writeFile(dir, QStringLiteral("DEFAULT.TBF"), tool::buildFile(table));
+    }
+
+    void expectEveryCaption(const QStringList& captions, const QStringList& texts)
+    {
+        for (const QString& caption : captions)
+            EXPECT_TRUE(texts.contains(caption)) << caption.toStdString();
+    }
+
+    TEST(TbftoolRender, PdfIsOneA4LandscapePageWithTheTableCentredAndItsSymbolsAsText)
+    {
+        QTemporaryDir dir;
+        QStringList captions;
+        const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
+        const ToolRun run = runTool({ QStringLiteral("render"), bundledTable(dir, captions), pdf });
+        ASSERT_EQ(run.exitCode, 0) << testing::PrintToString(run);
+
+        const QString info = poppler(QStringLiteral("pdfinfo"), { pdf });
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral(R"(^Pages:\s+1$)"), QRegularExpression::MultilineOption)))
+            << info.toStdString();
+        const auto size = QRegularExpression(
+            QStringLiteral(R"(^Page size:\s+([\d.]+) x ([\d.]+) pts)"), QRegularExpression::MultilineOption)
+                              .match(info);
+        ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+        EXPECT_NEAR(size.captured(1).toDouble(), 841.89, 1) << "297 mm wide";
+        EXPECT_NEAR(size.captured(2).toDouble(), 595.28, 1) << "210 mm high";
+
+        expectEveryCaption(captions,
+            poppler(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") })
+                .split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts));
+
+        // Centred: as much paper left of the table as right of it, above as below, and the table as
+        // wide as the margins allow.
+        poppler(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-singlefile"), pdf,
+                dir.filePath(QStringLiteral("page")) });
+        const QImage page(dir.filePath(QStringLiteral("page.png")));
+        ASSERT_FALSE(page.isNull());
+        QRect drawn;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixelColor(x, y) != QColor(Qt::white))
+                    drawn |= QRect(x, y, 1, 1);
+        EXPECT_NEAR(drawn.left(), page.width() - 1 - drawn.right(), 2);
+        EXPECT_NEAR(drawn.top(), page.height() - 1 - drawn.bottom(), 2);
+        EXPECT_GT(drawn.width(), page.width() * 0.9);
+    }
+
+    TEST(TbftoolRender, SvgHasTheClientAreasSizeAndItsSymbolsAsText)
+    {
+        QTemporaryDir dir;
+        QStringList captions;
+        const QString svg = dir.filePath(QStringLiteral("table.svg"));
+        const ToolRun run = runTool({ QStringLiteral("render"), bundledTable(dir, captions), svg });
+        ASSERT_EQ(run.exitCode, 0) << testing::PrintToString(run);
+
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString viewBox;
+        QStringList texts;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"svg")
+                viewBox = xml.attributes().value(QStringLiteral("viewBox")).toString();
+            else if (xml.name() == u"text")
+                texts << xml.readElementText().trimmed();
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(viewBox,
+            QStringLiteral("0 0 %1 %2").arg(FrmTable::kClientArea.width()).arg(FrmTable::kClientArea.height()));
+        expectEveryCaption(captions, texts);
+    }
+
     TEST(TbftoolRender, ARefusedFileGivesNoPicture)
     {
         QTemporaryDir dir;
         TbfBuilder b;
         b.editCell(3, [](ElementRecord& r) { r.Symbol = TaggedValue::null(); });
+        const QString refusedFile = b.write(dir);
+        for (const QString& name :
+            { QStringLiteral("table.png"), QStringLiteral("table.svg"), QStringLiteral("table.pdf") }) {
+            const QString target = dir.filePath(name);
+            const ToolRun refused = runTool({ QStringLiteral("render"), refusedFile, target });
+            EXPECT_EQ(refused.exitCode, 2) << testing::PrintToString(refused);
+            EXPECT_TRUE(refused.err.contains(QStringLiteral("field:  Symbol"))) << refused.err.toStdString();
+            EXPECT_FALSE(QFile::exists(target)) << name.toStdString();
+        }
         const QString png = dir.filePath(QStringLiteral("table.png"));
-        const ToolRun refused = runTool({ QStringLiteral("render"), b.write(dir), png });
-        EXPECT_EQ(refused.exitCode, 2) << testing::PrintToString(refused);
-        EXPECT_TRUE(refused.err.contains(QStringLiteral("field:  Symbol"))) << refused.err.toStdString();
-        EXPECT_FALSE(QFile::exists(png));
 
         const ToolRun header = runTool({ QStringLiteral("render"),
             TbfBuilder().headerText(QStringLiteral("TBF")).write(dir, QStringLiteral("h.tbf")), png });

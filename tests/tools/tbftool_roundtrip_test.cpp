@@ -1,11 +1,13 @@
-// dump --json, then build: the new file holds every byte the reader reads from the old one, and zeros
-// in the unread rest of each record.
+// dump --json or --csv, then build: the new file holds every byte the reader reads from the old one, and
+// zeros in the unread rest of each record.
 
 #include "fixture_writer.h"
 #include "qt_printing.h"
+#include "table_source.h"
 #include "tbf_format.h"
 #include "tbftool_run.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
@@ -58,26 +60,73 @@ namespace {
         return b;
     }
 
+    // Texts that a CSV writer must quote, line ends of every kind, and every system colour by name.
+    TbfBuilder textsToQuote()
+    {
+        TbfBuilder b;
+        b.editCell(1, [](ElementRecord& r) {
+            r.QuickInfo = QStringLiteral("  blanks at both ends  ");
+            r.Data(1) = QStringLiteral("comma, semicolon; \"quotes\" and \"\"");
+            r.Data(8) = QStringLiteral("LF\nCR LF\r\nCR\rend");
+            r.Data(2) = QStringLiteral("\"");
+            r.Data(3) = QStringLiteral(" ");
+            r.Data(4) = QStringLiteral("=1+1");
+            r.Data(5) = QStringLiteral("007");
+            r.Data(6) = QStringLiteral("header");
+            r.Data(7) = QString();
+        });
+        b.editCell(2, [](ElementRecord& r) { r.Symbol = TaggedValue::text(QStringLiteral("bits 0x00")); });
+        b.editCell(3, [](ElementRecord& r) { r.Symbol = TaggedValue::text(QStringLiteral(" ")); });
+        for (int i = 0; i <= 30; ++i)
+            b.editCell(100 + i, [i](ElementRecord& r) {
+                r.ForeColor = static_cast<Int32>(0x80000000u + static_cast<unsigned>(i));
+                r.BackColor = static_cast<Int32>(0x80000000u + static_cast<unsigned>(30 - i));
+            });
+        b.editCell(140, [](ElementRecord& r) { r.BackColor = static_cast<Int32>(0x8000001Fu); }); // refused, carried
+        b.info(2, sampleInfo(QStringLiteral("\"Ada\", Lovelace;"), QStringLiteral(" 1843 ")));
+        return b;
+    }
+
+    // The bundled table, built from its source.
+    QByteArray bundledTable()
+    {
+        QFile source(QStringLiteral(DEFAULT_TABLE_SOURCE));
+        if (!source.open(QIODevice::ReadOnly))
+            return {};
+        return tool::buildFile(tool::fromJson(source.readAll()));
+    }
+
     struct RoundTripCase {
         const char* name;
         std::function<QByteArray()> file;
     };
     void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
-    class RoundTrip : public testing::TestWithParam<RoundTripCase> { };
+    // The two sources that dump prints and build reads.
+    struct SourceForm {
+        const char* option;
+        const char* fileName;
+    };
+    const SourceForm kJson { "--json", "in.json" };
+    const SourceForm kCsv { "--csv", "in.csv" };
+    void PrintTo(const SourceForm& f, std::ostream* os) { *os << f.option; }
+
+    class RoundTrip : public testing::TestWithParam<std::tuple<RoundTripCase, SourceForm>> { };
 
     TEST_P(RoundTrip, BuildReproducesTheBytesTheReaderReads)
     {
+        const auto& [which, form] = GetParam();
         QTemporaryDir dir;
-        const QByteArray original = GetParam().file();
+        const QByteArray original = which.file();
+        ASSERT_FALSE(original.isEmpty());
         const QString in = writeFile(dir, QStringLiteral("in.tbf"), original);
-        const QString json = dir.filePath(QStringLiteral("in.json"));
+        const QString source = dir.filePath(QLatin1String(form.fileName));
         const QString out = dir.filePath(QStringLiteral("out.tbf"));
 
-        const ToolRun dump = runTool({ QStringLiteral("dump"), in, QStringLiteral("--json") });
+        const ToolRun dump = runTool({ QStringLiteral("dump"), in, QLatin1String(form.option) });
         ASSERT_EQ(dump.exitCode, 0) << testing::PrintToString(dump);
-        writeFile(dir, QStringLiteral("in.json"), dump.rawOut);
-        const ToolRun build = runTool({ QStringLiteral("build"), json, out });
+        writeFile(dir, QLatin1String(form.fileName), dump.rawOut);
+        const ToolRun build = runTool({ QStringLiteral("build"), source, out });
         ASSERT_EQ(build.exitCode, 0) << testing::PrintToString(build);
 
         const QByteArray rebuilt = readAll(out);
@@ -86,26 +135,32 @@ namespace {
             ASSERT_EQ(readPart(rebuilt, record), readPart(original, record)) << "record " << record;
         EXPECT_TRUE(unreadTailsAreZero(rebuilt));
 
-        // And the JSON is stable: the rebuilt file dumps to the same text.
-        const ToolRun again = runTool({ QStringLiteral("dump"), out, QStringLiteral("--json") });
+        // And the source is stable: the rebuilt file dumps to the same text.
+        const ToolRun again = runTool({ QStringLiteral("dump"), out, QLatin1String(form.option) });
         EXPECT_EQ(again.rawOut, dump.rawOut);
     }
 
     INSTANTIATE_TEST_SUITE_P(Tbftool, RoundTrip,
-        testing::Values(RoundTripCase { "SampleCells", [] { return TbfBuilder().bytes(); } },
-            RoundTripCase { "EveryKindOfSymbol", [] { return everyKind().bytes(); } },
-            RoundTripCase { "GarbageInTheUnreadTails",
-                [] {
-                    QByteArray file = TbfBuilder().bytes();
-                    for (int record = 1; record <= kRecordCount; ++record)
-                        file[qint64(record) * kRecordLength - 1] = '\x5A';
-                    return file;
-                } },
-            RoundTripCase { "FileCutShortInsideTheLastRecords",
-                [] { return TbfBuilder().truncate(kFileLength - 3 * kRecordLength - 100).bytes(); } },
-            RoundTripCase {
-                "FileLongerThan219Records", [] { return TbfBuilder().append(QByteArray(500, '\x7F')).bytes(); } }),
-        [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+        testing::Combine(
+            testing::Values(RoundTripCase { "SampleCells", [] { return TbfBuilder().bytes(); } },
+                RoundTripCase { "EveryKindOfSymbol", [] { return everyKind().bytes(); } },
+                RoundTripCase { "TextsToQuoteAndEverySystemColour", [] { return textsToQuote().bytes(); } },
+                RoundTripCase { "BundledTable", bundledTable },
+                RoundTripCase { "GarbageInTheUnreadTails",
+                    [] {
+                        QByteArray file = TbfBuilder().bytes();
+                        for (int record = 1; record <= kRecordCount; ++record)
+                            file[qint64(record) * kRecordLength - 1] = '\x5A';
+                        return file;
+                    } },
+                RoundTripCase { "FileCutShortInsideTheLastRecords",
+                    [] { return TbfBuilder().truncate(kFileLength - 3 * kRecordLength - 100).bytes(); } },
+                RoundTripCase {
+                    "FileLongerThan219Records", [] { return TbfBuilder().append(QByteArray(500, '\x7F')).bytes(); } }),
+            testing::Values(kJson, kCsv)),
+        [](const testing::TestParamInfo<std::tuple<RoundTripCase, SourceForm>>& info) {
+            return std::string(std::get<0>(info.param).name) + "_" + (std::get<1>(info.param).option + 2);
+        });
 
     TEST(TbftoolDump, JsonPrintsOneCellPerLineInTheDocumentedShape)
     {
@@ -165,7 +220,15 @@ namespace {
                 QStringList { QStringLiteral("check"), QStringLiteral("x.tbf"), QStringLiteral("--json") },
                 QStringList { QStringLiteral("--bogus") },
                 QStringList { QStringLiteral("check"), QStringLiteral("/nonexistent/x.tbf") },
-                QStringList { QStringLiteral("dump"), QStringLiteral("/") } }) {
+                QStringList { QStringLiteral("dump"), QStringLiteral("/") },
+                QStringList { QStringLiteral("dump"), QStringLiteral("x.tbf"), QStringLiteral("--json"),
+                    QStringLiteral("--csv") },
+                QStringList { QStringLiteral("check"), QStringLiteral("x.tbf"), QStringLiteral("--csv") },
+                QStringList { QStringLiteral("build"), QStringLiteral("table.txt"), QStringLiteral("out.tbf") },
+                QStringList { QStringLiteral("build"), QStringLiteral("table"), QStringLiteral("out.tbf") },
+                QStringList { QStringLiteral("render"), QStringLiteral("x.tbf"), QStringLiteral("out.gif") },
+                QStringList { QStringLiteral("render"), QStringLiteral("x.tbf"), QStringLiteral("out.pdf"),
+                    QStringLiteral("--scale"), QStringLiteral("2") } }) {
             const ToolRun run = runTool(args);
             EXPECT_EQ(run.exitCode, 3) << args.join(u' ').toStdString() << "\n" << testing::PrintToString(run);
             EXPECT_FALSE(run.err.isEmpty());
@@ -175,7 +238,8 @@ namespace {
         EXPECT_TRUE(version.out.contains(QStringLiteral("1.0")));
         const ToolRun help = runTool({ QStringLiteral("--help") });
         EXPECT_EQ(help.exitCode, 0);
-        for (const char* word : { "dump", "check", "build", "render", "Exit codes" })
+        for (const char* word :
+            { "dump", "check", "build", "render", "--csv", "SOURCE.csv", "OUT.svg", "OUT.pdf", "Exit codes" })
             EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
     }
 

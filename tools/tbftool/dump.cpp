@@ -19,11 +19,13 @@ namespace {
         const QString hex = QString::fromLatin1(json::color(value));
         try {
             const CellColor c = decodeColor(value);
-            if (c.kind == CellColor::Kind::System)
+            if (c.kind == CellColor::Kind::System) {
+                const QString& name = kSystemColorNames.at(static_cast<std::size_t>(c.systemIndex));
                 return QStringLiteral("%1 (system colour %2%3)")
                     .arg(hex)
                     .arg(c.systemIndex)
-                    .arg(c.systemIndex == 8 ? QStringLiteral(", window text") : QString());
+                    .arg(name.isEmpty() ? QString() : QStringLiteral(", ") + name);
+            }
             return QStringLiteral("%1 (red %2, green %3, blue %4)").arg(hex).arg(c.red).arg(c.green).arg(c.blue);
         } catch (const DisplayFailure&) {
             return QStringLiteral("%1 (refused by the cells: neither RGB nor a system colour)").arg(hex);

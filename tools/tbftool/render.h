@@ -4,11 +4,20 @@
 
 #include <QString>
 #include <QTextStream>
+#include <optional>
 
 namespace tabulo::tool {
 
-// Loads `path` into the viewer's own table window, offscreen, and saves the window's client area and
-// menu as a PNG of the window's size times `scale`. Needs a QApplication.
-ExitCode renderTable(const QString& path, const QString& png, double scale, QTextStream& out, QTextStream& err);
+// PNG: the window's client area and menu, in pixels. SVG and PDF, for print: the client area alone,
+// as vector shapes and real text; the PDF on one A4 landscape page, centred.
+enum class RenderFormat { Png, Svg, Pdf };
+
+// By the output's extension, in any case; nothing for another one.
+std::optional<RenderFormat> renderFormatFor(const QString& path);
+
+// Loads `path` into the viewer's own table window, offscreen, and writes `target` in `format`; a PNG
+// at the window's size times `scale`. Needs a QApplication.
+ExitCode renderTable(
+    const QString& path, const QString& target, RenderFormat format, double scale, QTextStream& out, QTextStream& err);
 
 } // namespace tabulo::tool

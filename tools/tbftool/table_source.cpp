@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -23,7 +24,6 @@ namespace {
 
     QString dataName(int row) { return QStringLiteral("Data(%1)").arg(row); }
 
-    bool isFloatKind(VarType t) { return t == VarType::Single || t == VarType::Double || t == VarType::Date; }
     int floatPayloadSize(VarType t) { return t == VarType::Single ? 4 : 8; }
 
     // JSON numbers cannot carry NaN, the infinities or negative zero.
@@ -42,7 +42,112 @@ namespace {
         return payload;
     }
 
+    constexpr qint64 kInt16Min = std::numeric_limits<Int16>::min();
+    constexpr qint64 kInt16Max = std::numeric_limits<Int16>::max();
+    constexpr qint64 kInt32Min = std::numeric_limits<Int32>::min();
+    constexpr qint64 kInt32Max = std::numeric_limits<Int32>::max();
+
 } // namespace
+
+bool isFloatKind(VarType t) { return t == VarType::Single || t == VarType::Double || t == VarType::Date; }
+
+QString bitsText(const QByteArray& rawPayload)
+{
+    QByteArray bigEndian(rawPayload); // the payload is little-endian
+    std::reverse(bigEndian.begin(), bigEndian.end());
+    return QStringLiteral("0x") + QString::fromLatin1(bigEndian.toHex().toUpper());
+}
+
+SourceValue floatFromBits(VarType type, const QString& text, const QString& where)
+{
+    const int size = floatPayloadSize(type);
+    const QString digits = text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) ? text.mid(2) : QString();
+    bool ok = digits.size() == size * 2;
+    for (QChar c : digits)
+        ok = ok && c.unicode() < 0x80 && std::isxdigit(static_cast<unsigned char>(c.unicode()));
+    if (!ok)
+        throw SourceFailure(where,
+            QStringLiteral("expected \"0x\" and %1 hexadecimal digits, the IEEE bits of the value, found \"%2\"")
+                .arg(size * 2)
+                .arg(text));
+    SourceValue out;
+    out.rawPayload = QByteArray::fromHex(digits.toLatin1());
+    std::reverse(out.rawPayload.begin(), out.rawPayload.end()); // little-endian in the file
+    double v = 0;
+    if (size == 4) {
+        float f;
+        std::memcpy(&f, out.rawPayload.constData(), 4); // little-endian host, as the reader assumes
+        v = f;
+    } else {
+        std::memcpy(&v, out.rawPayload.constData(), 8);
+    }
+    out.value = type == VarType::Single ? TaggedValue::single(static_cast<float>(v))
+        : type == VarType::Double       ? TaggedValue::doubleValue(v)
+                                        : TaggedValue::date(v);
+    // Bits of an ordinary number are that number: the value is then the one readTable gives.
+    if (jsonCarries(v))
+        out.rawPayload.clear();
+    return out;
+}
+
+SourceValue floatFromNumber(VarType type, double v, const QString& where)
+{
+    // Anything from halfway to the next power of two on rounds to infinity, not to the largest single.
+    const double singleLimit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    if (type == VarType::Single && std::fabs(v) >= singleLimit)
+        throw SourceFailure(where, QStringLiteral("%1 is beyond the range of a single-precision number").arg(v));
+    SourceValue out;
+    out.value = type == VarType::Single ? TaggedValue::single(static_cast<float>(v))
+        : type == VarType::Double       ? TaggedValue::doubleValue(v)
+                                        : TaggedValue::date(v);
+    // A value that the sources write as bits (a negative zero, here) carries them, as readTable gives it.
+    if (!jsonCarries(out.value.floatPayload())) {
+        out.rawPayload = QByteArray(floatPayloadSize(type), Qt::Uninitialized);
+        if (type == VarType::Single) {
+            const auto f = static_cast<float>(out.value.floatPayload());
+            std::memcpy(out.rawPayload.data(), &f, 4); // little-endian host, as the reader assumes
+        } else {
+            const double d = out.value.floatPayload();
+            std::memcpy(out.rawPayload.data(), &d, 8);
+        }
+    }
+    return out;
+}
+
+std::pair<qint64, qint64> integerRange(VarType type)
+{
+    switch (type) {
+    case VarType::Long:
+        return { kInt32Min, kInt32Max };
+    case VarType::Currency:
+        return { std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max() };
+    default:
+        return { kInt16Min, kInt16Max };
+    }
+}
+
+SourceValue integerValue(VarType type, qint64 v, const QString& where)
+{
+    const auto [lo, hi] = integerRange(type);
+    if (v < lo || v > hi)
+        throw SourceFailure(where, QStringLiteral("%1 is not a whole number from %2 to %3").arg(v).arg(lo).arg(hi));
+    SourceValue out;
+    switch (type) {
+    case VarType::Integer:
+        out.value = TaggedValue::integer(static_cast<Int16>(v));
+        break;
+    case VarType::Boolean:
+        out.value = TaggedValue::boolean(static_cast<Int16>(v));
+        break;
+    case VarType::Long:
+        out.value = TaggedValue::longInteger(static_cast<Int32>(v));
+        break;
+    default:
+        out.value = TaggedValue::currency(v);
+        break;
+    }
+    return out;
+}
 
 QString cellPlace(int cell) { return QStringLiteral("cell %1 (record %2)").arg(cell).arg(recordOfCell(cell)); }
 
@@ -93,12 +198,8 @@ namespace {
     QByteArray valueJson(const TaggedValue& v, const QByteArray& rawPayload)
     {
         QByteArray out = "{\"type\": " + QByteArray::number(static_cast<int>(v.type()));
-        if (!rawPayload.isEmpty()) {
-            // The IEEE bits as one number, most significant first: the payload is little-endian.
-            QByteArray bigEndian(rawPayload);
-            std::reverse(bigEndian.begin(), bigEndian.end());
-            return out + ", \"bits\": \"0x" + bigEndian.toHex().toUpper() + "\"}";
-        }
+        if (!rawPayload.isEmpty())
+            return out + ", \"bits\": \"" + bitsText(rawPayload).toLatin1() + "\"}";
         switch (v.type()) {
         case VarType::Empty:
         case VarType::Null:
@@ -218,30 +319,6 @@ namespace {
         QSet<QString> used_;
     };
 
-    constexpr qint64 kInt16Min = std::numeric_limits<Int16>::min();
-    constexpr qint64 kInt16Max = std::numeric_limits<Int16>::max();
-    constexpr qint64 kInt32Min = std::numeric_limits<Int32>::min();
-    constexpr qint64 kInt32Max = std::numeric_limits<Int32>::max();
-
-    QByteArray rawBits(const QJsonValue& v, const QString& where, int size)
-    {
-        if (!v.isString())
-            ObjectReader::fail(where, QStringLiteral("expected a hexadecimal string, found %1").arg(json::describe(v)));
-        const QString text = v.toString();
-        const QString digits = text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) ? text.mid(2) : QString();
-        bool ok = digits.size() == size * 2;
-        for (QChar c : digits)
-            ok = ok && (c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f')) && c.unicode() < 0x80;
-        if (!ok)
-            ObjectReader::fail(where,
-                QStringLiteral("expected \"0x\" and %1 hexadecimal digits, the IEEE bits of the value, found \"%2\"")
-                    .arg(size * 2)
-                    .arg(text));
-        QByteArray payload = QByteArray::fromHex(digits.toLatin1());
-        std::reverse(payload.begin(), payload.end()); // little-endian in the file
-        return payload;
-    }
-
     SourceValue readValue(const QJsonValue& json, const QString& where)
     {
         ObjectReader in(json, where);
@@ -259,47 +336,30 @@ namespace {
             out.value = TaggedValue::null();
             break;
         case VarType::Integer:
-            out.value = TaggedValue::integer(static_cast<Int16>(in.integer(value, kInt16Min, kInt16Max)));
-            break;
         case VarType::Boolean:
-            out.value = TaggedValue::boolean(static_cast<Int16>(in.integer(value, kInt16Min, kInt16Max)));
-            break;
         case VarType::Long:
-            out.value = TaggedValue::longInteger(static_cast<Int32>(in.integer(value, kInt32Min, kInt32Max)));
+        case VarType::Currency: {
+            const auto [lo, hi] = integerRange(type);
+            out = integerValue(type, in.integer(value, lo, hi), in.place(value));
             break;
-        case VarType::Currency:
-            out.value = TaggedValue::currency(
-                in.integer(value, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
-            break;
+        }
         case VarType::Single:
         case VarType::Double:
         case VarType::Date: {
-            const int size = floatPayloadSize(type);
-            double v = 0;
-            if (in.has(QStringLiteral("bits")) && !in.has(value)) {
-                out.rawPayload = rawBits(in.take(QStringLiteral("bits")), in.place(QStringLiteral("bits")), size);
-                if (size == 4) {
-                    float f;
-                    std::memcpy(&f, out.rawPayload.constData(), 4); // little-endian host, as the reader assumes
-                    v = f;
-                } else {
-                    std::memcpy(&v, out.rawPayload.constData(), 8);
-                }
+            const QString bits = QStringLiteral("bits");
+            if (in.has(bits) && !in.has(value)) {
+                const QJsonValue text = in.take(bits);
+                if (!text.isString())
+                    ObjectReader::fail(in.place(bits),
+                        QStringLiteral("expected a hexadecimal string, found %1").arg(json::describe(text)));
+                out = floatFromBits(type, text.toString(), in.place(bits));
             } else {
                 const QJsonValue number = in.take(value);
                 if (!number.isDouble())
                     ObjectReader::fail(
                         in.place(value), QStringLiteral("expected a number, found %1").arg(json::describe(number)));
-                v = number.toDouble();
-                // Anything from halfway to the next power of two on rounds to infinity, not to the largest single.
-                const double singleLimit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
-                if (size == 4 && std::fabs(v) >= singleLimit)
-                    ObjectReader::fail(
-                        in.place(value), QStringLiteral("%1 is beyond the range of a single-precision number").arg(v));
+                out = floatFromNumber(type, number.toDouble(), in.place(value));
             }
-            out.value = type == VarType::Single ? TaggedValue::single(static_cast<float>(v))
-                : type == VarType::Double       ? TaggedValue::doubleValue(v)
-                                                : TaggedValue::date(v);
             break;
         }
         case VarType::String:
@@ -483,39 +543,52 @@ namespace {
                         QStringLiteral("the character \"%1\" (U+%2) at position %3 has no Windows-1252 form")
                             .arg(one)
                             .arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'))
-                            .arg(i + 1));
+                            .arg(i + 1),
+                        record_, field);
                 }
                 if (pair)
                     ++i;
             }
-            // One byte a character. A text too long for its 16-bit byte count is far too long for any
-            // record: refuse it here, as add() refuses a shorter one that does not fit.
-            if (value.size() > std::numeric_limits<quint16>::max())
+            // Far beyond any record, and beyond what a byte count holds: refused here, not by the writer.
+            const qsizetype size = toWindows1252(value)->size();
+            if (size > 0xFFFF)
                 throw SourceFailure(place(field),
-                    QStringLiteral("the text takes %1 bytes in Windows-1252, more than the %2 a record holds")
-                        .arg(value.size())
-                        .arg(kRecordLength));
+                    QStringLiteral("%1 bytes in Windows-1252, far more than the %2 a record holds")
+                        .arg(size)
+                        .arg(kRecordLength),
+                    record_, field);
             return tbfwrite::text(value);
         }
 
         // `countBytes`: how many of `bytes` are not characters (type code, byte count); 0 for a fixed field.
+        // A text that takes the texts past their budget is refused at once, though the record's own end
+        // still lies ahead: that text is the one to shorten.
         void add(const QString& field, const QByteArray& bytes, int countBytes)
         {
             bytes_ += bytes;
             if (countBytes > 0)
                 textBytes_ += bytes.size() - countBytes;
+            if (textBudget_ > 0 && textBytes_ > textBudget_) {
+                const qint64 needed = kRecordLength - textBudget_ + textBytes_;
+                throw SourceFailure(place(field),
+                    QStringLiteral("the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts "
+                                   "share %4 bytes in Windows-1252, and up to here they take %5")
+                        .arg(needed)
+                        .arg(needed - kRecordLength)
+                        .arg(kRecordLength)
+                        .arg(textBudget_)
+                        .arg(textBytes_),
+                    record_, field);
+            }
             if (bytes_.size() <= kRecordLength)
                 return;
-            QString what = QStringLiteral("the record needs %1 bytes up to the end of this field, %2 more than the %3 "
-                                          "a record holds")
-                               .arg(bytes_.size())
-                               .arg(bytes_.size() - kRecordLength)
-                               .arg(kRecordLength);
-            if (textBudget_ > 0)
-                what += QStringLiteral("; its texts share %1 bytes in Windows-1252, and up to here they take %2")
-                            .arg(textBudget_)
-                            .arg(textBytes_);
-            throw SourceFailure(place(field), what);
+            throw SourceFailure(place(field),
+                QStringLiteral("the record needs %1 bytes up to the end of this field, %2 more than the %3 a record "
+                               "holds")
+                    .arg(bytes_.size())
+                    .arg(bytes_.size() - kRecordLength)
+                    .arg(kRecordLength),
+                record_, field);
         }
 
         int record_;

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <utility>
 
 namespace tabulo::tool {
 
@@ -30,18 +31,23 @@ struct TableSource {
     FileInfoRecord& infoRecord(int record) { return info.at(static_cast<std::size_t>(record - 2)); }
 };
 
-// A source the tool cannot use: bad JSON, a missing or mistyped field, a record that does not fit.
-// `place` names where ("cell 26 (record 29), QuickInfo"), `problem` what is wrong there.
+// A source the tool cannot use: bad JSON or CSV, a missing or mistyped field, a record that does not fit.
+// `place` names where ("cell 26 (record 29), QuickInfo"), `problem` what is wrong there. A refusal of
+// buildFile also names the record and the field, so that a reader can point at them in its own terms.
 class SourceFailure : public Failure {
 public:
-    SourceFailure(const QString& place, const QString& problem)
+    SourceFailure(const QString& place, const QString& problem, int record = 0, const QString& field = {})
         : Failure(place.isEmpty() ? problem : place + QStringLiteral(": ") + problem)
         , place(place)
         , problem(problem)
+        , record(record)
+        , field(field)
     {
     }
     QString place;
     QString problem;
+    int record; // 1-based; 0 when the failure is not about one record's bytes
+    QString field; // "QuickInfo", "Data(3)", "header", ...
 };
 
 inline int recordOfCell(int cell) { return cell + kFirstElementRecord - 1; }
@@ -49,6 +55,23 @@ inline int recordOfCell(int cell) { return cell + kFirstElementRecord - 1; }
 QString cellPlace(int cell);
 // "grid row 2, column 11" (columns 1 to 18 from the left) or "top row, column 5"
 QString gridPlace(int cell);
+
+// A source bigger than this is refused unread: a complete table's source takes about 60 kB.
+inline constexpr qint64 kMaxSourceBytes = 4 * 1024 * 1024;
+
+// Pieces that the JSON and the CSV source share.
+// "0x7FC00000": the IEEE bits of a raw floating-point payload, most significant digit first.
+QString bitsText(const QByteArray& rawPayload);
+// A floating-point value (type 4, 5 or 7) from the text of its IEEE bits, as bitsText writes it.
+SourceValue floatFromBits(VarType type, const QString& text, const QString& where);
+// A floating-point value (type 4, 5 or 7) from a number; refuses a single beyond its range.
+SourceValue floatFromNumber(VarType type, double value, const QString& where);
+// A whole-number value (type 2, 3, 6 or 11), refusing one beyond the kind's range.
+SourceValue integerValue(VarType type, qint64 value, const QString& where);
+// The range of a whole-number kind.
+std::pair<qint64, qint64> integerRange(VarType type);
+// Whether a value of this kind is written as a floating-point number.
+bool isFloatKind(VarType type);
 
 // The first kFileLength bytes of a data file, opened as the viewer opens it (FileFailure when it
 // cannot be). Bytes past the end are not there; TbfImage reads them as zero.

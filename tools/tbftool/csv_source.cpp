@@ -1,0 +1,670 @@
+#include "csv_source.h"
+
+#include "color.h"
+#include "json_text.h"
+#include "win1252.h"
+
+#include <QScopeGuard>
+#include <QStringDecoder>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <csv.h>
+#include <optional>
+
+namespace tabulo::tool {
+
+namespace {
+
+    enum Column : int {
+        CellColumn,
+        PlaceColumn,
+        SymbolColumn,
+        SymbolTypeColumn,
+        HiddenColumn,
+        ForeColorColumn,
+        BackColorColumn,
+        QuickInfoColumn,
+        HidePropertiesColumn,
+        FirstDataColumn, // Data(1); Data(8) is FirstDataColumn + 7, headed by the topic names
+        AuthorNameColumn = FirstDataColumn + kPropertyRows,
+        CreatedOnColumn,
+        ExtraNumberColumn,
+        ExtraTextColumn,
+        ColumnCount
+    };
+
+    // A header row with more fields than this is refused before they are all kept.
+    constexpr int kMaxFields = 64;
+
+    const QString kHeaderRow = QStringLiteral("header");
+    const QString kInfoRow = QStringLiteral("file info %1");
+
+    QString columnHeader(int column) { return csvColumns().at(column); }
+
+    // The Cell column's text for a record's row.
+    QString rowName(int record)
+    {
+        if (record == 1)
+            return kHeaderRow;
+        if (record < kFirstElementRecord)
+            return kInfoRow.arg(record);
+        return QString::number(record - kFirstElementRecord + 1);
+    }
+
+    QString rowPlace(int record)
+    {
+        return record < kFirstElementRecord ? QStringLiteral("record %1").arg(record)
+                                            : gridPlace(record - kFirstElementRecord + 1);
+    }
+
+    // "cell 26 (record 29)", "file info 2 (record 2)", "header (record 1)"
+    QString rowDescription(int record)
+    {
+        if (record >= kFirstElementRecord)
+            return cellPlace(record - kFirstElementRecord + 1);
+        return QStringLiteral("%1 (record %2)").arg(rowName(record)).arg(record);
+    }
+
+    // Which columns a row of this record fills; the others stay empty.
+    bool applies(int column, int record)
+    {
+        if (column == CellColumn || column == PlaceColumn)
+            return true;
+        if (record == 1)
+            return column == SymbolColumn || column == SymbolTypeColumn;
+        if (record < kFirstElementRecord)
+            return column >= AuthorNameColumn;
+        return column < AuthorNameColumn;
+    }
+
+    // The column that holds a field that buildFile names.
+    int columnOfField(const QString& field)
+    {
+        if (field == u"header")
+            return SymbolColumn;
+        if (field.startsWith(QStringLiteral("Data(")))
+            return FirstDataColumn + field.mid(5, 1).toInt() - 1;
+        const qsizetype at = csvColumns().indexOf(field);
+        return at < 0 ? -1 : static_cast<int>(at);
+    }
+
+    // ------------------------------------------------------------------------------------------------
+    // Out
+
+    QString valueText(const SourceValue& v)
+    {
+        if (!v.rawPayload.isEmpty())
+            return QStringLiteral("bits ") + bitsText(v.rawPayload);
+        switch (v.value.type()) {
+        case VarType::Empty:
+        case VarType::Null:
+            return {};
+        case VarType::Integer:
+        case VarType::Long:
+        case VarType::Currency:
+        case VarType::Boolean:
+            return QString::number(v.value.integerPayload());
+        case VarType::Single:
+            return QString::fromLatin1(json::number(static_cast<float>(v.value.floatPayload())));
+        case VarType::Double:
+        case VarType::Date:
+            return QString::fromLatin1(json::number(v.value.floatPayload()));
+        case VarType::String:
+            return v.value.textPayload();
+        }
+        return {};
+    }
+
+    QString colorText(Int32 value)
+    {
+        try {
+            const CellColor c = decodeColor(value);
+            if (c.kind == CellColor::Kind::Rgb)
+                return QStringLiteral("#%1%2%3")
+                    .arg(c.red, 2, 16, QLatin1Char('0'))
+                    .arg(c.green, 2, 16, QLatin1Char('0'))
+                    .arg(c.blue, 2, 16, QLatin1Char('0'))
+                    .toUpper();
+            const QString& name = kSystemColorNames.at(static_cast<std::size_t>(c.systemIndex));
+            return QStringLiteral("system: ") + (name.isEmpty() ? QString::number(c.systemIndex) : name);
+        } catch (const DisplayFailure&) {
+            return QString::fromLatin1(json::color(value)); // a value the cells refuse, carried as it is
+        }
+    }
+
+    QByteArray csvField(const QString& text)
+    {
+        QByteArray bytes = text.toUtf8();
+        const bool quote = bytes.contains(',') || bytes.contains(';') || bytes.contains('"') || bytes.contains('\n')
+            || bytes.contains('\r') || bytes.startsWith(' ') || bytes.endsWith(' ') || bytes.startsWith('\t')
+            || bytes.endsWith('\t');
+        if (!quote)
+            return bytes;
+        return '"' + bytes.replace('"', "\"\"") + '"';
+    }
+
+    // ------------------------------------------------------------------------------------------------
+    // In
+
+    // The line of the first bytes that are not UTF-8, if any. A line break is never part of a UTF-8
+    // sequence, so the lines can be judged one at a time.
+    std::optional<int> firstLineNotUtf8(const QByteArray& bytes, qsizetype from)
+    {
+        int line = 1;
+        while (from < bytes.size()) {
+            qsizetype end = bytes.indexOf('\n', from);
+            if (end < 0)
+                end = bytes.size();
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString text = decoder(QByteArrayView(bytes).sliced(from, end - from));
+            if (decoder.hasError())
+                return line;
+            from = end + 1;
+            ++line;
+        }
+        return std::nullopt;
+    }
+
+    // The separator that the header row uses: the more frequent of comma and semicolon outside quotes.
+    char separatorOf(const QByteArray& bytes, qsizetype from)
+    {
+        int commas = 0;
+        int semicolons = 0;
+        bool quoted = false;
+        for (qsizetype i = from; i < bytes.size(); ++i) {
+            const char c = bytes.at(i);
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && (c == '\n' || c == '\r'))
+                break;
+            else if (!quoted && c == ',')
+                ++commas;
+            else if (!quoted && c == ';')
+                ++semicolons;
+        }
+        if (commas == 0 && semicolons == 0)
+            throw SourceFailure(QStringLiteral("line 1"),
+                QStringLiteral("the first line must be the header row, its column names separated by commas or "
+                               "semicolons (Cell, Place, Symbol, ...)"));
+        return semicolons > commas ? ';' : ',';
+    }
+
+    struct CsvRow {
+        int line = 0; // where the row starts
+        QList<QByteArray> fields; // the first kMaxFields
+        qsizetype count = 0; // all of them
+    };
+
+    // Splits the bytes into rows with libcsv and hands them on one at a time, so that memory stays bound
+    // by the longest row. libcsv reports no positions: the bytes go in one line at a time, and a row
+    // starts on the first line that is fed while no row is open. Its callbacks are C: they note, never throw.
+    template <typename OnRow> void splitRows(const QByteArray& bytes, qsizetype from, char separator, OnRow onRow)
+    {
+        struct State {
+            CsvRow row;
+            bool rowEnded = false;
+        } state;
+        const auto onField = [](void* text, std::size_t size, void* data) {
+            CsvRow& row = static_cast<State*>(data)->row;
+            if (row.count++ < kMaxFields)
+                row.fields.append(QByteArray(static_cast<const char*>(text), static_cast<qsizetype>(size)));
+        };
+        const auto onRowEnd = [](int, void* data) { static_cast<State*>(data)->rowEnded = true; };
+
+        csv_parser parser;
+        if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
+            throw SourceFailure(QString(), QStringLiteral("the CSV reader could not start"));
+        const auto freeParser = qScopeGuard([&] { csv_free(&parser); });
+        csv_set_delim(&parser, static_cast<unsigned char>(separator));
+        // Spaces around a field are part of it: a text keeps its blanks, byte for byte.
+        csv_set_space_func(&parser, [](unsigned char) { return 0; });
+
+        int line = 1;
+        bool inRow = false;
+        const auto misquoted = [&](int at) {
+            return SourceFailure(QStringLiteral("line %1").arg(at),
+                csv_error(&parser) == CSV_EPARSE
+                    ? QStringLiteral("the quotes do not pair up: a field with a quote, separator or line break in it "
+                                     "is quoted whole, each quote inside doubled")
+                    : QStringLiteral("the CSV reader failed: %1")
+                          .arg(QString::fromLatin1(csv_strerror(csv_error(&parser)))));
+        };
+        while (from < bytes.size()) {
+            // One line and its break: LF, CR LF or a lone CR, each of which ends a row outside quotes.
+            qsizetype end = from;
+            while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
+                ++end;
+            const bool blank = end == from;
+            if (end < bytes.size())
+                end += bytes.at(end) == '\r' && end + 1 < bytes.size() && bytes.at(end + 1) == '\n' ? 2 : 1;
+            if (!inRow)
+                state.row.line = line;
+            state.rowEnded = false;
+            const auto size = static_cast<std::size_t>(end - from);
+            if (csv_parse(&parser, bytes.constData() + from, size, onField, onRowEnd, &state) != size)
+                throw misquoted(line);
+            if (state.rowEnded) {
+                onRow(state.row);
+                state.row = CsvRow {};
+                inRow = false;
+            } else if (!blank) {
+                inRow = true;
+            }
+            from = end;
+            ++line;
+        }
+        state.rowEnded = false;
+        if (csv_fini(&parser, onField, onRowEnd, &state) != 0)
+            throw SourceFailure(QStringLiteral("line %1").arg(state.row.line),
+                QStringLiteral("a quoted field in this row is never closed"));
+        if (state.rowEnded)
+            onRow(state.row);
+    }
+
+    // A whole number written in decimal, with blanks around it allowed.
+    std::optional<qint64> wholeNumber(const QString& text)
+    {
+        QByteArray digits = text.trimmed().toLatin1();
+        if (digits.startsWith('+'))
+            digits.remove(0, 1);
+        qint64 value = 0;
+        const char* end = digits.constData() + digits.size();
+        const auto result = std::from_chars(digits.constData(), end, value);
+        if (digits.isEmpty() || result.ec != std::errc() || result.ptr != end)
+            return std::nullopt;
+        return value;
+    }
+
+    class CsvReader {
+    public:
+        explicit CsvReader(bool utf8)
+            : utf8_(utf8)
+        {
+        }
+
+        void take(const CsvRow& row)
+        {
+            if (!haveHeader_) {
+                readHeader(row);
+                haveHeader_ = true;
+                return;
+            }
+            readRow(row);
+        }
+
+        TableSource finish()
+        {
+            for (int record = 1; record <= kRecordCount; ++record) {
+                if (lineOf_.at(static_cast<std::size_t>(record)) == 0)
+                    throw SourceFailure(rowDescription(record),
+                        QStringLiteral("there is no row for it; a table has a row for the header, for file info 2 "
+                                       "and 3, and for each of the %1 cells")
+                            .arg(kCellCount));
+            }
+            // What would not fit a record is found here, where its line and column are known.
+            try {
+                buildFile(table_);
+            } catch (const SourceFailure& failure) {
+                const int column = columnOfField(failure.field);
+                if (failure.record < 1 || failure.record > kRecordCount || column < 0)
+                    throw;
+                throw SourceFailure(place(lineOf_.at(static_cast<std::size_t>(failure.record)), column, failure.record),
+                    failure.problem);
+            }
+            return table_;
+        }
+
+    private:
+        QString decode(const QByteArray& bytes) const
+        {
+            return utf8_ ? QString::fromUtf8(bytes) : fromWindows1252(bytes);
+        }
+
+        static QString place(int line, int column = -1, int record = 0)
+        {
+            QString where = QStringLiteral("line %1").arg(line);
+            if (column >= 0)
+                where += QStringLiteral(", column \"%1\"").arg(columnHeader(column));
+            if (record > 0)
+                where += QStringLiteral(", ") + rowDescription(record);
+            return where;
+        }
+
+        void readHeader(const CsvRow& row)
+        {
+            if (row.line != 1)
+                throw SourceFailure(
+                    place(1), QStringLiteral("the first line must be the header row, naming the columns"));
+            if (row.count > kMaxFields)
+                throw SourceFailure(place(1),
+                    QStringLiteral("%1 columns; a table has %2: %3")
+                        .arg(row.count)
+                        .arg(ColumnCount)
+                        .arg(csvColumns().join(QStringLiteral(", "))));
+            fieldOf_.fill(-1);
+            for (qsizetype i = 0; i < row.fields.size(); ++i) {
+                const QString name = decode(row.fields.at(i)).trimmed();
+                qsizetype column = -1;
+                for (qsizetype c = 0; c < ColumnCount && column < 0; ++c) {
+                    if (name.compare(csvColumns().at(c), Qt::CaseInsensitive) == 0)
+                        column = c;
+                }
+                if (name.isEmpty())
+                    throw SourceFailure(QStringLiteral("line 1, column %1").arg(i + 1),
+                        QStringLiteral("the header row leaves this column without a name"));
+                if (column < 0)
+                    throw SourceFailure(QStringLiteral("line 1, column \"%1\"").arg(name),
+                        QStringLiteral("not a column of a table; the columns are %1")
+                            .arg(csvColumns().join(QStringLiteral(", "))));
+                auto& field = fieldOf_.at(static_cast<std::size_t>(column));
+                if (field >= 0)
+                    throw SourceFailure(
+                        place(1, static_cast<int>(column)), QStringLiteral("the column is there twice"));
+                field = static_cast<int>(i);
+            }
+            for (int column = 0; column < ColumnCount; ++column) {
+                if (fieldOf_.at(static_cast<std::size_t>(column)) < 0)
+                    throw SourceFailure(
+                        place(1), QStringLiteral("the column \"%1\" is missing").arg(columnHeader(column)));
+            }
+        }
+
+        // The record that a row's Cell column names.
+        int recordOf(const QString& text, int line) const
+        {
+            const QString name = text.simplified();
+            if (name.compare(kHeaderRow, Qt::CaseInsensitive) == 0)
+                return 1;
+            for (int record = 2; record < kFirstElementRecord; ++record) {
+                if (name.compare(kInfoRow.arg(record), Qt::CaseInsensitive) == 0)
+                    return record;
+            }
+            const auto cell = wholeNumber(name);
+            if (cell && *cell >= 1 && *cell <= kCellCount)
+                return recordOfCell(static_cast<int>(*cell));
+            throw SourceFailure(place(line, CellColumn),
+                QStringLiteral("\"%1\" is neither a cell number from 1 to %2 nor \"%3\", \"%4\" or \"%5\"")
+                    .arg(text)
+                    .arg(kCellCount)
+                    .arg(kHeaderRow, kInfoRow.arg(2), kInfoRow.arg(3)));
+        }
+
+        void readRow(const CsvRow& row)
+        {
+            bool empty = true;
+            for (const QByteArray& field : row.fields)
+                empty = empty && field.trimmed().isEmpty();
+            if (empty && row.count <= kMaxFields)
+                return; // a spreadsheet's trailing blank rows
+            if (row.count != ColumnCount)
+                throw SourceFailure(place(row.line),
+                    QStringLiteral("%1 where the header row names %2 columns")
+                        .arg(row.count == 1 ? QStringLiteral("1 field") : QStringLiteral("%1 fields").arg(row.count))
+                        .arg(ColumnCount));
+
+            std::array<QString, ColumnCount> text;
+            for (int column = 0; column < ColumnCount; ++column)
+                text.at(static_cast<std::size_t>(column))
+                    = decode(row.fields.at(fieldOf_.at(static_cast<std::size_t>(column))));
+            const auto at = [&](int column) -> const QString& { return text.at(static_cast<std::size_t>(column)); };
+
+            const int line = row.line;
+            const int record = recordOf(at(CellColumn), line);
+            int& seen = lineOf_.at(static_cast<std::size_t>(record));
+            if (seen != 0)
+                throw SourceFailure(place(line, CellColumn, record),
+                    QStringLiteral("the row is there twice, first on line %1").arg(seen));
+            seen = line;
+
+            const QString where = at(PlaceColumn).simplified();
+            if (!where.isEmpty() && where.compare(rowPlace(record), Qt::CaseInsensitive) != 0)
+                throw SourceFailure(place(line, PlaceColumn, record),
+                    QStringLiteral("\"%1\" is not where this row's record stands (%2); the Cell column decides, so "
+                                   "leave Place as it is or empty")
+                        .arg(at(PlaceColumn), rowPlace(record)));
+
+            for (int column = SymbolColumn; column < ColumnCount; ++column) {
+                if (!applies(column, record) && !at(column).trimmed().isEmpty())
+                    throw SourceFailure(place(line, column, record),
+                        QStringLiteral("%1 has no %2; leave this column empty (found \"%3\")")
+                            .arg(record == 1                       ? QStringLiteral("the header row")
+                                    : record < kFirstElementRecord ? QStringLiteral("a file-information row")
+                                                                   : QStringLiteral("a cell"),
+                                columnHeader(column), at(column)));
+            }
+
+            const auto int16At = [&](int column) {
+                return static_cast<Int16>(integer(at(column), place(line, column, record), -32768, 32767));
+            };
+            if (record == 1) {
+                table_.header = value(at(SymbolTypeColumn), at(SymbolColumn), line, record);
+            } else if (record < kFirstElementRecord) {
+                FileInfoRecord& info = table_.infoRecord(record);
+                info.AuthorName = at(AuthorNameColumn);
+                info.CreatedOn = at(CreatedOnColumn);
+                info.ExtraNumber = int16At(ExtraNumberColumn);
+                info.ExtraText = at(ExtraTextColumn);
+            } else {
+                const int cell = record - kFirstElementRecord + 1;
+                ElementRecord& r = table_.cells(cell);
+                r.Hidden = int16At(HiddenColumn);
+                const SourceValue symbol = value(at(SymbolTypeColumn), at(SymbolColumn), line, record);
+                r.Symbol = symbol.value;
+                table_.symbolPayload(cell) = symbol.rawPayload;
+                r.ForeColor = color(at(ForeColorColumn), place(line, ForeColorColumn, record));
+                r.BackColor = color(at(BackColorColumn), place(line, BackColorColumn, record));
+                r.QuickInfo = at(QuickInfoColumn);
+                r.HideProperties = int16At(HidePropertiesColumn);
+                for (int row = 1; row <= kPropertyRows; ++row)
+                    r.Data(row) = at(FirstDataColumn + row - 1);
+            }
+        }
+
+        static qint64 integer(const QString& text, const QString& where, qint64 lo, qint64 hi)
+        {
+            const auto v = wholeNumber(text);
+            if (!v || *v < lo || *v > hi)
+                throw SourceFailure(where,
+                    QStringLiteral("expected a whole number from %1 to %2, found \"%3\"").arg(lo).arg(hi).arg(text));
+            return *v;
+        }
+
+        // Symbol and Symbol type: the tagged value of a cell or of the header.
+        static SourceValue value(const QString& typeText, const QString& text, int line, int record)
+        {
+            const QString typeWhere = place(line, SymbolTypeColumn, record);
+            const QString where = place(line, SymbolColumn, record);
+            const qint64 code = integer(typeText, typeWhere, 0, 0xFFFF);
+            if (!isKnownVarType(static_cast<std::uint16_t>(code)))
+                throw SourceFailure(typeWhere,
+                    QStringLiteral("type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)")
+                        .arg(code));
+            const auto type = static_cast<VarType>(code);
+            switch (type) {
+            case VarType::Empty:
+            case VarType::Null: {
+                if (!text.trimmed().isEmpty())
+                    throw SourceFailure(where,
+                        QStringLiteral("a value of type %1 has none; leave this column empty (found \"%2\")")
+                            .arg(code)
+                            .arg(text));
+                SourceValue out;
+                if (type == VarType::Null)
+                    out.value = TaggedValue::null();
+                return out;
+            }
+            case VarType::Integer:
+            case VarType::Long:
+            case VarType::Currency:
+            case VarType::Boolean: {
+                const auto [lo, hi] = integerRange(type);
+                return integerValue(type, integer(text, where, lo, hi), where);
+            }
+            case VarType::Single:
+            case VarType::Double:
+            case VarType::Date:
+                return floatValue(type, text, where);
+            case VarType::String: {
+                SourceValue out;
+                out.value = TaggedValue::text(text);
+                return out;
+            }
+            }
+            return {};
+        }
+
+        static SourceValue floatValue(VarType type, const QString& text, const QString& where)
+        {
+            const QString trimmed = text.trimmed();
+            if (trimmed.startsWith(QStringLiteral("bits "), Qt::CaseInsensitive))
+                return floatFromBits(type, trimmed.mid(5).trimmed(), where);
+            QByteArray digits = trimmed.toLatin1();
+            if (digits.startsWith('+'))
+                digits.remove(0, 1);
+            double v = 0;
+            const char* end = digits.constData() + digits.size();
+            const auto result = std::from_chars(digits.constData(), end, v);
+            if (digits.isEmpty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(v))
+                throw SourceFailure(where,
+                    QStringLiteral("expected a number such as 1.5 or 6.02e23 (with a point), or \"bits\" and the "
+                                   "value's IEEE bits such as \"bits 0x7FC00000\"; found \"%1\"")
+                        .arg(text));
+            return floatFromNumber(type, v, where);
+        }
+
+        static Int32 color(const QString& text, const QString& where)
+        {
+            const QString t = text.trimmed();
+            const auto hexDigits = [](const QString& s) {
+                bool ok = !s.isEmpty();
+                for (QChar c : s)
+                    ok = ok && c.unicode() < 0x80 && std::isxdigit(static_cast<unsigned char>(c.unicode()));
+                return ok;
+            };
+            if (t.size() == 7 && t.startsWith(u'#') && hexDigits(t.mid(1))) {
+                const quint32 rgb = t.mid(1).toUInt(nullptr, 16);
+                // #RRGGBB on the page, 0x00BBGGRR in the file.
+                return static_cast<Int32>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+            }
+            if (t.startsWith(QStringLiteral("system:"), Qt::CaseInsensitive)) {
+                const QString name = t.mid(7).simplified();
+                for (int index = 0; index <= kLastSystemColor; ++index) {
+                    const QString& known = kSystemColorNames.at(static_cast<std::size_t>(index));
+                    if ((!known.isEmpty() && name.compare(known, Qt::CaseInsensitive) == 0)
+                        || name == QString::number(index))
+                        return static_cast<Int32>(0x80000000u | static_cast<quint32>(index));
+                }
+            }
+            if (t.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) && t.size() <= 10 && hexDigits(t.mid(2)))
+                return static_cast<Int32>(t.mid(2).toUInt(nullptr, 16));
+            throw SourceFailure(where,
+                QStringLiteral("expected a colour: \"#RRGGBB\" (red, green, blue), \"system: \" and the name of a "
+                               "system colour such as \"system: window text\", or the value in the file as "
+                               "\"0x\" and hexadecimal digits; found \"%1\"")
+                    .arg(text));
+        }
+
+        bool utf8_;
+        bool haveHeader_ = false;
+        std::array<int, ColumnCount> fieldOf_ {}; // each column's field in a row
+        std::array<int, kRecordCount + 1> lineOf_ {}; // the line of each record's row; 0 while there is none
+        TableSource table_;
+    };
+
+} // namespace
+
+const QStringList& csvColumns()
+{
+    static const QStringList columns = [] {
+        QStringList names { QStringLiteral("Cell"), QStringLiteral("Place"), QStringLiteral("Symbol"),
+            QStringLiteral("Symbol type"), QStringLiteral("Hidden"), QStringLiteral("ForeColor"),
+            QStringLiteral("BackColor"), QStringLiteral("QuickInfo"), QStringLiteral("HideProperties") };
+        for (const QString& topic : kPropertyTopics)
+            names << topic;
+        names << QStringLiteral("AuthorName") << QStringLiteral("CreatedOn") << QStringLiteral("ExtraNumber")
+              << QStringLiteral("ExtraText");
+        return names;
+    }();
+    return columns;
+}
+
+QByteArray toCsv(const TableSource& table)
+{
+    QByteArray out = "\xEF\xBB\xBF";
+    const auto writeRow = [&out](const std::array<QString, ColumnCount>& fields) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            if (column > 0)
+                out += ',';
+            out += csvField(fields.at(static_cast<std::size_t>(column)));
+        }
+        out += "\r\n";
+    };
+
+    std::array<QString, ColumnCount> header;
+    for (int column = 0; column < ColumnCount; ++column)
+        header.at(static_cast<std::size_t>(column)) = columnHeader(column);
+    writeRow(header);
+
+    for (int record = 1; record <= kRecordCount; ++record) {
+        std::array<QString, ColumnCount> f;
+        const auto set = [&f](int column, const QString& text) { f.at(static_cast<std::size_t>(column)) = text; };
+        set(CellColumn, rowName(record));
+        set(PlaceColumn, rowPlace(record));
+        if (record == 1) {
+            set(SymbolColumn, valueText(table.header));
+            set(SymbolTypeColumn, QString::number(static_cast<int>(table.header.value.type())));
+        } else if (record < kFirstElementRecord) {
+            const FileInfoRecord& info = table.infoRecord(record);
+            set(AuthorNameColumn, info.AuthorName);
+            set(CreatedOnColumn, info.CreatedOn);
+            set(ExtraNumberColumn, QString::number(info.ExtraNumber));
+            set(ExtraTextColumn, info.ExtraText);
+        } else {
+            const int cell = record - kFirstElementRecord + 1;
+            const ElementRecord& r = table.cells(cell);
+            set(SymbolColumn, valueText({ r.Symbol, table.symbolPayload(cell) }));
+            set(SymbolTypeColumn, QString::number(static_cast<int>(r.Symbol.type())));
+            set(HiddenColumn, QString::number(r.Hidden));
+            set(ForeColorColumn, colorText(r.ForeColor));
+            set(BackColorColumn, colorText(r.BackColor));
+            set(QuickInfoColumn, r.QuickInfo);
+            set(HidePropertiesColumn, QString::number(r.HideProperties));
+            for (int row = 1; row <= kPropertyRows; ++row)
+                set(FirstDataColumn + row - 1, r.Data(row));
+        }
+        writeRow(f);
+    }
+    return out;
+}
+
+TableSource fromCsv(const QByteArray& bytes)
+{
+    if (bytes.size() > kMaxSourceBytes)
+        throw SourceFailure(QString(),
+            QStringLiteral("%1 bytes, more than the %2 that a table's source may take")
+                .arg(bytes.size())
+                .arg(kMaxSourceBytes));
+
+    qsizetype from = 0;
+    bool utf8 = true;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        from = 3;
+        if (const auto line = firstLineNotUtf8(bytes, from))
+            throw SourceFailure(QStringLiteral("line %1").arg(*line),
+                QStringLiteral("bytes that are not UTF-8, in a file that starts with the UTF-8 byte-order mark"));
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        throw SourceFailure(
+            QStringLiteral("line 1"), QStringLiteral("the file is UTF-16; save it as CSV in UTF-8 or Windows-1252"));
+    } else {
+        utf8 = !firstLineNotUtf8(bytes, from); // else every byte is a Windows-1252 character
+    }
+    if (from == bytes.size())
+        throw SourceFailure(QStringLiteral("line 1"), QStringLiteral("the file is empty"));
+
+    CsvReader reader(utf8);
+    splitRows(bytes, from, separatorOf(bytes, from), [&reader](const CsvRow& row) { reader.take(row); });
+    return reader.finish();
+}
+
+} // namespace tabulo::tool

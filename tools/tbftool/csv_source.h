@@ -1,0 +1,28 @@
+#pragma once
+
+// The CSV form of a table, for authors who keep their tables in a spreadsheet. One header row names the
+// columns; then one row for the header record, one for each file-information record and one per cell,
+// each naming its record in the Cell column. tools/README.md describes the layout.
+
+#include "table_source.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace tabulo::tool {
+
+// The column headers in the order toCsv writes them.
+const QStringList& csvColumns();
+
+// UTF-8 with a byte-order mark, so that spreadsheets take it as UTF-8; commas; CRLF line ends; the
+// rows in file order (records 1 to 3, then cells 1 to 216), so that line k + 1 holds record k.
+QByteArray toCsv(const TableSource& table);
+
+// Reads what toCsv writes and what a spreadsheet saves of it: comma or semicolon separators (the header
+// row decides), quoted fields with quotes and line breaks inside, UTF-8 with or without a byte-order
+// mark, and Windows-1252 when the bytes are not UTF-8. Columns are found by their headers, rows by
+// their Cell column, in any order. Throws SourceFailure naming the line, the column by its header and
+// the cell; whatever it returns, buildFile accepts.
+TableSource fromCsv(const QByteArray& bytes);
+
+} // namespace tabulo::tool
