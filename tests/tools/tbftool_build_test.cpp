@@ -4,6 +4,7 @@
 #include "fixture_writer.h"
 #include "qt_printing.h"
 #include "tbf_format.h"
+#include "table_source.h"
 #include "tbftool_run.h"
 
 #include <QDir>
