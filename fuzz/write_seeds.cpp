@@ -1,7 +1,9 @@
-// Writes the fuzz targets' seed corpora from the test fixtures, the bundled table and its JSON source:
+// Writes the fuzz targets' seed corpora from the test fixtures, the bundled table and its JSON source
+// (and the CSV that dump --csv prints for them):
 //   build-fuzz/write_fuzz_seeds fuzz/corpus build/DEFAULT.TBF data/default-table.json
 // Run by hand when the fixtures change; its output is committed.
 
+#include "csv_source.h"
 #include "fixture_writer.h"
 #include "table_source.h"
 
@@ -147,6 +149,14 @@ int main(int argc, char** argv)
         write(source, QStringLiteral("varied-kinds.json"), tool::toJson(tool::readTable(variedKinds().bytes())));
         write(source, QStringLiteral("header-double.json"),
             tool::toJson(tool::readTable(TbfBuilder().header(TaggedValue::doubleValue(1.5)).bytes())));
+
+        // The CSV source: what dump --csv prints for the bundled table and the fixtures.
+        const QString csv = corpus + QStringLiteral("/fuzz_tbftool_csv");
+        write(csv, QStringLiteral("default-table.csv"), tool::toCsv(tool::readTable(defaultTable)));
+        write(csv, QStringLiteral("complete.csv"), tool::toCsv(tool::readTable(TbfBuilder().bytes())));
+        write(csv, QStringLiteral("varied-kinds.csv"), tool::toCsv(tool::readTable(variedKinds().bytes())));
+        write(csv, QStringLiteral("header-double.csv"),
+            tool::toCsv(tool::readTable(TbfBuilder().header(TaggedValue::doubleValue(1.5)).bytes())));
 
         // Text forms: the numbers are taken from the end of the input, the text from its start.
         const QString text = corpus + QStringLiteral("/fuzz_text_forms");
