@@ -18,46 +18,29 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace tabulo;
 using namespace tabulo::tool;
 
 namespace {
 
-const char* const kDescription = R"(Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).
+const char* const kSummary = "Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).";
 
-Verbs:
-  dump FILE [--json|--csv]   Print the header, the file information and all
-                             216 cells. With --json, print the JSON source
-                             that build reads, one cell per line; with --csv,
-                             the same as a CSV table for a spreadsheet, one
-                             row per record (UTF-8 with a byte-order mark).
-  check FILE                 Load FILE exactly as the viewer does. For a
-                             refused file, say where and why: record, cell,
-                             field, byte offset and what was found. For a
-                             file that loads, warn about text that does not
-                             contrast 4.5 : 1 with its background, visible
-                             cells with no caption and no texts, and
-                             duplicate symbols.
-  build SOURCE OUT.TBF       Write a TBF 1.0 file from a source, read by its
-                             extension: SOURCE.json, or SOURCE.csv with comma
-                             or semicolon separators in UTF-8 or
-                             Windows-1252. The file is written to a
-                             temporary file and renamed over OUT only when
-                             complete.
-  render FILE OUT            Draw the table window as the viewer shows FILE,
-                             offscreen, into OUT by its extension: OUT.png, a
-                             picture of the window's size times --scale;
-                             OUT.svg and OUT.pdf, the table as shapes and
-                             real text for print, the PDF on one A4
-                             landscape page.
-
-Exit codes:
+const char* const kExitCodes = R"(Exit codes:
   0  success; for check, the file loads (warnings do not change this)
   1  the file does not have the TBF 1.0 header (check, render)
   2  format failure: the viewer refuses the file (check, render), a record
      cannot be read (dump), or the source is refused (build)
   3  a file cannot be opened, read or written, or the command line is wrong)";
+
+// The options, each of which belongs to one verb (see kVerbs).
+const QCommandLineOption kJsonOption(QStringLiteral("json"), QStringLiteral("dump: print the JSON source."));
+const QCommandLineOption kCsvOption(
+    QStringLiteral("csv"), QStringLiteral("dump: print the CSV table, for a spreadsheet."));
+const QCommandLineOption kScaleOption(QStringLiteral("scale"),
+    QStringLiteral("render: device pixels per window pixel of a PNG, from 1 to 8 (default 1)."), QStringLiteral("N"),
+    QStringLiteral("1"));
 
 QTextStream& out()
 {
@@ -77,14 +60,7 @@ ExitCode cannotOpen(const FileFailure& failure)
     return ExitCannotOpen;
 }
 
-ExitCode usage(const QString& problem)
-{
-    err() << "tbftool: " << problem << "\n"
-          << "Usage: tbftool dump FILE [--json | --csv] | check FILE | build SOURCE.{json,csv} OUT.TBF | "
-             "render FILE OUT.{png,svg,pdf} [--scale N]\n"
-          << "Run tbftool --help for more." << Qt::endl;
-    return ExitCannotOpen;
-}
+ExitCode usage(const QString& problem);
 
 enum class DumpForm { Text, Json, Csv };
 
@@ -189,13 +165,132 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
     return ExitOk;
 }
 
-// The verb decides whether the tool needs a GUI application, before any Qt object exists.
+ExitCode runDump(const QStringList& files, const QCommandLineParser& parser)
+{
+    if (parser.isSet(kJsonOption) && parser.isSet(kCsvOption))
+        return usage(QStringLiteral("dump prints either --json or --csv"));
+    return dump(files.at(0),
+        parser.isSet(kJsonOption)      ? DumpForm::Json
+            : parser.isSet(kCsvOption) ? DumpForm::Csv
+                                       : DumpForm::Text);
+}
+
+ExitCode runCheck(const QStringList& files, const QCommandLineParser&) { return check(files.at(0)); }
+
+ExitCode runBuild(const QStringList& files, const QCommandLineParser&) { return build(files.at(0), files.at(1)); }
+
+ExitCode runRender(const QStringList& files, const QCommandLineParser& parser)
+{
+    const auto format = renderFormatFor(files.at(1));
+    if (!format)
+        return usage(QStringLiteral("render writes OUT.png, OUT.svg or OUT.pdf (by the extension), not \"%1\"")
+                         .arg(files.at(1)));
+    if (parser.isSet(kScaleOption) && *format != RenderFormat::Png)
+        return usage(QStringLiteral("--scale belongs to PNG pictures; SVG and PDF are drawn as vectors"));
+    bool ok = false;
+    const double scale = parser.value(kScaleOption).toDouble(&ok);
+    if (!ok || !(scale >= 1 && scale <= 8))
+        return usage(QStringLiteral("--scale takes a number from 1 to 8"));
+    return renderTable(files.at(0), files.at(1), *format, scale, out(), err());
+}
+
+// The verbs: this one table gives the help, the usage line, the options each verb owns, whether it
+// needs a GUI application, and the dispatch.
+struct Verb {
+    const char* name;
+    const char* synopsis; // after "tbftool"
+    const char* help; // for --help, in lines of at most 46 characters
+    int files; // how many file arguments it takes
+    bool drawsWindows; // needs a QApplication, which must exist before the command line is parsed
+    std::vector<const QCommandLineOption*> options;
+    ExitCode (*run)(const QStringList& files, const QCommandLineParser& parser);
+};
+
+const std::vector<Verb>& verbs()
+{
+    static const std::vector<Verb> table {
+        { "dump", "dump FILE [--json | --csv]",
+            "Print the header, the file information and all\n"
+            "216 cells. With --json, print the JSON source\n"
+            "that build reads, one cell per line; with --csv,\n"
+            "the same as a CSV table for a spreadsheet, one\n"
+            "row per record (UTF-8 with a byte-order mark).",
+            1, false, { &kJsonOption, &kCsvOption }, runDump },
+        { "check", "check FILE",
+            "Load FILE exactly as the viewer does. For a\n"
+            "refused file, say where and why: record, cell,\n"
+            "field, byte offset and what was found. For a\n"
+            "file that loads, warn about text that does not\n"
+            "contrast 4.5 : 1 with its background, visible\n"
+            "cells with no caption and no texts, and\n"
+            "duplicate symbols.",
+            1, false, {}, runCheck },
+        { "build", "build SOURCE.{json,csv} OUT.TBF",
+            "Write a TBF 1.0 file from a source, read by its\n"
+            "extension: SOURCE.json, or SOURCE.csv with comma\n"
+            "or semicolon separators in UTF-8 or\n"
+            "Windows-1252. The file is written to a\n"
+            "temporary file and renamed over OUT only when\n"
+            "complete.",
+            2, false, {}, runBuild },
+        { "render", "render FILE OUT.{png,svg,pdf} [--scale N]",
+            "Draw the table window as the viewer shows FILE,\n"
+            "offscreen, into OUT by its extension: OUT.png, a\n"
+            "picture of the window's size times --scale;\n"
+            "OUT.svg and OUT.pdf, the table as shapes and\n"
+            "real text for print, the PDF on one A4\n"
+            "landscape page.",
+            2, true, { &kScaleOption }, runRender },
+    };
+    return table;
+}
+
+const Verb* findVerb(const QString& name)
+{
+    for (const Verb& verb : verbs()) {
+        if (name == QLatin1String(verb.name))
+            return &verb;
+    }
+    return nullptr;
+}
+
+QString description()
+{
+    constexpr qsizetype kHelpColumn = 29;
+    QString text = QString::fromLatin1(kSummary) + QStringLiteral("\n\nVerbs:\n");
+    for (const Verb& verb : verbs()) {
+        QString line = QStringLiteral("  ") + QLatin1String(verb.synopsis);
+        // A synopsis too long for its column gets a line of its own.
+        if (line.size() >= kHelpColumn) {
+            text += line + QLatin1Char('\n');
+            line.clear();
+        }
+        for (const QString& helpLine : QString::fromUtf8(verb.help).split(QLatin1Char('\n'))) {
+            text += line.leftJustified(kHelpColumn, QLatin1Char(' ')) + helpLine + QLatin1Char('\n');
+            line.clear();
+        }
+    }
+    return text + QLatin1Char('\n') + QLatin1String(kExitCodes);
+}
+
+ExitCode usage(const QString& problem)
+{
+    QStringList synopses;
+    for (const Verb& verb : verbs())
+        synopses << QLatin1String(verb.synopsis);
+    err() << "tbftool: " << problem << "\n"
+          << "Usage: tbftool " << synopses.join(QStringLiteral(" | ")) << "\n"
+          << "Run tbftool --help for more." << Qt::endl;
+    return ExitCannotOpen;
+}
+
+// The verb, found before any Qt object exists: it decides whether the tool needs a GUI application.
 QString verbIn(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--scale") == 0) {
-            ++i;
+            ++i; // its value
             continue;
         }
         if (a[0] != '-')
@@ -208,7 +303,8 @@ QString verbIn(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const bool gui = verbIn(argc, argv) == u"render";
+    const Verb* early = findVerb(verbIn(argc, argv));
+    const bool gui = early && early->drawsWindows;
     // Rendering needs no screen: unless a platform is chosen, draw offscreen.
     if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -218,19 +314,18 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    parser.setApplicationDescription(description());
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("dump: print the JSON source."));
-    const QCommandLineOption csvOption(
-        QStringLiteral("csv"), QStringLiteral("dump: print the CSV table, for a spreadsheet."));
-    const QCommandLineOption scaleOption(QStringLiteral("scale"),
-        QStringLiteral("render: device pixels per window pixel of a PNG, from 1 to 8 (default 1)."),
-        QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOption(jsonOption);
-    parser.addOption(csvOption);
-    parser.addOption(scaleOption);
-    parser.addPositionalArgument(QStringLiteral("verb"), QStringLiteral("dump, check, build or render."));
+    QStringList verbNames;
+    for (const Verb& verb : verbs()) {
+        verbNames << QLatin1String(verb.name);
+        for (const QCommandLineOption* option : verb.options)
+            parser.addOption(*option);
+    }
+    parser.addPositionalArgument(QStringLiteral("verb"),
+        verbNames.mid(0, verbNames.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + verbNames.last()
+            + QLatin1Char('.'));
     parser.addPositionalArgument(
         QStringLiteral("arguments"), QStringLiteral("The verb's files."), QStringLiteral("[arguments...]"));
 
@@ -246,42 +341,19 @@ int main(int argc, char** argv)
     }
 
     const QStringList args = parser.positionalArguments();
-    const QString verb = args.value(0);
-    const auto wants = [&](qsizetype files) { return args.size() == files + 1; };
-    if (parser.isSet(jsonOption) && verb != u"dump")
-        return usage(QStringLiteral("--json belongs to dump"));
-    if (parser.isSet(csvOption) && verb != u"dump")
-        return usage(QStringLiteral("--csv belongs to dump"));
-    if (parser.isSet(jsonOption) && parser.isSet(csvOption))
-        return usage(QStringLiteral("dump prints either --json or --csv"));
-    if (parser.isSet(scaleOption) && verb != u"render")
-        return usage(QStringLiteral("--scale belongs to render"));
-
-    if (verb == u"dump" && wants(1))
-        return dump(args.at(1),
-            parser.isSet(jsonOption)      ? DumpForm::Json
-                : parser.isSet(csvOption) ? DumpForm::Csv
-                                          : DumpForm::Text);
-    if (verb == u"check" && wants(1))
-        return check(args.at(1));
-    if (verb == u"build" && wants(2))
-        return build(args.at(1), args.at(2));
-    if (verb == u"render" && wants(2)) {
-        const auto format = renderFormatFor(args.at(2));
-        if (!format)
-            return usage(QStringLiteral("render writes OUT.png, OUT.svg or OUT.pdf (by the extension), not \"%1\"")
-                             .arg(args.at(2)));
-        if (parser.isSet(scaleOption) && *format != RenderFormat::Png)
-            return usage(QStringLiteral("--scale belongs to PNG pictures; SVG and PDF are drawn as vectors"));
-        bool ok = false;
-        const double scale = parser.value(scaleOption).toDouble(&ok);
-        if (!ok || !(scale >= 1 && scale <= 8))
-            return usage(QStringLiteral("--scale takes a number from 1 to 8"));
-        return renderTable(args.at(1), args.at(2), *format, scale, out(), err());
+    const QString name = args.value(0);
+    for (const Verb& owner : verbs()) {
+        for (const QCommandLineOption* option : owner.options) {
+            if (parser.isSet(*option) && name != QLatin1String(owner.name))
+                return usage(QStringLiteral("--%1 belongs to %2").arg(option->names().constFirst(), owner.name));
+        }
     }
-    if (verb.isEmpty())
+    if (name.isEmpty())
         return usage(QStringLiteral("no verb given"));
-    if (verb != u"dump" && verb != u"check" && verb != u"build" && verb != u"render")
-        return usage(QStringLiteral("unknown verb \"%1\"").arg(verb));
-    return usage(QStringLiteral("wrong number of arguments for %1").arg(verb));
+    const Verb* verb = findVerb(name);
+    if (!verb)
+        return usage(QStringLiteral("unknown verb \"%1\"").arg(name));
+    if (args.size() != verb->files + 1)
+        return usage(QStringLiteral("wrong number of arguments for %1").arg(name));
+    return verb->run(args.mid(1), parser);
 }
