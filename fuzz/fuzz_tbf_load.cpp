@@ -3,7 +3,7 @@
 // outcomes (loaded, the header message, the format message) and leave exactly the state that outcome
 // calls for. What the state should be is worked out from the reader alone, record by record.
 
-#include "color.h"
+#include "stored_color.h"
 #include "failure.h"
 #include "fixture_writer.h"
 #include "fuzz_check.h"

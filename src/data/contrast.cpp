@@ -1,6 +1,6 @@
 #include "contrast.h"
 
-#include "color.h"
+#include "stored_color.h"
 #include "failure.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "fixed_dialog.h"
 
-#include "colors.h"
+#include "program_icon.h"
 
 #include <QKeyEvent>
 

@@ -1,9 +1,9 @@
 #include "frm_about.h"
 
-#include "colors.h"
 #include "fixed_dialog.h"
 #include "fonts.h"
 #include "mod_elements.h"
+#include "program_icon.h"
 
 #include <QLabel>
 #include <QPainter>

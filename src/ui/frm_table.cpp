@@ -1,9 +1,10 @@
 #include "frm_table.h"
 
 #include "cell_label.h"
-#include "colors.h"
 #include "fonts.h"
 #include "mod_elements.h"
+#include "palette_color.h"
+#include "program_icon.h"
 
 #include <QKeyEvent>
 #include <QLabel>

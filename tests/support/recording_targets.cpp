@@ -1,6 +1,6 @@
 #include "recording_targets.h"
 
-#include "color.h"
+#include "stored_color.h"
 #include "failure.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "check.h"
 
-#include "color.h"
+#include "stored_color.h"
 #include "contrast.h"
 #include "failure.h"
 #include "json_text.h"

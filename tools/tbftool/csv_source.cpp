@@ -1,6 +1,6 @@
 #include "csv_source.h"
 
-#include "color.h"
+#include "stored_color.h"
 #include "json_text.h"
 #include "win1252.h"
 

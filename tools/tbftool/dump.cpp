@@ -1,7 +1,7 @@
 #include "dump.h"
 
 #include "check.h"
-#include "color.h"
+#include "stored_color.h"
 #include "json_text.h"
 #include "table_source.h"
 #include "tbf_format.h"

@@ -1,6 +1,6 @@
-#include "colors.h"
+#include "palette_color.h"
 
-#include "color.h"
+#include "stored_color.h"
 
 #include <array>
 
@@ -49,17 +49,6 @@ QColor toQColor(Int32 value, const QPalette& palette)
     if (c.kind == CellColor::Kind::System)
         return palette.color(QPalette::Active, kSystemRoles.at(static_cast<std::size_t>(c.systemIndex)));
     return QColor(c.red, c.green, c.blue);
-}
-
-QIcon programIcon()
-{
-    static const QIcon icon = [] {
-        QIcon i;
-        i.addFile(QStringLiteral(":/icon-16.png"), QSize(16, 16));
-        i.addFile(QStringLiteral(":/icon-32.png"), QSize(32, 32));
-        return i;
-    }();
-    return icon;
 }
 
 } // namespace tabulo

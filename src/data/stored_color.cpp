@@ -1,4 +1,4 @@
-#include "color.h"
+#include "stored_color.h"
 
 #include "failure.h"
 

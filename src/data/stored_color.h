@@ -7,8 +7,14 @@
 
 namespace tabulo {
 
-// A cell colour as the data file stores it: 0x00BBGGRR for RGB, or 0x800000nn (nn 0..30) for a
-// system colour. Anything else is refused.
+// Decoding a stored colour. A cell colour as the data file stores it: 0x00BBGGRR for RGB, or
+// 0x800000nn (nn 0..30) for a system colour. Anything else is refused.
+//
+// From a stored value to the screen: RefreshTable hands ForeColor and BackColor to the table window
+// (FrmTable::setCellForeColor, setCellBackColor), which turns them into Qt colours with toQColor
+// (src/platform/palette_color.h), which decodes them here. A refused value throws DisplayFailure:
+// the redraw stops at that cell, and the loader that called it shows "This file does not have the
+// TBFv1.0 format"; the cells before it keep their new colours (the failing cell may be half drawn).
 struct CellColor {
     enum class Kind { Rgb, System };
     Kind kind = Kind::Rgb;
@@ -58,7 +64,7 @@ inline const std::array<QString, kLastSystemColor + 1> kSystemColorNames {
     QStringLiteral("menu bar"),
 };
 
-// Throws DisplayFailure for a value that a cell refuses.
+// Throws DisplayFailure for a value that a cell refuses (see above for what the user then sees).
 CellColor decodeColor(Int32 value);
 
 } // namespace tabulo
