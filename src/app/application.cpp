@@ -23,7 +23,8 @@ Application::Application(Services services)
             shutdown();
     });
     table_.setAboutHandler([this] { showAbout(); });
-    // While the About window is up, the table window hands any focus it receives back to it.
+    // While the About window is up, the table window hands any focus it receives back to it. This and
+    // FrmDescription::onActivate are what keep the About window in front; it has no handler for that.
     table_.setGotFocusHandler([this] {
         if (module_.AboutShown == True)
             about_.setFocus();

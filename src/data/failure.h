@@ -5,8 +5,17 @@
 
 namespace tabulo {
 
-// Every failure is an exception derived from Failure. Only the procedures with an armed handler
-// (the two loaders and the Open command) catch them; everything else lets them pass.
+// Every failure is an exception derived from Failure. In the viewer, three places catch them; all
+// other code lets them pass:
+// - the loaders (ModElements::LoadElementFile, TryLoadElementFile), once the file is open: any failure
+//   shows "This file does not have the TBFv1.0 format" (a wrong header is no failure: it shows the
+//   header message). A FileFailure from finding or opening the file passes to their caller;
+// - the start-up sequence (Startup): a FileFailure from a loader, for a file that exists but cannot be
+//   opened, shows "The file <name> could not be opened: <reason>" and goes on as after a failed load;
+//   a failed change to the program's folder shows nothing;
+// - the Open command (OpenElementFile): every failure that reaches it (a cancelled dialog, a name that
+//   cannot be opened) ends the command without a message.
+// tbftool catches them at each verb and reports them on standard error.
 class Failure : public std::runtime_error {
 public:
     explicit Failure(const QString& what)

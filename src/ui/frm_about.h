@@ -12,8 +12,10 @@ namespace tabulo {
 
 class ModElements;
 
-// The About window. While it is up (AboutShown -1) it keeps the program's focus: the other two
-// windows hand the activation back to it, and the table ignores the mouse.
+// The About window. While it is up (AboutShown -1) the program keeps it in front, but not by any
+// handler of its own: the other two windows hand the activation back to it (the table window's
+// got-focus handler, installed in Application, and FrmDescription::onActivate), and the table's
+// hover rule ignores the mouse. This window only keeps AboutShown.
 class FrmAbout : public ManagedWindow {
     Q_OBJECT
 public:
@@ -40,6 +42,9 @@ protected:
     void onLoad() override;
     void onUnload() override;
     void onActivate() override;
+    // Never raised for this window: the window layer raises its own focus events only for a window
+    // without a control that takes the focus, and pctSnowFlake and cmdOkay always do. Kept so that the
+    // window has all of its handlers; nothing relies on them.
     void onGotFocus() override;
     void onLostFocus() override;
 

@@ -190,6 +190,8 @@ void FrmDescription::onUnload() { module_->PropertiesClosed = True; }
 
 void FrmDescription::onActivate()
 {
+    // One of the two hand-offs that keep the About window in front while it is up; the other is the
+    // table window's got-focus handler (Application).
     if (module_->AboutShown != 0 && about_)
         about_->setFocus();
     else
