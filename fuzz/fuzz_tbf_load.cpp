@@ -3,12 +3,12 @@
 // outcomes (loaded, the header message, the format message) and leave exactly the state that outcome
 // calls for. What the state should be is worked out from the reader alone, record by record.
 
-#include "stored_color.h"
 #include "failure.h"
 #include "fixture_writer.h"
 #include "fuzz_check.h"
 #include "mod_elements.h"
 #include "recording_targets.h"
+#include "stored_color.h"
 #include "tbf_format.h"
 
 #include <bit>

@@ -8,8 +8,6 @@
 
 namespace tabulo::tool {
 
-inline bool isFloatKind(VarType t) { return t == VarType::Single || t == VarType::Double || t == VarType::Date; }
-
 // The payload bytes a floating-point value takes in the file: its raw bits when the source gives them,
 // else the bits of its value.
 inline QByteArray floatBits(const SourceValue& v)

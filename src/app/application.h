@@ -29,7 +29,7 @@ public:
 
     // Shows the table window: its load handler runs the start-up sequence first.
     void start();
-    // Exit, the table window's close box and its destruction all end here: the About window, the
+    // Exit and the table window's unload (its close box, Alt+F4) end here: the About window, the
     // properties window and the table window are unloaded in that order, then the process ends.
     void shutdown();
     void showAbout() { about_.show(); }

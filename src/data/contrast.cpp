@@ -1,7 +1,7 @@
 #include "contrast.h"
 
-#include "stored_color.h"
 #include "failure.h"
+#include "stored_color.h"
 
 #include <algorithm>
 #include <cmath>

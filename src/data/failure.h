@@ -5,8 +5,9 @@
 
 namespace tabulo {
 
-// Every failure is an exception derived from Failure. In the viewer, three places catch them; all
-// other code lets them pass:
+// Every failure is an exception derived from Failure. In the viewer's flows three places catch them;
+// all other code lets them pass (fixedColor in contrast.h, which only tbftool uses, turns a refused
+// colour into "no fixed colour"):
 // - the loaders (ModElements::LoadElementFile, TryLoadElementFile), once the file is open: any failure
 //   shows "This file does not have the TBFv1.0 format" (a wrong header is no failure: it shows the
 //   header message). A FileFailure from finding or opening the file passes to their caller;

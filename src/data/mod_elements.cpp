@@ -18,7 +18,7 @@ void ModElements::ResetTable()
         r.Hidden = 0;
         r.Symbol = TaggedValue::text(QString());
         r.BackColor = 0x00C0C0C0;
-        r.ForeColor = 8; // RGB 0x000008, almost black; not the system window-text colour
+        r.ForeColor = 8; // stored 0x00000008: red 8 (#080000), almost black; not the system window-text colour
         r.QuickInfo.clear();
         r.HideProperties = 0;
         for (int row = 1; row <= kPropertyRows; ++row)

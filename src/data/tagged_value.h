@@ -55,7 +55,7 @@ public:
     QString& textForWriting();
 
     // The caption a cell shows for this value. Numbers follow `locale` (decimal separator, no grouping).
-    // A null value has no text form: throws DisplayFailure.
+    // A null value and a date outside the years 100 to 9999 have no text form: throws DisplayFailure.
     QString toText(const QLocale& locale = QLocale()) const;
 
     friend bool operator==(const TaggedValue&, const TaggedValue&) = default;

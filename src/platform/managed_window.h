@@ -35,11 +35,13 @@ private:
 // - unload: the close box, Alt+F4 or unload() destroy it and raise the unload handler, which never
 //   cancels; the next touch loads it anew; unloading a window that is not loaded does nothing;
 // - activate: raised when the window becomes active after another window of the program was
-//   active, not when the user comes back from another application;
+//   active (also on its first activation, and on the first after it was hidden), not when the user
+//   comes back from another application;
 // - got/lost focus of the window itself: only when it holds no visible, enabled focusable control;
 // - setFocus() activates the window; asked for while it is hidden, it takes effect once it is shown;
-// - show() and setFocus() first restore a window that the desktop minimised, and neither takes the
-//   activation from another application (WindowManager::mayActivate).
+// - neither show() nor setFocus() takes the activation from another application
+//   (WindowManager::mayActivate); show() always restores a window that the desktop minimised, and
+//   setFocus() restores it when it may activate it.
 class ManagedWindow : public QObject {
     Q_OBJECT
 public:
@@ -54,7 +56,7 @@ public:
     QWidget* loadedWidget() const { return widget_.data(); } // never loads
 
     void load();
-    void show(); // modeless: visible and active
+    void show(); // modeless: visible, and active unless another application is (see mayActivate)
     void hide();
     void unload();
     void setFocus();

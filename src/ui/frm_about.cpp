@@ -155,6 +155,7 @@ void FrmAbout::cmdOkay_Click()
 
 void FrmAbout::onUnload() { module_->AboutShown = False; }
 
+// Never raised: this window always holds a control that takes the focus (see frm_about.h).
 void FrmAbout::onLostFocus() { setFocus(); }
 
 } // namespace tabulo

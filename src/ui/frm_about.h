@@ -15,7 +15,8 @@ class ModElements;
 // The About window. While it is up (AboutShown -1) the program keeps it in front, but not by any
 // handler of its own: the other two windows hand the activation back to it (the table window's
 // got-focus handler, installed in Application, and FrmDescription::onActivate), and the table's
-// hover rule ignores the mouse. This window only keeps AboutShown.
+// hover rule ignores the mouse. Its handlers that run only keep AboutShown (onLostFocus would call
+// setFocus, but is never raised: see below).
 class FrmAbout : public ManagedWindow {
     Q_OBJECT
 public:

@@ -58,7 +58,8 @@ QWidget* FrmDescription::createWidget()
     QStringList captions;
     for (const QString& topic : kPropertyTopics)
         captions << topic + QStringLiteral(" :");
-    // The labels start 8 pixels left of the window, so only their right 129 pixels show.
+    // The labels start 8 pixels left of the window: a caption must fit the 128 pixels left of their
+    // right edge.
     window->setFont(fittedDefaultFont(captions, kTopicRect.right(), kTopicRect.height()));
 
     for (int i = 1; i <= kPropertyRows; ++i) {

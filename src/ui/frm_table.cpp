@@ -72,8 +72,9 @@ QWidget* FrmTable::createWidget()
     gridFont.setPointSize(12);
     gridFont.setWeight(QFont::Normal);
 
-    // Created 216 down to 1, the quick-info line between the top row and the grid: later siblings
-    // stack above earlier ones, so the shared border pixels always resolve the same way.
+    // Cells created 216 down to 1: later siblings stack above earlier ones, so the shared border
+    // pixels always resolve the same way. The quick-info line comes in its turn between the top row
+    // and the grid rows; it belongs to the client area and touches no cell.
     for (int i = kCellCount; i >= 1; --i) {
         if (i == kFirstTopRowCell - 1) {
             quickInfo_ = new QLabel(client);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Stand-ins for the screen and the process, so that start-up runs against a chosen screen size,
-// argument and program folder, and "ending the process" only counts.
+// Stand-ins for the screen, the process and the open-file dialog, so that start-up runs against a
+// chosen screen size, argument and program folder, "ending the process" only counts, and the Open
+// command gets the answer a test chose.
 
 #include "failure.h"
 #include "file_dialog.h"

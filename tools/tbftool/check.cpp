@@ -1,10 +1,10 @@
 #include "check.h"
 
-#include "stored_color.h"
 #include "contrast.h"
 #include "failure.h"
 #include "json_text.h"
 #include "mod_elements.h"
+#include "stored_color.h"
 #include "table_source.h"
 #include "tbf_format.h"
 

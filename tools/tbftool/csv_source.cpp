@@ -1,7 +1,7 @@
 #include "csv_source.h"
 
-#include "stored_color.h"
 #include "json_text.h"
+#include "stored_color.h"
 #include "win1252.h"
 
 #include <QScopeGuard>

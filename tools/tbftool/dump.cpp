@@ -1,8 +1,8 @@
 #include "dump.h"
 
 #include "check.h"
-#include "stored_color.h"
 #include "json_text.h"
+#include "stored_color.h"
 #include "table_source.h"
 #include "tbf_format.h"
 
@@ -70,10 +70,8 @@ QString dumpText(const QString& path, const QByteArray& bytes, bool& failed)
     out += QStringLiteral("%1: %2 bytes").arg(path).arg(bytes.size());
     if (bytes.size() < kFileLength)
         out += QStringLiteral(" (shorter than the %1 of a complete file; the rest reads as zeros)").arg(kFileLength);
-    else if (bytes.size() == kFileLength)
-        out += QStringLiteral(" (a complete file)");
     else
-        out += QStringLiteral(" read; the reader stops after record %1").arg(kRecordCount);
+        out += QStringLiteral(" (the %1 records a file holds; anything after them is never read)").arg(kRecordCount);
     out += u'\n';
 
     out += QStringLiteral("\nRecord 1, header\n");

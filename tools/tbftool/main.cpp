@@ -16,7 +16,6 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -34,7 +33,7 @@ const char* const kExitCodes = R"(Exit codes:
      cannot be read (dump), or the source is refused (build)
   3  a file cannot be opened, read or written, or the command line is wrong)";
 
-// The options, each of which belongs to one verb (see kVerbs).
+// The options, each of which belongs to one verb (see verbs()).
 const QCommandLineOption kJsonOption(QStringLiteral("json"), QStringLiteral("dump: print the JSON source."));
 const QCommandLineOption kCsvOption(
     QStringLiteral("csv"), QStringLiteral("dump: print the CSV table, for a spreadsheet."));
@@ -199,7 +198,7 @@ ExitCode runRender(const QStringList& files, const QCommandLineParser& parser)
 struct Verb {
     const char* name;
     const char* synopsis; // after "tbftool"
-    const char* help; // for --help, in lines of at most 46 characters
+    const char* help; // for --help, in lines that fit 80 columns after the 29-column synopsis
     int files; // how many file arguments it takes
     bool drawsWindows; // needs a QApplication, which must exist before the command line is parsed
     std::vector<const QCommandLineOption*> options;
@@ -281,20 +280,27 @@ ExitCode usage(const QString& problem)
     err() << "tbftool: " << problem << "\n"
           << "Usage: tbftool " << synopses.join(QStringLiteral(" | ")) << "\n"
           << "Run tbftool --help for more." << Qt::endl;
-    return ExitCannotOpen;
+    return ExitCannotOpen; // 3 stands for a wrong command line as well
 }
 
 // The verb, found before any Qt object exists: it decides whether the tool needs a GUI application.
 QString verbIn(int argc, char** argv)
 {
+    QStringList takeValues; // "--scale": the next argument is the option's value, not the verb
+    for (const Verb& verb : verbs()) {
+        for (const QCommandLineOption* option : verb.options) {
+            if (!option->valueName().isEmpty())
+                takeValues << QStringLiteral("--") + option->names().constFirst();
+        }
+    }
     for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        if (std::strcmp(a, "--scale") == 0) {
-            ++i; // its value
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (takeValues.contains(a)) {
+            ++i;
             continue;
         }
-        if (a[0] != '-')
-            return QString::fromLocal8Bit(a);
+        if (!a.startsWith(QLatin1Char('-')))
+            return a;
     }
     return {};
 }

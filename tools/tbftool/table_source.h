@@ -56,7 +56,7 @@ QString cellPlace(int cell);
 // "grid row 2, column 11" (columns 1 to 18 from the left) or "top row, column 5"
 QString gridPlace(int cell);
 
-// A source bigger than this is refused unread: a complete table's source takes about 60 kB.
+// A source bigger than this is refused without being parsed (build reads no further): a complete table's source takes about 60 kB.
 inline constexpr qint64 kMaxSourceBytes = 4 * 1024 * 1024;
 
 // Pieces that the JSON and the CSV source share.
