@@ -1,35 +1,14 @@
-// Bytes -> tbftool's JSON source reader. A source it refuses must be refused with a SourceFailure;
-// whatever it accepts and builds must read back, through the viewer's reader, to the same table, and
-// the JSON that dump prints for that file must build the very same bytes again.
+// Bytes -> tbftool's JSON source reader, held to the contract of every source reader
+// (source_contract.h), with dump --json as its printer.
 
-#include "fuzz_check.h"
-#include "same_table.h"
+#include "source_contract.h"
 
 #include <cstddef>
 #include <cstdint>
 
-using namespace tabulo;
-using namespace tabulo::tool;
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    TableSource source;
-    QByteArray file;
-    try {
-        source = fromJson(json);
-        file = buildFile(source);
-    } catch (const SourceFailure&) {
-        return 0; // refused, with a place and a problem; any other failure escapes and is a finding
-    }
-    FUZZ_CHECK(file.size() == kFileLength);
-
-    const TableSource read = readTable(file);
-    checkSameTable(source, read);
-
-    // dump --json, then build: the same file, byte for byte.
-    const TableSource again = fromJson(toJson(read));
-    checkSameTable(read, again);
-    FUZZ_CHECK(buildFile(again) == file);
+    using namespace tabulo::tool;
+    checkSourceReader(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), fromJson, toJson);
     return 0;
 }

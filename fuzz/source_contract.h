@@ -1,7 +1,10 @@
 #pragma once
 
-// Whether two tables that tbftool holds are the same table: same header, file information and cells,
-// with floating-point payloads compared bit for bit so that NaNs and -0 count.
+// What every reader of an author's source (JSON, CSV) must hold, for the fuzz targets: a source it
+// refuses is refused with a SourceFailure; whatever it accepts builds a file that reads back, through
+// the viewer's reader, to the same table; and the source that dump prints for that file builds the
+// very same bytes again. Tables are compared with floating-point payloads bit for bit, so that NaNs
+// and -0 count.
 
 #include "fuzz_check.h"
 #include "table_source.h"
@@ -38,6 +41,29 @@ inline void checkSameTable(const TableSource& built, const TableSource& read)
         FUZZ_CHECK(sameValue({ built.cells(cell).Symbol, built.symbolPayload(cell) },
             { read.cells(cell).Symbol, read.symbolPayload(cell) }));
     }
+}
+
+// Checks the contract for `text`, read by `read` (fromJson, fromCsv) and printed by `write` (toJson,
+// toCsv). Any failure other than a SourceFailure escapes and is a finding.
+template <typename Read, typename Write> void checkSourceReader(const QByteArray& text, Read read, Write write)
+{
+    TableSource source;
+    QByteArray file;
+    try {
+        source = read(text);
+        file = buildFile(source);
+    } catch (const SourceFailure&) {
+        return; // refused, saying where and why
+    }
+    FUZZ_CHECK(file.size() == kFileLength);
+
+    const TableSource table = readTable(file);
+    checkSameTable(source, table);
+
+    // dump, then build: the same file, byte for byte.
+    const TableSource again = read(write(table));
+    checkSameTable(table, again);
+    FUZZ_CHECK(buildFile(again) == file);
 }
 
 } // namespace tabulo::tool
