@@ -15,7 +15,6 @@
 namespace tabulo {
 
 namespace {
-    constexpr int kColumns = 18;
     constexpr int kFirstTopRowCell = 199;
     constexpr int kMargin = 8;
     constexpr int kPitchX = 32;
@@ -24,7 +23,6 @@ namespace {
     constexpr int kCellWidth = 33;
     constexpr int kCellHeight = 25;
     constexpr int kTopRowHeight = 17;
-    constexpr int kRightmostX = kMargin + kPitchX * (kColumns - 1); // 552
 } // namespace
 
 FrmTable::FrmTable(WindowManager& manager, QObject* parent)
@@ -34,11 +32,12 @@ FrmTable::FrmTable(WindowManager& manager, QObject* parent)
 
 QRect FrmTable::cellGeometry(int index)
 {
-    if (index >= kFirstTopRowCell) // the top row runs left to right
-        return { kMargin + kPitchX * (index - kFirstTopRowCell), kMargin, kCellWidth, kTopRowHeight };
-    const int p = (index - 1) % kColumns; // grid rows run right to left
-    const int n = (index - 1) / kColumns + 1;
-    return { kRightmostX - kPitchX * p, kGridTop + kPitchY * (n - 1), kCellWidth, kCellHeight };
+    // Which row and column (cell_navigation.h knows the numbering), then the pixels of that place.
+    const CellPlace place = placeOfCell(index);
+    const int left = kMargin + kPitchX * place.column;
+    if (place.row == 0)
+        return { left, kMargin, kCellWidth, kTopRowHeight };
+    return { left, kGridTop + kPitchY * (place.row - 1), kCellWidth, kCellHeight };
 }
 
 QWidget* FrmTable::createWidget()
