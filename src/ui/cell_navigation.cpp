@@ -3,7 +3,6 @@
 #include "records.h"
 
 #include <cstdlib>
-#include <tuple>
 
 namespace tabulo {
 
@@ -28,57 +27,73 @@ int cellAtPlace(CellPlace place)
     return (place.row - 1) * kGridColumns + (kGridColumns - place.column);
 }
 
+namespace {
+    // Up and Down: the nearest row that way with a visible cell, and there the cell whose centre is
+    // nearest the starting cell's. Every row has the same column pitch, so that is the nearest column;
+    // a tie goes to the left. Visiting rows in turn, and never skipping a row for a column, is what
+    // makes every visible cell reachable.
+    int cellInNextRow(CellPlace start, int step, const std::function<bool(int)>& visible)
+    {
+        for (int row = start.row + step; row >= 0 && row < kGridRows; row += step) {
+            int best = 0;
+            int bestDistance = kGridColumns;
+            for (int column = 0; column < kGridColumns; ++column) {
+                const int cell = cellAtPlace({ row, column });
+                const int distance = std::abs(column - start.column);
+                if (visible(cell) && distance < bestDistance) {
+                    best = cell;
+                    bestDistance = distance;
+                }
+            }
+            if (best != 0)
+                return best;
+        }
+        return 0;
+    }
+
+    // Left, Right, Home and End stay in the row: a row is a line, and they never wrap.
+    int cellInRow(CellPlace start, CellMove move, const std::function<bool(int)>& visible)
+    {
+        const auto visibleAt = [&](int column) { return visible(cellAtPlace({ start.row, column })); };
+        switch (move) {
+        case CellMove::Left:
+            for (int column = start.column - 1; column >= 0; --column)
+                if (visibleAt(column))
+                    return cellAtPlace({ start.row, column });
+            return 0;
+        case CellMove::Right:
+            for (int column = start.column + 1; column < kGridColumns; ++column)
+                if (visibleAt(column))
+                    return cellAtPlace({ start.row, column });
+            return 0;
+        case CellMove::RowStart: // the first visible cell of the row, wherever the move starts
+            for (int column = 0; column < kGridColumns; ++column)
+                if (visibleAt(column))
+                    return column == start.column ? 0 : cellAtPlace({ start.row, column });
+            return 0;
+        case CellMove::RowEnd:
+            for (int column = kGridColumns - 1; column >= 0; --column)
+                if (visibleAt(column))
+                    return column == start.column ? 0 : cellAtPlace({ start.row, column });
+            return 0;
+        case CellMove::Up:
+        case CellMove::Down:
+            break;
+        }
+        return 0;
+    }
+} // namespace
+
 int cellInDirection(int from, CellMove move, const std::function<bool(int)>& visible)
 {
     if (from < 1 || from > kCellCount)
         return 0;
     const CellPlace start = placeOfCell(from);
-    const bool alongRow = move != CellMove::Up && move != CellMove::Down;
-    const bool rowEnd = move == CellMove::RowStart || move == CellMove::RowEnd;
-
-    // Candidates are ranked by: off the starting column, distance in the direction of the move,
-    // distance across it, then the leftmost, so that every move has one answer.
-    using Rank = std::tuple<bool, int, int, int>;
-    int best = 0;
-    Rank bestRank {};
-    for (int i = 1; i <= kCellCount; ++i) {
-        // Home and End consider the starting cell too: at the end of its row already, nothing moves.
-        if ((i == from && !rowEnd) || !visible(i))
-            continue;
-        const CellPlace p = placeOfCell(i);
-        if (alongRow && p.row != start.row)
-            continue; // a row is a line: Left, Right, Home and End never leave it
-        int along = 0;
-        switch (move) {
-        case CellMove::Left:
-            along = start.column - p.column;
-            break;
-        case CellMove::Right:
-            along = p.column - start.column;
-            break;
-        case CellMove::Up:
-            along = start.row - p.row;
-            break;
-        case CellMove::Down:
-            along = p.row - start.row;
-            break;
-        case CellMove::RowStart:
-            along = p.column + 1; // the farthest cell is the one wanted: rank it first
-            break;
-        case CellMove::RowEnd:
-            along = kGridColumns - p.column;
-            break;
-        }
-        if (along <= 0)
-            continue;
-        const int across = alongRow ? 0 : std::abs(p.column - start.column);
-        const Rank rank { across != 0, along, across, p.column };
-        if (best == 0 || rank < bestRank) {
-            best = i;
-            bestRank = rank;
-        }
-    }
-    return best == from ? 0 : best;
+    if (move == CellMove::Up)
+        return cellInNextRow(start, -1, visible);
+    if (move == CellMove::Down)
+        return cellInNextRow(start, +1, visible);
+    return cellInRow(start, move, visible);
 }
 
 } // namespace tabulo
