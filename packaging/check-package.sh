@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The installed program as a user meets it: builds the package, installs it with apt-get, checks the
+# The installed program as a user meets it: builds the package, checks it with lintian and its build
+# flags against Debian's hardening flags, installs it with apt-get, checks the
 # desktop entry and the metainfo with their validators and the file type and default application
 # with the desktop's own tools, runs the end-to-end tests on the installed viewer, then removes the
 # package and checks that none of its files is left. The package is removed on every way out.
@@ -7,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin xdg-utils
+scripts/install-deps.sh dpkg-dev lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin xdg-utils
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
@@ -50,12 +51,49 @@ fi
 
 ./package
 shopt -s nullglob
-debs=(build/tabuloscope_*.deb)
+debs=(build-package/tabuloscope_*.deb)
 shopt -u nullglob
-[ ${#debs[@]} -eq 1 ] || { echo "expected one package in build/, found ${#debs[@]}" >&2; exit 1; }
+[ ${#debs[@]} -eq 1 ] || { echo "expected one package in build-package/, found ${#debs[@]}" >&2; exit 1; }
 deb=$PWD/${debs[0]}
 echo "Package: $deb"
 dpkg-deb --field "$deb" Package Version Architecture Depends
+
+# lintian: any error or warning fails, and so does any hardening tag but those left on purpose here.
+#   hardening-no-fortify-functions: the binaries are built with _FORTIFY_SOURCE (checked below), but
+#   their only calls that glibc can fortify give the compiler no size to check: pread fills a
+#   QByteArray's heap buffer, realpath allocates its own result. lintian names a binary that makes
+#   such calls and no fortified one, and says itself that this can be a false positive.
+left_hardening=" hardening-no-fortify-functions "
+lintian --fail-on none --display-info "$deb" >"$work/lintian" 2>"$work/lintian.err" || {
+    cat "$work/lintian.err" >&2
+    fail "lintian did not run"
+}
+lintian_failures=$failures
+while read -r severity _ tag rest; do
+    case $severity:$tag in
+    E:* | W:*) fail "lintian $severity $tag $rest" ;;
+    *:hardening-*)
+        if [[ $left_hardening == *" $tag "* ]]; then
+            echo "note: lintian $severity $tag $rest: left on purpose"
+        else
+            fail "lintian $severity $tag $rest"
+        fi
+        ;;
+    *) echo "note: lintian $severity $tag $rest" ;;
+    esac
+done <"$work/lintian"
+[ "$failures" -ne "$lintian_failures" ] || pass "lintian: no error, warning or hardening tag but those left on purpose"
+
+# Fortify and the stack protector leave no mark that lintian can read: every compile of the package
+# build must carry Debian's default preprocessor and compiler flags.
+flag_failures=$failures
+compiles=$(grep '"command":' build-package/compile_commands.json)
+for flag in $(env -u DEB_BUILD_MAINT_OPTIONS dpkg-buildflags --get CPPFLAGS) \
+    $(env -u DEB_BUILD_MAINT_OPTIONS dpkg-buildflags --get CXXFLAGS); do
+    without=$(grep -cvF -- " $flag " <<<"$compiles" || true)
+    [ "$without" -eq 0 ] || fail "$without compiles of the package build lack $flag"
+done
+[ "$failures" -ne "$flag_failures" ] || pass "the package build compiles with dpkg-buildflags' CPPFLAGS and CXXFLAGS"
 
 apt install "$deb" >/dev/null
 dpkg -L tabuloscope | sort >"$work/files"
