@@ -156,13 +156,28 @@ namespace {
         EXPECT_EQ(app().module().ElementTable(7), table.cellAt(7));
     }
 
-    TEST_F(StartupTest, AnArgumentThatIsNotUtf8LoadsAndIsReportedReadably)
+    // Names as a file manager or a shell passes them: bytes that are not UTF-8, characters beyond
+    // U+FFFF (whose low halves look like kept bytes, see file_name.h), and both together.
+    struct OddName {
+        const char* what;
+        QByteArray bytes;
+        QString shownUpper; // in the not-found box
+        friend void PrintTo(const OddName& c, std::ostream* os) { *os << c.what; }
+    };
+    const OddName kOddNames[] = {
+        { "Latin-1", "CAF\xC9 TABLE.TBF", QStringLiteral(u"CAFÉ TABLE.TBF") },
+        { "beyond U+FFFF", "\xF0\x9F\x92\xA1 table.tbf", QStringLiteral(u"💡 TABLE.TBF") },
+        { "both", "\xF0\x9F\x92\xA1 caf\xE9 \xF0\x9F\x98\x80.tbf", QStringLiteral(u"💡 CAFÉ 😀.TBF") },
+    };
+
+    class OddNameTest : public StartupTest, public testing::WithParamInterface<OddName> { };
+
+    TEST_P(OddNameTest, AnArgumentLoadsAndAMissingOneIsReportedReadably)
     {
-        // The bytes as a file manager passes them: "CAFÉ TABLE.TBF" in Latin-1.
-        const QByteArray name("CAF\xC9 TABLE.TBF");
+        const OddName c = GetParam();
         TbfBuilder mine;
-        mine.editCell(2, [](ElementRecord& r) { r.QuickInfo = QStringLiteral("from the Latin-1 name"); });
-        const QByteArray path = encodeFileName(programDir.path()) + '/' + name;
+        mine.editCell(2, [](ElementRecord& r) { r.QuickInfo = QStringLiteral("from the odd name"); });
+        const QByteArray path = encodeFileName(programDir.path()) + '/' + c.bytes;
         {
             FILE* f = std::fopen(path.constData(), "wb");
             ASSERT_TRUE(f);
@@ -171,22 +186,26 @@ namespace {
                 static_cast<std::size_t>(bytes.size()));
             std::fclose(f);
         }
-        ASSERT_FALSE(QFile::exists(QString::fromLocal8Bit(path))); // Qt's own decoding loses the name
         writeDefault();
         process.argument = decodeFileName(path);
         ASSERT_FALSE(start());
         EXPECT_TRUE(boxes.shown.empty());
-        EXPECT_EQ(app().module().ElementTable(2).QuickInfo, QStringLiteral("from the Latin-1 name"));
+        EXPECT_EQ(app().module().ElementTable(2).QuickInfo, QStringLiteral("from the odd name"));
     }
 
-    TEST_F(StartupTest, AMissingArgumentThatIsNotUtf8IsShownReadably)
+    TEST_P(OddNameTest, AMissingArgumentIsShownReadably)
     {
+        const OddName c = GetParam();
         writeDefault();
-        process.argument = decodeFileName("/nowhere/caf\xE9 table.tbf");
+        process.argument = decodeFileName("/nowhere/" + c.bytes);
         ASSERT_FALSE(start());
-        EXPECT_EQ(
-            boxes.shown, std::vector<Box> { box(QStringLiteral(u"The file /NOWHERE/CAFÉ TABLE.TBF was not found!")) });
+        EXPECT_EQ(boxes.shown,
+            std::vector<Box> {
+                box(QStringLiteral("The file /NOWHERE/") + c.shownUpper + QStringLiteral(" was not found!")) });
     }
+
+    INSTANTIATE_TEST_SUITE_P(Names, OddNameTest, testing::ValuesIn(kOddNames),
+        [](const testing::TestParamInfo<OddName>& info) { return std::to_string(info.index); });
 
     TEST_F(StartupTest, WrongHeaderWithoutDefaultGivesTwoBoxesInOrder)
     {

@@ -105,6 +105,29 @@ namespace {
         EXPECT_EQ(recoverFileName(QStringLiteral("relative")), QStringLiteral("relative"));
     }
 
+    TEST(OpenDialogNames, TheFilePickedInTheRealDialogIsTheOneThatOpens)
+    {
+        // Characters beyond U+FFFF: their low halves must not read as kept bytes (see file_name.h).
+        const QByteArray names[] = { "\xF0\x9F\x92\xA1 table.tbf", "\xF0\x9F\x98\x80\xF0\x9F\x92\xBF.tbf" };
+        for (const QByteArray& name : names) {
+            QTemporaryDir dir;
+            const QString path = touchBytes(dir.path(), name);
+            // Answered as a user answers it: the file picked in its folder, then Open.
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                dialog->setDirectory(dir.path());
+                dialog->selectFile(QFile::decodeName(name));
+                static_cast<QDialog*>(dialog)->accept(); // as the Open button does
+            });
+            QtFileDialogService service;
+            QString chosen;
+            ASSERT_NO_THROW(chosen = service.showOpen()) << name.toStdString();
+            EXPECT_EQ(encodeFileName(chosen), encodeFileName(path)) << name.toStdString();
+            EXPECT_EQ(PosixFileService().findFile(chosen), chosen) << name.toStdString();
+        }
+    }
+
     TEST(WildcardMatch, StarAndQuestionMarkOnly)
     {
         struct Case {
