@@ -160,6 +160,21 @@ namespace {
         EXPECT_EQ(PosixProcessService({ QStringLiteral("\"a b.tbf\"") }).argumentText(), QStringLiteral("\"a b.tbf\""));
     }
 
+    TEST(ProcessService, KeepsTheFolderItWasStartedInAcrossAChangeOfFolder)
+    {
+        // A folder whose name is not UTF-8 keeps its bytes.
+        QTemporaryDir dir;
+        const QByteArray start = encodeFileName(dir.path()) + "/d\xE9part";
+        ASSERT_EQ(::mkdir(start.constData(), 0700), 0);
+        const QString before = QDir::currentPath();
+        ASSERT_EQ(::chdir(start.constData()), 0);
+        PosixProcessService process({});
+        process.changeDirectory(process.programFolder());
+        EXPECT_EQ(encodeFileName(process.startFolder()), start);
+        EXPECT_NE(encodeFileName(QDir::currentPath()), start);
+        QDir::setCurrent(before);
+    }
+
     TEST(ProcessService, StartsTheFirstDisplaySettingsProgramFoundWithoutAShell)
     {
         QTemporaryDir bin;
