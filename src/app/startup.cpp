@@ -64,8 +64,9 @@ void Startup::chooseDataFile()
         defaultFileStep();
         return;
     }
-    if (!s_.files.findFile(argument).isEmpty()) {
-        if (tryLoad(argument) != False)
+    const QString name = findArgument(argument);
+    if (!name.isEmpty()) {
+        if (tryLoad(name) != False)
             defaultFileStep();
         return;
     }
@@ -73,6 +74,19 @@ void Startup::chooseDataFile()
         QStringLiteral("The file ") + displayFileName(argument).toUpper() + QStringLiteral(" was not found!"),
         mb::Exclamation, kBoxTitle);
     defaultFileStep();
+}
+
+QString Startup::findArgument(const QString& argument) const
+{
+    // A relative name typed in a terminal means the folder it was typed in. The program has left that
+    // folder for its own by now, where the name is looked up when the start folder has no such file.
+    const QString start = s_.process.startFolder();
+    if (!argument.startsWith(QLatin1Char('/')) && !start.isEmpty()) {
+        const QString there = start + (start.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + argument;
+        if (!s_.files.findFile(there).isEmpty())
+            return there;
+    }
+    return s_.files.findFile(argument).isEmpty() ? QString() : argument;
 }
 
 void Startup::defaultFileStep()

@@ -18,6 +18,7 @@ inline constexpr float kMinimumHeight = 768;
 
 // The start-up sequence, run once from the table window's load handler while that window is hidden:
 // resolution check, ResetTable, program folder as current directory, the data file, the properties window.
+// A relative argument names a file in the folder the program was started in, else in its own folder.
 class Startup {
 public:
     struct Services {
@@ -39,6 +40,8 @@ public:
 private:
     bool checkResolution(); // false when the user chose to quit
     void chooseDataFile();
+    // The name to load for the command-line argument, or the empty text when no file has that name.
+    QString findArgument(const QString& argument) const;
     void defaultFileStep();
     // A file that exists but cannot be opened is reported and counts as a failed load.
     Int16 tryLoad(const QString& name);

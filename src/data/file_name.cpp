@@ -8,7 +8,13 @@ namespace {
 
     constexpr char16_t kEscapeBase = 0xDC00;
 
-    bool isEscapedByte(char16_t u) { return u >= 0xDC80 && u <= 0xDCFF; }
+    // The low half of a surrogate pair may fall in the same range; after its high half it belongs to
+    // that character. Decoding never puts a kept byte right after a high half.
+    bool isEscapedByte(QStringView name, qsizetype i)
+    {
+        const char16_t u = name.at(i).unicode();
+        return u >= 0xDC80 && u <= 0xDCFF && !(i > 0 && name.at(i - 1).isHighSurrogate());
+    }
 
     // The length of the valid UTF-8 sequence at `p` (1 to 4), or 0 when none starts there.
     // Overlong forms, surrogates and code points past U+10FFFF are not valid.
@@ -82,7 +88,7 @@ QByteArray encodeFileName(const QString& name)
     qsizetype runStart = 0;
     // Runs of ordinary text go through Qt's UTF-8 encoder; the kept bytes go back as they came.
     for (qsizetype i = 0; i <= name.size(); ++i) {
-        if (i < name.size() && !isEscapedByte(name.at(i).unicode()))
+        if (i < name.size() && !isEscapedByte(name, i))
             continue;
         bytes += QStringView(name).mid(runStart, i - runStart).toUtf8();
         if (i < name.size())
@@ -95,10 +101,10 @@ QByteArray encodeFileName(const QString& name)
 QString displayFileName(const QString& name)
 {
     QString shown = name;
-    for (QChar& c : shown) {
-        if (isEscapedByte(c.unicode())) {
-            const char byte = static_cast<char>(c.unicode() - kEscapeBase);
-            c = fromWindows1252(&byte, 1).at(0);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (isEscapedByte(name, i)) {
+            const char byte = static_cast<char>(name.at(i).unicode() - kEscapeBase);
+            shown[i] = fromWindows1252(&byte, 1).at(0);
         }
     }
     return shown;

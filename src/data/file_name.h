@@ -8,7 +8,9 @@ namespace tabulo {
 // File names on Linux are bytes, mostly but not always UTF-8. The program carries them in its text
 // type without loss: a byte that is not part of valid UTF-8 becomes the code point U+DC00 + byte
 // (U+DC80 to U+DCFF, lone surrogates that no decoded text contains), and goes back to that byte
-// when the name is used. Qt's own conversion would turn such bytes into U+FFFD for good.
+// when the name is used. A code unit of that range right after a high surrogate is no kept byte but
+// the low half of a character beyond U+FFFF ("💡" is U+D83D U+DCA1). Qt's own conversion would turn
+// kept bytes into U+FFFD for good.
 QString decodeFileName(const QByteArray& bytes);
 QByteArray encodeFileName(const QString& name);
 

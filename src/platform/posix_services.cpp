@@ -26,8 +26,25 @@ QSizeF QtScreenService::screenSize() const
     return screen ? QSizeF(screen->size()) : QSizeF();
 }
 
+namespace {
+
+    // Kept as bytes, like every file name: the folder's name need not be UTF-8. Empty when the folder
+    // has gone or cannot be named.
+    QString currentFolder()
+    {
+        char* path = ::getcwd(nullptr, 0);
+        if (!path)
+            return {};
+        const QString folder = decodeFileName(QByteArray(path));
+        std::free(path);
+        return folder;
+    }
+
+} // namespace
+
 PosixProcessService::PosixProcessService(QStringList arguments)
     : arguments_(std::move(arguments))
+    , startFolder_(currentFolder())
 {
 }
 
@@ -46,6 +63,8 @@ QString PosixProcessService::programFolder() const
     path.truncate(slash <= 0 ? 1 : slash);
     return decodeFileName(path);
 }
+
+QString PosixProcessService::startFolder() const { return startFolder_; }
 
 void PosixProcessService::changeDirectory(const QString& folder)
 {

@@ -12,9 +12,11 @@ public:
 class PosixProcessService : public ProcessService {
 public:
     // `arguments` are the raw command-line arguments after the program name, taken before Qt sees them.
+    // The current directory is taken here: construct the service before anything changes the folder.
     explicit PosixProcessService(QStringList arguments);
     QString argumentText() const override;
     QString programFolder() const override;
+    QString startFolder() const override;
     void changeDirectory(const QString& folder) override;
     void startControlPanel() override;
     void endProcess() override;
@@ -24,6 +26,7 @@ public:
 
 private:
     QStringList arguments_;
+    QString startFolder_;
 };
 
 class PosixFileService : public FileService {

@@ -22,6 +22,8 @@ public:
     virtual QString argumentText() const = 0;
     // The folder that holds the executable, symlinks resolved.
     virtual QString programFolder() const = 0;
+    // The current directory when the process started, before any change of folder; empty when unknown.
+    virtual QString startFolder() const = 0;
     // Throws FileFailure when the folder cannot be entered.
     virtual void changeDirectory(const QString& folder) = 0;
     // Starts the display settings, detached and without a shell; starts nothing when none is installed.

@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace tabulo::test {
 namespace {
@@ -27,7 +29,8 @@ namespace {
         StartupTest()
         {
             process.folder = programDir.path();
-            QDir::setCurrent(startDir.path()); // the folder the user started from: never looked at
+            process.start = startDir.path();
+            QDir::setCurrent(startDir.path()); // the folder the user started from
         }
 
         Application& app()
@@ -156,13 +159,28 @@ namespace {
         EXPECT_EQ(app().module().ElementTable(7), table.cellAt(7));
     }
 
-    TEST_F(StartupTest, AnArgumentThatIsNotUtf8LoadsAndIsReportedReadably)
+    // Names as a file manager or a shell passes them: bytes that are not UTF-8, characters beyond
+    // U+FFFF (whose low halves look like kept bytes, see file_name.h), and both together.
+    struct OddName {
+        const char* what;
+        QByteArray bytes;
+        QString shownUpper; // in the not-found box
+        friend void PrintTo(const OddName& c, std::ostream* os) { *os << c.what; }
+    };
+    const OddName kOddNames[] = {
+        { "Latin-1", "CAF\xC9 TABLE.TBF", QStringLiteral(u"CAFÉ TABLE.TBF") },
+        { "beyond U+FFFF", "\xF0\x9F\x92\xA1 table.tbf", QStringLiteral(u"💡 TABLE.TBF") },
+        { "both", "\xF0\x9F\x92\xA1 caf\xE9 \xF0\x9F\x98\x80.tbf", QStringLiteral(u"💡 CAFÉ 😀.TBF") },
+    };
+
+    class OddNameTest : public StartupTest, public testing::WithParamInterface<OddName> { };
+
+    TEST_P(OddNameTest, AnArgumentLoadsAndAMissingOneIsReportedReadably)
     {
-        // The bytes as a file manager passes them: "CAFÉ TABLE.TBF" in Latin-1.
-        const QByteArray name("CAF\xC9 TABLE.TBF");
+        const OddName c = GetParam();
         TbfBuilder mine;
-        mine.editCell(2, [](ElementRecord& r) { r.QuickInfo = QStringLiteral("from the Latin-1 name"); });
-        const QByteArray path = encodeFileName(programDir.path()) + '/' + name;
+        mine.editCell(2, [](ElementRecord& r) { r.QuickInfo = QStringLiteral("from the odd name"); });
+        const QByteArray path = encodeFileName(programDir.path()) + '/' + c.bytes;
         {
             FILE* f = std::fopen(path.constData(), "wb");
             ASSERT_TRUE(f);
@@ -171,22 +189,26 @@ namespace {
                 static_cast<std::size_t>(bytes.size()));
             std::fclose(f);
         }
-        ASSERT_FALSE(QFile::exists(QString::fromLocal8Bit(path))); // Qt's own decoding loses the name
         writeDefault();
         process.argument = decodeFileName(path);
         ASSERT_FALSE(start());
         EXPECT_TRUE(boxes.shown.empty());
-        EXPECT_EQ(app().module().ElementTable(2).QuickInfo, QStringLiteral("from the Latin-1 name"));
+        EXPECT_EQ(app().module().ElementTable(2).QuickInfo, QStringLiteral("from the odd name"));
     }
 
-    TEST_F(StartupTest, AMissingArgumentThatIsNotUtf8IsShownReadably)
+    TEST_P(OddNameTest, AMissingArgumentIsShownReadably)
     {
+        const OddName c = GetParam();
         writeDefault();
-        process.argument = decodeFileName("/nowhere/caf\xE9 table.tbf");
+        process.argument = decodeFileName("/nowhere/" + c.bytes);
         ASSERT_FALSE(start());
-        EXPECT_EQ(
-            boxes.shown, std::vector<Box> { box(QStringLiteral(u"The file /NOWHERE/CAFÉ TABLE.TBF was not found!")) });
+        EXPECT_EQ(boxes.shown,
+            std::vector<Box> {
+                box(QStringLiteral("The file /NOWHERE/") + c.shownUpper + QStringLiteral(" was not found!")) });
     }
+
+    INSTANTIATE_TEST_SUITE_P(Names, OddNameTest, testing::ValuesIn(kOddNames),
+        [](const testing::TestParamInfo<OddName>& info) { return std::to_string(info.index); });
 
     TEST_F(StartupTest, WrongHeaderWithoutDefaultGivesTwoBoxesInOrder)
     {
@@ -200,13 +222,14 @@ namespace {
         EXPECT_EQ(app().module().ElementTable(1).QuickInfo, QString());
     }
 
-    TEST_F(StartupTest, RelativeArgumentResolvesAgainstTheProgramFolderAndSkipsTheDefault)
+    TEST_F(StartupTest, RelativeArgumentNotInTheStartFolderResolvesAgainstTheProgramFolderAndSkipsTheDefault)
     {
         TbfBuilder mine;
         mine.editCell(1, [](ElementRecord& r) { r.QuickInfo = QStringLiteral("mine"); });
         QDir(programDir.path()).mkdir(QStringLiteral("tables"));
         mine.write(programDir, QStringLiteral("tables/mine.tbf"));
-        // Same relative name in the start folder, and a broken default: neither may be read.
+        // The same base name in the start folder, where "tables/mine.tbf" names nothing, and a broken
+        // default: neither may be read.
         TbfBuilder().write(startDir, QStringLiteral("mine.tbf"));
         writeDefault(TbfBuilder().headerText(QStringLiteral("nope")));
         process.argument = QStringLiteral("tables/mine.tbf");
@@ -214,6 +237,62 @@ namespace {
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_EQ(app().module().ElementTable(1).QuickInfo, QStringLiteral("mine"));
     }
+
+    // A relative argument, as typed in a terminal: the start folder first, then the program's folder.
+    struct RelativeCase {
+        const char* what;
+        QString argument;
+        QStringList inStartFolder;
+        QStringList inProgramFolder;
+        QString loadedFrom; // "start", "program", or empty: not found, the box then the default
+        friend void PrintTo(const RelativeCase& c, std::ostream* os) { *os << c.what; }
+    };
+    const RelativeCase kRelativeCases[] = {
+        { "start folder only", QStringLiteral("my.tbf"), { QStringLiteral("my.tbf") }, {}, QStringLiteral("start") },
+        { "both: the start folder wins", QStringLiteral("my.tbf"), { QStringLiteral("my.tbf") },
+            { QStringLiteral("my.tbf") }, QStringLiteral("start") },
+        { "a sub-folder of the start folder", QStringLiteral("tables/my.tbf"), { QStringLiteral("tables/my.tbf") },
+            { QStringLiteral("tables/my.tbf") }, QStringLiteral("start") },
+        { "program folder only", QStringLiteral("my.tbf"), {}, { QStringLiteral("my.tbf") },
+            QStringLiteral("program") },
+        { "neither", QStringLiteral("my.tbf"), {}, {}, {} },
+    };
+
+    class RelativeArgumentTest : public StartupTest, public testing::WithParamInterface<RelativeCase> { };
+
+    TEST_P(RelativeArgumentTest, LooksInTheStartFolderThenInTheProgramFolder)
+    {
+        const RelativeCase c = GetParam();
+        // Each file says where it lies; DEFAULT.TBF says so too.
+        auto tableFrom = [](const QString& where) {
+            TbfBuilder table;
+            table.editCell(1, [&where](ElementRecord& r) { r.QuickInfo = where; });
+            return table;
+        };
+        for (const auto& [dir, names, where] : { std::tuple { &startDir, c.inStartFolder, QStringLiteral("start") },
+                 std::tuple { &programDir, c.inProgramFolder, QStringLiteral("program") } }) {
+            for (const QString& name : names) {
+                QDir(dir->path()).mkpath(QFileInfo(name).path());
+                tableFrom(where).write(*dir, name);
+            }
+        }
+        writeDefault(tableFrom(QStringLiteral("default")));
+        process.argument = c.argument;
+        ASSERT_FALSE(start());
+        if (c.loadedFrom.isEmpty()) {
+            // The message names the argument as given, upper-cased, as ever.
+            EXPECT_EQ(boxes.shown,
+                std::vector<Box> {
+                    box(QStringLiteral("The file ") + c.argument.toUpper() + QStringLiteral(" was not found!")) });
+            EXPECT_EQ(app().module().ElementTable(1).QuickInfo, QStringLiteral("default"));
+            return;
+        }
+        EXPECT_EQ(boxes.shown, std::vector<Box> {});
+        EXPECT_EQ(app().module().ElementTable(1).QuickInfo, c.loadedFrom);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Folders, RelativeArgumentTest, testing::ValuesIn(kRelativeCases),
+        [](const testing::TestParamInfo<RelativeCase>& info) { return std::to_string(info.index); });
 
     TEST_F(StartupTest, ArgumentThatExistsButCannotBeOpenedIsReportedThenTheDefaultLoads)
     {

@@ -48,6 +48,34 @@ namespace {
         EXPECT_EQ(encodeFileName(name), name.toUtf8());
     }
 
+    TEST(FileName, CharactersBeyondTheBasicPlaneAreNeverKeptBytes)
+    {
+        // The low half of a surrogate pair can fall in the range of the kept bytes (U+1F4A1, "💡", is
+        // U+D83D U+DCA1); after its high half it is part of the character. Every plane-1 character
+        // whose low half falls there, alone and between kept bytes.
+        int checked = 0;
+        for (char32_t code = 0x10000; code <= 0x1FFFF; ++code) {
+            if ((code & 0x3FF) < 0x80 || (code & 0x3FF) > 0xFF)
+                continue;
+            ++checked;
+            const QString text = QString::fromUcs4(&code, 1);
+            const QByteArray utf8 = text.toUtf8();
+            ASSERT_EQ(decodeFileName(utf8), text) << std::hex << static_cast<unsigned>(code);
+            ASSERT_EQ(encodeFileName(text), utf8) << std::hex << static_cast<unsigned>(code);
+            ASSERT_EQ(displayFileName(text), text) << std::hex << static_cast<unsigned>(code);
+            const QByteArray mixed = "\xE9" + utf8 + "\xA1" + utf8 + utf8 + "\xFF";
+            ASSERT_EQ(encodeFileName(decodeFileName(mixed)), mixed) << std::hex << static_cast<unsigned>(code);
+        }
+        EXPECT_EQ(checked, 64 * 128);
+
+        // A low half with no high half before it is a kept byte, even right after a whole pair.
+        const QString bulb = QStringLiteral(u"💡 table.tbf");
+        EXPECT_EQ(encodeFileName(bulb), QByteArray("\xF0\x9F\x92\xA1 table.tbf"));
+        EXPECT_EQ(encodeFileName(QStringLiteral(u"💡\xDCA1")), QByteArray("\xF0\x9F\x92\xA1\xA1"));
+        EXPECT_EQ(displayFileName(QStringLiteral(u"💡\xDCE9")), QStringLiteral(u"💡é"));
+        EXPECT_EQ(displayFileName(bulb).toUpper(), QStringLiteral(u"💡 TABLE.TBF"));
+    }
+
     TEST(FileName, KeptBytesReadAsWindows1252)
     {
         EXPECT_EQ(displayFileName(decodeFileName("/data/CAF\xC9 TABLE.TBF")), QStringLiteral(u"/data/CAFÉ TABLE.TBF"));

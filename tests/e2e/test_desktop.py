@@ -170,6 +170,17 @@ class FileNameTest(ViewerTestCase):
         viewer.wait_quick_info(FIRST.cells[20].quick_info)
         viewer.assert_no_message_box()
 
+    def test_a_file_whose_name_holds_a_character_beyond_u_ffff_loads_from_the_argument(self):
+        # U+1F4A1 is U+D83D U+DCA1 in UTF-16: its low half must not be taken for a kept byte.
+        name = self.session.new_case_folder() / "\N{ELECTRIC LIGHT BULB} table.tbf"
+        tbf.write(name, FIRST)
+        viewer = self.start_viewer(args=(str(name),))
+        grid = TableWindow(viewer)
+        viewer.wait_active(TABLE_TITLE)
+        grid.hover(20)
+        viewer.wait_quick_info(FIRST.cells[20].quick_info)
+        viewer.assert_no_message_box()
+
     def test_a_missing_name_that_is_not_utf8_is_reported_readably(self):
         viewer = self.start_viewer(args=(os.fsdecode(b"/nowhere/caf\xe9 table.tbf"),))
         viewer.message_box("The file /NOWHERE/CAFÉ TABLE.TBF was not found!")

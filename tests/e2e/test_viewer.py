@@ -62,6 +62,19 @@ class StartupTest(ViewerTestCase):
         viewer.assert_no_message_box()
 
 
+class RelativeArgumentTest(ViewerTestCase):
+    def test_a_relative_name_is_looked_up_in_the_folder_the_viewer_was_started_in(self):
+        # As typed in a terminal: "tabuloscope my.tbf" in the folder that holds my.tbf.
+        here = self.session.new_case_folder()
+        tbf.write(here / "my.tbf", FIRST)
+        viewer = self.start_viewer(args=("my.tbf",), cwd=here)
+        grid = TableWindow(viewer)
+        viewer.wait_active(TABLE_TITLE)
+        grid.hover(20)
+        viewer.wait_quick_info(FIRST.cells[20].quick_info)
+        viewer.assert_no_message_box()
+
+
 class HoverTest(FixtureCase):
     def test_hover_fills_the_quick_info_line_and_the_properties_window(self):
         viewer, grid = self.start_with()

@@ -24,15 +24,19 @@ namespace {
         return QString::fromLocal8Bit(process.readAllStandardOutput());
     }
 
-    TEST(ProgramFolder, IsTheBinarysFolderWhenStartedThroughLinks)
+    class ProgramFolder : public testing::TestWithParam<QString> { };
+
+    TEST_P(ProgramFolder, IsTheBinarysFolderWhenStartedThroughLinks)
     {
-        // The installed layout, in a folder whose name holds a blank:
+        // The installed layout, in a folder whose name holds a blank (and maybe a character beyond
+        // U+FFFF):
         //   prefix/lib/tabuloscope/tabuloscope   the program
         //   prefix/bin/tabuloscope -> ../lib/tabuloscope/tabuloscope
         //   elsewhere/viewer -> prefix/bin/tabuloscope   (a link to the link)
+        // The probe enters the folder it finds and prints where it is.
         QTemporaryDir tmp;
         ASSERT_TRUE(tmp.isValid());
-        const QString prefix = tmp.path() + QStringLiteral("/my prefix");
+        const QString prefix = tmp.path() + QLatin1Char('/') + GetParam();
         const QString programFolder = prefix + QStringLiteral("/lib/tabuloscope");
         ASSERT_TRUE(QDir().mkpath(programFolder));
         ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")));
@@ -48,6 +52,9 @@ namespace {
         EXPECT_EQ(run(prefix + QStringLiteral("/bin/tabuloscope"), tmp.path()), expected);
         EXPECT_EQ(run(tmp.path() + QStringLiteral("/elsewhere/viewer"), QDir::rootPath()), expected);
     }
+
+    INSTANTIATE_TEST_SUITE_P(
+        Folders, ProgramFolder, testing::Values(QStringLiteral("my prefix"), QStringLiteral(u"my \U0001F4A1 prefix")));
 
     TEST(SessionPlatform, WaylandSessionsRunThroughXWaylandUnlessTheUserChose)
     {

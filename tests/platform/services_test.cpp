@@ -105,6 +105,29 @@ namespace {
         EXPECT_EQ(recoverFileName(QStringLiteral("relative")), QStringLiteral("relative"));
     }
 
+    TEST(OpenDialogNames, TheFilePickedInTheRealDialogIsTheOneThatOpens)
+    {
+        // Characters beyond U+FFFF: their low halves must not read as kept bytes (see file_name.h).
+        const QByteArray names[] = { "\xF0\x9F\x92\xA1 table.tbf", "\xF0\x9F\x98\x80\xF0\x9F\x92\xBF.tbf" };
+        for (const QByteArray& name : names) {
+            QTemporaryDir dir;
+            const QString path = touchBytes(dir.path(), name);
+            // Answered as a user answers it: the file picked in its folder, then Open.
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                dialog->setDirectory(dir.path());
+                dialog->selectFile(QFile::decodeName(name));
+                static_cast<QDialog*>(dialog)->accept(); // as the Open button does
+            });
+            QtFileDialogService service;
+            QString chosen;
+            ASSERT_NO_THROW(chosen = service.showOpen()) << name.toStdString();
+            EXPECT_EQ(encodeFileName(chosen), encodeFileName(path)) << name.toStdString();
+            EXPECT_EQ(PosixFileService().findFile(chosen), chosen) << name.toStdString();
+        }
+    }
+
     TEST(WildcardMatch, StarAndQuestionMarkOnly)
     {
         struct Case {
@@ -135,6 +158,21 @@ namespace {
         EXPECT_EQ(process.argumentText(), QStringLiteral("my table.tbf -style"));
         EXPECT_EQ(PosixProcessService({}).argumentText(), QString());
         EXPECT_EQ(PosixProcessService({ QStringLiteral("\"a b.tbf\"") }).argumentText(), QStringLiteral("\"a b.tbf\""));
+    }
+
+    TEST(ProcessService, KeepsTheFolderItWasStartedInAcrossAChangeOfFolder)
+    {
+        // A folder whose name is not UTF-8 keeps its bytes.
+        QTemporaryDir dir;
+        const QByteArray start = encodeFileName(dir.path()) + "/d\xE9part";
+        ASSERT_EQ(::mkdir(start.constData(), 0700), 0);
+        const QString before = QDir::currentPath();
+        ASSERT_EQ(::chdir(start.constData()), 0);
+        PosixProcessService process({});
+        process.changeDirectory(process.programFolder());
+        EXPECT_EQ(encodeFileName(process.startFolder()), start);
+        EXPECT_NE(encodeFileName(QDir::currentPath()), start);
+        QDir::setCurrent(before);
     }
 
     TEST(ProcessService, StartsTheFirstDisplaySettingsProgramFoundWithoutAShell)

@@ -31,6 +31,7 @@ public:
 
     QString argumentText() const override { return argument; }
     QString programFolder() const override { return folder; }
+    QString startFolder() const override { return start; }
     void changeDirectory(const QString& target) override;
     void startControlPanel() override { ++controlPanelStarts; }
     void endProcess() override
@@ -41,6 +42,7 @@ public:
 
     QString argument;
     QString folder;
+    QString start; // the folder the user started the program in
     QStringList directoryChanges;
     int controlPanelStarts = 0;
     int ends = 0; // the real process ends at the first; a stand-in returns, so callers may go on

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <vector>
 
 namespace tabulo::test {
 
@@ -16,6 +18,23 @@ void PrintTo(const ToolRun& run, std::ostream* os)
         << run.err.left(4000).toStdString();
 }
 
+namespace {
+    // Waits for the started tool and gathers what it said.
+    void finishRun(QProcess& process, const QString& shown, ToolRun& run)
+    {
+        process.closeWriteChannel();
+        process.waitForFinished(-1);
+        run.crashed = process.exitStatus() != QProcess::NormalExit;
+        run.exitCode = process.exitCode();
+        run.rawOut = process.readAllStandardOutput();
+        run.out = QString::fromUtf8(run.rawOut);
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        // Under the sanitizers a fault in the tool shows only on its standard error.
+        if (run.err.contains(QStringLiteral("Sanitizer")) || run.err.contains(QStringLiteral("runtime error:")))
+            ADD_FAILURE() << "tbftool " << shown.toStdString() << ":\n" << run.err.toStdString();
+    }
+} // namespace
+
 ToolRun runTool(const QStringList& arguments)
 {
     QProcess process;
@@ -25,16 +44,31 @@ ToolRun runTool(const QStringList& arguments)
         run.err = process.errorString();
         return run;
     }
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    run.crashed = process.exitStatus() != QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.rawOut = process.readAllStandardOutput();
-    run.out = QString::fromUtf8(run.rawOut);
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    // Under the sanitizers a fault in the tool shows only on its standard error.
-    if (run.err.contains(QStringLiteral("Sanitizer")) || run.err.contains(QStringLiteral("runtime error:")))
-        ADD_FAILURE() << "tbftool " << arguments.join(u' ').toStdString() << ":\n" << run.err.toStdString();
+    finishRun(process, arguments.join(u' '), run);
+    return run;
+}
+
+ToolRun runToolWithBytes(const QList<QByteArray>& arguments)
+{
+    QList<QByteArray> bytes { QByteArrayLiteral(TBFTOOL_PATH) };
+    bytes += arguments;
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    QProcess process;
+    // The child, set up by QProcess (pipes, folder), starts the tool itself with the bytes.
+    process.setChildProcessModifier([&argv] {
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    });
+    process.start(QStringLiteral(TBFTOOL_PATH), {});
+    ToolRun run;
+    if (!process.waitForStarted(-1)) {
+        run.err = process.errorString();
+        return run;
+    }
+    finishRun(process, QString::fromLocal8Bit(arguments.join(' ')), run);
     return run;
 }
 

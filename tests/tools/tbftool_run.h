@@ -36,6 +36,10 @@ std::optional<Located> locatedIn(const QString& checkOutput);
 
 QByteArray readAll(const QString& path);
 
+// Runs the tool with arguments given as bytes, as a shell passes them: QProcess would pass a name that
+// is not UTF-8 through Qt's lossy encoding.
+ToolRun runToolWithBytes(const QList<QByteArray>& arguments);
+
 // Where each field of `record` (cell `cell`) starts in the file, counted from its encoding alone.
 qint64 elementFieldOffset(int cell, const ElementRecord& record, const QString& field);
 

@@ -1,10 +1,12 @@
 // tbftool: dump, check, build and render Tabuloscope data files (TBF 1.0).
 
+#include "byte_named_file.h"
 #include "check.h"
 #include "csv_source.h"
 #include "dump.h"
 #include "exit_codes.h"
 #include "failure.h"
+#include "file_name.h"
 #include "render.h"
 #include "table_source.h"
 
@@ -13,7 +15,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
@@ -55,7 +56,7 @@ QTextStream& err()
 
 ExitCode cannotOpen(const FileFailure& failure)
 {
-    err() << "tbftool: cannot open " << failure.path << ": " << failure.reason << Qt::endl;
+    err() << "tbftool: cannot open " << displayFileName(failure.path) << ": " << failure.reason << Qt::endl;
     return ExitCannotOpen;
 }
 
@@ -79,13 +80,13 @@ ExitCode dump(const QString& path, DumpForm form)
             std::fwrite(source.constData(), 1, static_cast<std::size_t>(source.size()), stdout);
             return std::fflush(stdout) == 0 ? ExitOk : ExitCannotOpen;
         } catch (const FormatFailure& f) {
-            err() << path << ": record " << f.record << " cannot be read: " << f.field << " at byte " << f.offset
-                  << ": " << f.found << Qt::endl;
+            err() << displayFileName(path) << ": record " << f.record << " cannot be read: " << f.field << " at byte "
+                  << f.offset << ": " << f.found << Qt::endl;
             return ExitFormatFailure;
         }
     }
     bool unreadable = false;
-    out() << dumpText(path, bytes, unreadable);
+    out() << dumpText(displayFileName(path), bytes, unreadable);
     out().flush();
     return unreadable ? ExitFormatFailure : ExitOk;
 }
@@ -94,7 +95,7 @@ ExitCode check(const QString& path)
 {
     try {
         const CheckReport report = checkFile(path);
-        out() << formatReport(path, report);
+        out() << formatReport(displayFileName(path), report);
         out().flush();
         return report.verdict;
     } catch (const FileFailure& failure) {
@@ -105,22 +106,25 @@ ExitCode check(const QString& path)
 ExitCode build(const QString& sourcePath, const QString& outPath)
 {
     // The name says which reader, never the content: a file is not read as a form it does not claim.
+    const QString shownSource = displayFileName(sourcePath);
+    const QString shownOut = displayFileName(outPath);
     const QString form = QFileInfo(sourcePath).suffix().toLower();
     if (form != u"json" && form != u"csv")
         return usage(QStringLiteral("build reads SOURCE.json or SOURCE.csv (by the extension, in any case), "
                                     "not \"%1\"")
-                         .arg(sourcePath));
+                         .arg(shownSource));
 
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly)) {
-        err() << "tbftool: cannot open " << sourcePath << ": " << source.errorString() << Qt::endl;
+    QFile source;
+    QString reason;
+    if (!openForReading(source, sourcePath, reason)) {
+        err() << "tbftool: cannot open " << shownSource << ": " << reason << Qt::endl;
         return ExitCannotOpen;
     }
     // A table's source takes well under 1 MiB however its texts are escaped. Reading stops past the
     // limit, so that a wrong name (a huge file, a device) cannot take all the memory.
     const QByteArray text = source.read(kMaxSourceBytes + 1);
     if (source.error() != QFileDevice::NoError) {
-        err() << "tbftool: cannot read " << sourcePath << ": " << source.errorString() << Qt::endl;
+        err() << "tbftool: cannot read " << shownSource << ": " << source.errorString() << Qt::endl;
         return ExitCannotOpen;
     }
     source.close();
@@ -133,31 +137,29 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
                     .arg(kMaxSourceBytes >> 20));
         bytes = buildFile(form == u"csv" ? fromCsv(text) : fromJson(text));
     } catch (const SourceFailure& failure) {
-        err() << sourcePath << ": " << failure.message() << Qt::endl;
-        err() << "tbftool: " << outPath << " not written" << Qt::endl;
+        err() << shownSource << ": " << failure.message() << Qt::endl;
+        err() << "tbftool: " << shownOut << " not written" << Qt::endl;
         return ExitFormatFailure;
     }
 
-    const QFileInfo sourceInfo(sourcePath);
-    const QFileInfo outInfo(outPath);
-    if (outInfo.exists() && outInfo.canonicalFilePath() == sourceInfo.canonicalFilePath()) {
-        err() << "tbftool: " << outPath << " is the source itself; not written" << Qt::endl;
+    if (sameFile(outPath, sourcePath)) {
+        err() << "tbftool: " << shownOut << " is the source itself; not written" << Qt::endl;
         return ExitCannotOpen;
     }
 
     // A temporary file beside OUT, renamed over it only once every byte is written.
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err() << "tbftool: cannot write " << outPath << ": " << file.errorString() << Qt::endl;
+    AtomicFile file(outPath);
+    if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit()) {
+        err() << "tbftool: cannot write " << shownOut << ": " << file.errorString() << Qt::endl;
         return ExitCannotOpen;
     }
-    out() << outPath << ": " << bytes.size() << " bytes written" << Qt::endl;
+    out() << shownOut << ": " << bytes.size() << " bytes written" << Qt::endl;
 
     // What the viewer will make of it: a faithful build may still be a file it refuses.
     try {
         const CheckReport report = checkFile(outPath);
         if (report.verdict != ExitOk || !report.warnings.isEmpty())
-            err() << formatReport(outPath, report) << Qt::flush;
+            err() << formatReport(shownOut, report) << Qt::flush;
     } catch (const FileFailure& failure) {
         cannotOpen(failure);
     }
@@ -183,7 +185,7 @@ ExitCode runRender(const QStringList& files, const QCommandLineParser& parser)
     const auto format = renderFormatFor(files.at(1));
     if (!format)
         return usage(QStringLiteral("render writes OUT.png, OUT.svg or OUT.pdf (by the extension), not \"%1\"")
-                         .arg(files.at(1)));
+                         .arg(displayFileName(files.at(1))));
     if (parser.isSet(kScaleOption) && *format != RenderFormat::Png)
         return usage(QStringLiteral("--scale belongs to PNG pictures; SVG and PDF are drawn as vectors"));
     bool ok = false;
@@ -335,7 +337,8 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(
         QStringLiteral("arguments"), QStringLiteral("The verb's files."), QStringLiteral("[arguments...]"));
 
-    if (!parser.parse(QCoreApplication::arguments()))
+    // File names are bytes: Qt's own list of the arguments has lost those that are not UTF-8.
+    if (!parser.parse(argumentsOf(argc, argv)))
         return usage(parser.errorText());
     if (parser.isSet(helpOption)) {
         out() << parser.helpText() << Qt::flush;

@@ -1,7 +1,9 @@
 #include "render.h"
 
+#include "byte_named_file.h"
 #include "check.h"
 #include "failure.h"
+#include "file_name.h"
 #include "frm_description.h"
 #include "frm_table.h"
 #include "managed_window.h"
@@ -16,7 +18,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace tabulo::tool {
@@ -26,7 +27,7 @@ namespace {
     // A page's worth of margin on every side, so that printers that cannot print to the edge lose nothing.
     constexpr qreal kPageMarginMm = 10;
 
-    QString writePng(QMainWindow* window, double scale, QSaveFile& file, QString& summary)
+    QString writePng(QMainWindow* window, double scale, QIODevice& file, QString& summary)
     {
         QPixmap pixmap(window->size() * scale);
         pixmap.setDevicePixelRatio(scale);
@@ -44,7 +45,7 @@ namespace {
     }
 
     // The widgets paint themselves onto the generator: text stays text, lines and fills stay shapes.
-    QString writeSvg(QWidget* client, QSaveFile& file, QString& summary)
+    QString writeSvg(QWidget* client, QIODevice& file, QString& summary)
     {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
@@ -63,7 +64,7 @@ namespace {
         return {};
     }
 
-    QString writePdf(QWidget* client, QSaveFile& file, QString& summary)
+    QString writePdf(QWidget* client, QIODevice& file, QString& summary)
     {
         QPdfWriter pdf(&file);
         pdf.setTitle(FrmTable::kCaption);
@@ -120,7 +121,7 @@ ExitCode renderTable(
     try {
         module.LoadElementFile(path);
     } catch (const FileFailure& failure) {
-        err << "tbftool: cannot open " << failure.path << ": " << failure.reason << Qt::endl;
+        err << "tbftool: cannot open " << displayFileName(failure.path) << ": " << failure.reason << Qt::endl;
         return ExitCannotOpen;
     }
     if (!boxes.shown.isEmpty()) {
@@ -135,7 +136,7 @@ ExitCode renderTable(
             report.verdict = verdict;
             report.message = boxes.shown.constLast();
         }
-        err << formatReport(path, report) << Qt::flush;
+        err << formatReport(displayFileName(path), report) << Qt::flush;
         return verdict;
     }
 
@@ -144,24 +145,24 @@ ExitCode renderTable(
     QApplication::processEvents();
 
     // A temporary file beside the target, renamed over it only when complete.
-    QSaveFile file(target);
+    AtomicFile file(target);
     QString reason;
     QString summary;
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open())
         reason = file.errorString();
     else if (format == RenderFormat::Png)
-        reason = writePng(window, scale, file, summary);
+        reason = writePng(window, scale, file.device(), summary);
     else if (format == RenderFormat::Svg)
-        reason = writeSvg(window->centralWidget(), file, summary);
+        reason = writeSvg(window->centralWidget(), file.device(), summary);
     else
-        reason = writePdf(window->centralWidget(), file, summary);
+        reason = writePdf(window->centralWidget(), file.device(), summary);
     if (reason.isEmpty() && !file.commit())
         reason = file.errorString();
     if (!reason.isEmpty()) {
-        err << "tbftool: cannot write " << target << ": " << reason << Qt::endl;
-        return ExitCannotOpen; // an uncommitted QSaveFile leaves the target as it was
+        err << "tbftool: cannot write " << displayFileName(target) << ": " << reason << Qt::endl;
+        return ExitCannotOpen; // an uncommitted file leaves the target as it was
     }
-    out << target << ": " << summary << Qt::endl;
+    out << displayFileName(target) << ": " << summary << Qt::endl;
     return ExitOk;
 }
 

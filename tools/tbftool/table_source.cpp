@@ -1,5 +1,6 @@
 #include "table_source.h"
 
+#include "byte_named_file.h"
 #include "json_text.h"
 #include "win1252.h"
 
@@ -165,9 +166,10 @@ QByteArray readDataFile(const QString& path)
 {
     // Open it as the viewer does, so that what the viewer cannot open is refused here too.
     TbfFile file = TbfFile::open(path);
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        throw FileFailure(path, in.errorString());
+    QFile in;
+    QString reason;
+    if (!openForReading(in, path, reason))
+        throw FileFailure(path, reason);
     QByteArray bytes = in.read(kFileLength);
     if (in.error() != QFileDevice::NoError)
         throw FileFailure(path, in.errorString());
