@@ -16,9 +16,12 @@ void PrintTo(const ToolRun& run, std::ostream* os)
         << run.err.left(4000).toStdString();
 }
 
-ToolRun runTool(const QStringList& arguments)
+ToolRun runTool(const QStringList& arguments) { return runTool(arguments, QProcessEnvironment::systemEnvironment()); }
+
+ToolRun runTool(const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TBFTOOL_PATH), arguments);
     ToolRun run;
     if (!process.waitForStarted(-1)) {

@@ -311,8 +311,9 @@ int main(int argc, char** argv)
 {
     const Verb* early = findVerb(verbIn(argc, argv));
     const bool gui = early && early->drawsWindows;
-    // Rendering needs no screen: unless a platform is chosen, draw offscreen.
-    if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Rendering needs no screen, and draws the same wherever it runs: always offscreen, whatever
+    // platform the user's desktop names (with no display, Qt aborts on xcb).
+    if (gui)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app
         = gui ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
