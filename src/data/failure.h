@@ -21,9 +21,14 @@ class Failure : public std::runtime_error {
 public:
     explicit Failure(const QString& what)
         : std::runtime_error(what.toStdString())
+        , message_(what)
     {
     }
-    QString message() const { return QString::fromStdString(what()); }
+    // The whole text: what() ends at the first NUL, which a refused file may well hold.
+    QString message() const { return message_; }
+
+private:
+    QString message_;
 };
 
 // A file could not be found, inspected or opened. `reason` is the system's own wording (strerror).

@@ -8,6 +8,7 @@
 #include "table_source.h"
 #include "win1252.h"
 
+#include <QStringEncoder>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,23 @@ namespace {
         return utf8(csvText(rows));
     }
 
+    // The sample's rows, every field quoted and ended by `lineEnd`: "°" (two bytes in UTF-8) in cell 1's row,
+    // on line 5, and `bytes` in the quick info on line `line`.
+    QByteArray utf8WithBytes(int line, const QByteArray& bytes, const QString& lineEnd = QStringLiteral("\n"))
+    {
+        Rows rows = rowsOf(toCsv(sampleTable()));
+        rows[4][kData1Column + 2] = QStringLiteral("-272 \u00B0C");
+        rows[line - 1][QuickInfo] = QStringLiteral("Caf@");
+        return utf8(csvText(rows, u',', lineEnd)).replace("Caf@", "Caf" + bytes);
+    }
+
+    // The sample's CSV in UTF-16 with no byte-order mark.
+    QByteArray utf16(QStringEncoder::Encoding encoding)
+    {
+        QStringEncoder encoder(encoding);
+        return encoder(QString::fromUtf8(toCsv(sampleTable()).mid(3)));
+    }
+
     const Refusal kRefusals[] = {
         { "TextTooLongForTheRecord",
             [] { return editedTable([](TableSource& t) { t.cells(26).QuickInfo = QString(190, u'q'); }); },
@@ -119,7 +137,11 @@ namespace {
             [] { return editedTable([](TableSource& t) { t.infoRecord(3).AuthorName = QString(220, u'a'); }); },
             QStringLiteral(R"(line 4, column "AuthorName", file info 3 (record 3))"), QStringLiteral("219") },
         { "UnknownColumn", [] { return editedRows([](Rows& r) { r[0][QuickInfo] = QStringLiteral("Quick Info"); }); },
-            QStringLiteral(R"(line 1, column "Quick Info")"), QStringLiteral("not a column of a table") },
+            QStringLiteral(R"(line 1, column "Quick Info")"),
+            QStringLiteral(R"(not a column of a table; the columns are "Cell", "Place", "Symbol", )") },
+        // One column whose name holds a comma reads as one name, not two.
+        { "TooManyColumns", [] { return editedRows([](Rows& r) { r[0] << QStringList(50, QStringLiteral("x")); }); },
+            QStringLiteral("line 1"), QStringLiteral(R"("Specific Gravity", "Discoverer, Year", "Isotopes")") },
         { "MissingColumn",
             [] {
                 return editedRows([](Rows& rows) {
@@ -188,10 +210,34 @@ namespace {
                 }).replace("\"MARK\"", "MA\"RK");
             },
             QStringLiteral("line 30"), QStringLiteral("the quotes do not pair up") },
+        // The field opened on line 30 runs on until a quote on line 31 closes it, followed by more text.
+        { "QuoteLeftOpenAtTheEndOfItsLine",
+            [] { return toCsv(sampleTable()).replace(",Element 26,", ",\"Element 26,"); }, QStringLiteral("line 30"),
+            QStringLiteral("the quotes do not pair up") },
         { "QuoteNeverClosed", [] { return toCsv(sampleTable()) + "1,\"open"; }, QStringLiteral("line 221"),
             QStringLiteral("never closed") },
+        { "QuoteNeverClosedInARowOverTwoLines", [] { return toCsv(sampleTable()) + "1,\"two\nlines\",\"open"; },
+            QStringLiteral("line 222"), QStringLiteral("never closed") },
         { "Utf16", [] { return QByteArray("\xFF\xFE") + QStringLiteral("Cell,Place").toUtf8(); },
             QStringLiteral("line 1"), QStringLiteral("UTF-16") },
+        { "Utf16LittleEndianWithoutAByteOrderMark", [] { return utf16(QStringEncoder::Utf16LE); },
+            QStringLiteral("line 1"), QStringLiteral("UTF-16") },
+        { "Utf16BigEndianWithoutAByteOrderMark", [] { return utf16(QStringEncoder::Utf16BE); },
+            QStringLiteral("line 1"), QStringLiteral("UTF-16") },
+        // The whole message, past the NUL, with a hint at what such bytes mean.
+        { "NulByteInAField",
+            [] { return editedRows([](Rows& r) { r[kCell26][Hidden] = QStringLiteral("1") + QChar(0) + u'2'; }); },
+            QStringLiteral(R"(line 30, column "Hidden", cell 26 (record 29))"), QStringLiteral("may be UTF-16") },
+        // UTF-8 and bytes that are not: neither encoding reads the file right.
+        { "StrayLegacyByteInUtf8", [] { return utf8WithBytes(30, "\xE9"); }, QStringLiteral("line 30"),
+            QStringLiteral("not UTF-8") },
+        { "StrayLegacyByteInUtf8WithCrLineEnds", [] { return utf8WithBytes(50, "\xE9", QStringLiteral("\r")); },
+            QStringLiteral("line 50"), QStringLiteral("not UTF-8") },
+        { "CutUtf8SequenceWithCrLfLineEnds", [] { return utf8WithBytes(50, "\xE2\x82", QStringLiteral("\r\n")); },
+            QStringLiteral("line 50"), QStringLiteral("not UTF-8") },
+        { "ByteOrderMarkButNotUtf8WithCrLineEnds",
+            [] { return "\xEF\xBB\xBF" + utf8WithBytes(50, "\xB0", QStringLiteral("\r")); }, QStringLiteral("line 50"),
+            QStringLiteral("not UTF-8") },
         { "ByteOrderMarkButNotUtf8",
             [] {
                 return editedTable([](TableSource& t) {
@@ -214,8 +260,12 @@ namespace {
             fromCsv(GetParam().csv());
             FAIL() << "accepted";
         } catch (const SourceFailure& failure) {
-            EXPECT_TRUE(failure.place.startsWith(GetParam().place)) << failure.what();
-            EXPECT_TRUE(failure.problem.contains(GetParam().why)) << failure.what();
+            const QString& place = GetParam().place;
+            EXPECT_TRUE(failure.place == place || failure.place.startsWith(place + QStringLiteral(", ")))
+                << failure.message().toStdString();
+            EXPECT_TRUE(failure.problem.contains(GetParam().why)) << failure.message().toStdString();
+            EXPECT_TRUE(failure.message().endsWith(failure.problem))
+                << "the whole message: " << failure.message().toStdString();
         }
     }
 

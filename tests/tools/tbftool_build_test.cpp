@@ -3,8 +3,8 @@
 
 #include "fixture_writer.h"
 #include "qt_printing.h"
-#include "tbf_format.h"
 #include "table_source.h"
+#include "tbf_format.h"
 #include "tbftool_run.h"
 
 #include <QDir>
@@ -256,6 +256,20 @@ namespace {
             = runTool({ QStringLiteral("build"), good, dir.filePath(QStringLiteral("no/such/dir/out.tbf")) });
         EXPECT_EQ(noFolder.exitCode, 3);
         EXPECT_FALSE(QFile::exists(out));
+    }
+
+    TEST(JsonSource, NamesTheLineWhicheverLineEndsTheFileHas)
+    {
+        for (const char* lineEnd : { "\n", "\r\n", "\r" }) {
+            SCOPED_TRACE(testing::PrintToString(QByteArray(lineEnd)));
+            const QByteArray json = QByteArray("{\n  \"format\": \"TBF 1.0\",\n  oops\n}\n").replace("\n", lineEnd);
+            try {
+                tool::fromJson(json);
+                ADD_FAILURE() << "accepted";
+            } catch (const tool::SourceFailure& failure) {
+                EXPECT_TRUE(failure.place.startsWith(QStringLiteral("line 3, column "))) << failure.what();
+            }
+        }
     }
 
     // A source far larger than any table's, or one that never ends, is refused without reading it all.

@@ -169,6 +169,16 @@ namespace {
         EXPECT_EQ(entries(folder), expected);
     }
 
+    // Qt never reads the arguments: a name that looks like one of its own options is still a name.
+    TEST(TbftoolArguments, NamesLikeQtOptionsStayNames)
+    {
+        for (const QByteArray name : { QByteArray("-reverse"), QByteArray("-platform") }) {
+            const ToolRun render = runToolWithBytes({ "render", "--", name, "out.png" });
+            EXPECT_NE(render.exitCode, 0) << name.toStdString();
+            EXPECT_TRUE(render.err.contains(QString::fromLatin1(name))) << testing::PrintToString(render);
+        }
+    }
+
     INSTANTIATE_TEST_SUITE_P(Tbftool, ByteNames, testing::ValuesIn(kNames),
         [](const testing::TestParamInfo<NameCase>& info) { return std::to_string(info.index); });
 

@@ -11,9 +11,11 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tabulo::test {
@@ -160,6 +162,31 @@ namespace {
             QStringLiteral("0 0 %1 %2").arg(FrmTable::kClientArea.width()).arg(FrmTable::kClientArea.height()));
         expectEveryCaption(captions, texts);
     }
+
+    // A user's environment may name a platform for their desktop; with no display, Qt would abort on it.
+    class RenderWithoutAScreen : public testing::TestWithParam<const char*> { };
+
+    TEST_P(RenderWithoutAScreen, DrawsOffscreenWhateverThePlatformSays)
+    {
+        QTemporaryDir dir;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(GetParam()));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        const QString png = dir.filePath(QStringLiteral("table.png"));
+
+        const ToolRun run = runTool({ QStringLiteral("render"), TbfBuilder().write(dir), png }, environment);
+        EXPECT_FALSE(run.crashed) << testing::PrintToString(run);
+        EXPECT_EQ(run.exitCode, 0) << testing::PrintToString(run);
+        EXPECT_EQ(QImage(png).size(), tableWindowSize());
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Tbftool, RenderWithoutAScreen, testing::Values("xcb", "wayland", "xcb;wayland"),
+        [](const testing::TestParamInfo<const char*>& info) {
+            std::string name = info.param;
+            std::replace(name.begin(), name.end(), ';', '_');
+            return name;
+        });
 
     TEST(TbftoolRender, ARefusedFileGivesNoPicture)
     {

@@ -35,9 +35,12 @@ namespace {
     }
 } // namespace
 
-ToolRun runTool(const QStringList& arguments)
+ToolRun runTool(const QStringList& arguments) { return runTool(arguments, QProcessEnvironment::systemEnvironment()); }
+
+ToolRun runTool(const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TBFTOOL_PATH), arguments);
     ToolRun run;
     if (!process.waitForStarted(-1)) {

@@ -6,6 +6,7 @@
 #include "records.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ struct ToolRun {
 void PrintTo(const ToolRun& run, std::ostream* os);
 
 ToolRun runTool(const QStringList& arguments);
+ToolRun runTool(const QStringList& arguments, const QProcessEnvironment& environment);
 
 // What `check` prints for a refused file, read back from its output.
 struct Located {

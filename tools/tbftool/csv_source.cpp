@@ -2,10 +2,11 @@
 
 #include "json_text.h"
 #include "stored_color.h"
+#include "text_lines.h"
 #include "win1252.h"
 
 #include <QScopeGuard>
-#include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -41,6 +42,15 @@ namespace {
     const QString kInfoRow = QStringLiteral("file info %1");
 
     QString columnHeader(int column) { return csvColumns().at(column); }
+
+    // "\"Cell\", \"Place\", ...": quoted, since a name such as "Discoverer, Year" holds the separator.
+    QString columnList(const QStringList& names)
+    {
+        QStringList quoted;
+        for (const QString& name : names)
+            quoted << u'"' + name + u'"';
+        return quoted.join(QStringLiteral(", "));
+    }
 
     // The Cell column's text for a record's row.
     QString rowName(int record)
@@ -147,23 +157,76 @@ namespace {
     // ------------------------------------------------------------------------------------------------
     // In
 
-    // The line of the first bytes that are not UTF-8, if any. A line break is never part of a UTF-8
-    // sequence, so the lines can be judged one at a time.
-    std::optional<int> firstLineNotUtf8(const QByteArray& bytes, qsizetype from)
+    // The length of the UTF-8 sequence that starts at `at`: 1 for ASCII, 2 to 4 for one whole
+    // character beyond it, 0 where no well-formed sequence starts (RFC 3629: no overlong forms, no
+    // surrogates, nothing beyond U+10FFFF).
+    qsizetype utf8Length(QByteArrayView bytes, qsizetype at)
     {
-        int line = 1;
-        while (from < bytes.size()) {
-            qsizetype end = bytes.indexOf('\n', from);
-            if (end < 0)
-                end = bytes.size();
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString text = decoder(QByteArrayView(bytes).sliced(from, end - from));
-            if (decoder.hasError())
-                return line;
-            from = end + 1;
-            ++line;
+        const auto byte = [&](qsizetype i) { return i < bytes.size() ? static_cast<unsigned char>(bytes.at(i)) : 0u; };
+        const unsigned lead = byte(at);
+        if (lead < 0x80)
+            return 1;
+        qsizetype length = 0;
+        unsigned low = 0x80; // the range of the byte after the lead
+        unsigned high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : low;
+            high = lead == 0xED ? 0x9F : high;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : low;
+            high = lead == 0xF4 ? 0x8F : high;
+        } else {
+            return 0;
         }
-        return std::nullopt;
+        if (byte(at + 1) < low || byte(at + 1) > high)
+            return 0;
+        for (qsizetype i = 2; i < length; ++i) {
+            if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
+                return 0;
+        }
+        return length;
+    }
+
+    // Where the bytes from `from` on are, and are not, UTF-8.
+    struct Utf8Scan {
+        qsizetype firstBad = -1; // the first byte that starts no UTF-8 sequence
+        qsizetype firstWide = -1; // the first character of two or more bytes
+        qsizetype wideLength = 0;
+    };
+
+    Utf8Scan scanUtf8(QByteArrayView bytes, qsizetype from)
+    {
+        Utf8Scan scan;
+        for (qsizetype at = from; at < bytes.size() && (scan.firstBad < 0 || scan.firstWide < 0);) {
+            const qsizetype length = utf8Length(bytes, at);
+            if (length == 0 && scan.firstBad < 0)
+                scan.firstBad = at;
+            if (length > 1 && scan.firstWide < 0) {
+                scan.firstWide = at;
+                scan.wideLength = length;
+            }
+            at += std::max<qsizetype>(length, 1);
+        }
+        return scan;
+    }
+
+    QString byteText(const QByteArray& bytes, qsizetype at)
+    {
+        return QStringLiteral("0x") + QString::fromLatin1(QByteArray(1, bytes.at(at)).toHex().toUpper());
+    }
+
+    // Text that UTF-16 would explain, told before anything else could be made of it.
+    void refuseNulBytes(const QByteArray& bytes, qsizetype from)
+    {
+        // Column names never hold a NUL; UTF-16 puts one beside every ASCII character.
+        if (QByteArrayView(bytes).sliced(from, nextLineStart(bytes, from) - from).contains('\0'))
+            throw SourceFailure(QStringLiteral("line 1"),
+                QStringLiteral("the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 "
+                               "or Windows-1252"));
     }
 
     // The separator that the header row uses: the more frequent of comma and semicolon outside quotes.
@@ -186,7 +249,8 @@ namespace {
         if (commas == 0 && semicolons == 0)
             throw SourceFailure(QStringLiteral("line 1"),
                 QStringLiteral("the first line must be the header row, its column names separated by commas or "
-                               "semicolons (Cell, Place, Symbol, ...)"));
+                               "semicolons (%1, ...)")
+                    .arg(columnList(csvColumns().mid(0, 3))));
         return semicolons > commas ? ';' : ',';
     }
 
@@ -194,6 +258,65 @@ namespace {
         int line = 0; // where the row starts
         QList<QByteArray> fields; // the first kMaxFields
         qsizetype count = 0; // all of them
+    };
+
+    // Follows the quotes as libcsv reads them (strictly, blanks included), for what its errors do not
+    // say: the line where the quoted field that a misquote belongs to starts.
+    class QuoteTracker {
+    public:
+        explicit QuoteTracker(char separator)
+            : separator_(separator)
+        {
+        }
+
+        // Follows one line; the line that its first misquote belongs to, if it has one.
+        std::optional<int> follow(QByteArrayView line, int number)
+        {
+            for (const char c : line) {
+                const bool fieldEnd = c == separator_ || c == '\n' || c == '\r';
+                switch (state_) {
+                case State::FieldStart:
+                    if (c == '"') {
+                        state_ = State::Quoted;
+                        openedOn_ = number;
+                    } else if (!fieldEnd) {
+                        state_ = State::Unquoted;
+                    }
+                    break;
+                case State::Unquoted:
+                    if (c == '"')
+                        return number; // a quote inside a field that does not start with one
+                    if (fieldEnd)
+                        state_ = State::FieldStart;
+                    break;
+                case State::Quoted:
+                    if (c == '"')
+                        state_ = State::QuoteAfterQuoted;
+                    break;
+                case State::QuoteAfterQuoted: // a doubled quote, or the end of the field
+                    if (c == '"')
+                        state_ = State::Quoted;
+                    else if (fieldEnd)
+                        state_ = State::FieldStart;
+                    else
+                        return openedOn_; // more text after the closing quote
+                    break;
+                }
+            }
+            return std::nullopt;
+        }
+
+        // The line where a quoted field that is still open starts.
+        std::optional<int> openField() const
+        {
+            return state_ == State::Quoted ? std::optional<int>(openedOn_) : std::nullopt;
+        }
+
+    private:
+        enum class State { FieldStart, Unquoted, Quoted, QuoteAfterQuoted };
+        char separator_;
+        State state_ = State::FieldStart;
+        int openedOn_ = 0;
     };
 
     // Splits the bytes into rows with libcsv and hands them on one at a time, so that memory stays bound
@@ -222,28 +345,33 @@ namespace {
 
         int line = 1;
         bool inRow = false;
-        const auto misquoted = [&](int at) {
+        QuoteTracker quotes(separator);
+        // libcsv stops on `line`; `misquote` is the line that the field at fault starts on, as far as known.
+        const auto misquoted = [&](int line, std::optional<int> misquote) {
+            if (csv_error(&parser) != CSV_EPARSE)
+                return SourceFailure(QStringLiteral("line %1").arg(line),
+                    QStringLiteral("the CSV reader failed: %1")
+                        .arg(QString::fromLatin1(csv_strerror(csv_error(&parser)))));
+            const int at = misquote.value_or(line);
             return SourceFailure(QStringLiteral("line %1").arg(at),
-                csv_error(&parser) == CSV_EPARSE
-                    ? QStringLiteral("the quotes do not pair up: a field with a quote, separator or line break in it "
-                                     "is quoted whole, each quote inside doubled")
-                    : QStringLiteral("the CSV reader failed: %1")
-                          .arg(QString::fromLatin1(csv_strerror(csv_error(&parser)))));
+                QStringLiteral("the quotes do not pair up%1: a field with a quote, separator or line break in it is "
+                               "quoted whole, each quote inside doubled")
+                    .arg(at == line
+                            ? QString()
+                            : QStringLiteral(" (the quoted field that starts here runs on to line %1)").arg(line)));
         };
         while (from < bytes.size()) {
             // One line and its break: LF, CR LF or a lone CR, each of which ends a row outside quotes.
-            qsizetype end = from;
-            while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
-                ++end;
-            const bool blank = end == from;
-            if (end < bytes.size())
-                end += bytes.at(end) == '\r' && end + 1 < bytes.size() && bytes.at(end + 1) == '\n' ? 2 : 1;
+            const qsizetype end = nextLineStart(bytes, from);
+            const bool blank = bytes.at(from) == '\n' || bytes.at(from) == '\r';
             if (!inRow)
                 state.row.line = line;
             state.rowEnded = false;
-            const auto size = static_cast<std::size_t>(end - from);
-            if (csv_parse(&parser, bytes.constData() + from, size, onField, onRowEnd, &state) != size)
-                throw misquoted(line);
+            const QByteArrayView text = QByteArrayView(bytes).sliced(from, end - from);
+            const std::optional<int> misquote = quotes.follow(text, line);
+            const auto size = static_cast<std::size_t>(text.size());
+            if (csv_parse(&parser, text.data(), size, onField, onRowEnd, &state) != size)
+                throw misquoted(line, misquote);
             if (state.rowEnded) {
                 onRow(state.row);
                 state.row = CsvRow {};
@@ -256,8 +384,8 @@ namespace {
         }
         state.rowEnded = false;
         if (csv_fini(&parser, onField, onRowEnd, &state) != 0)
-            throw SourceFailure(QStringLiteral("line %1").arg(state.row.line),
-                QStringLiteral("a quoted field in this row is never closed"));
+            throw SourceFailure(QStringLiteral("line %1").arg(quotes.openField().value_or(state.row.line)),
+                QStringLiteral("the quoted field that starts here is never closed"));
         if (state.rowEnded)
             onRow(state.row);
     }
@@ -341,7 +469,7 @@ namespace {
                     QStringLiteral("%1 columns; a table has %2: %3")
                         .arg(row.count)
                         .arg(ColumnCount)
-                        .arg(csvColumns().join(QStringLiteral(", "))));
+                        .arg(columnList(csvColumns())));
             fieldOf_.fill(-1);
             for (qsizetype i = 0; i < row.fields.size(); ++i) {
                 const QString name = decode(row.fields.at(i)).trimmed();
@@ -355,8 +483,7 @@ namespace {
                         QStringLiteral("the header row leaves this column without a name"));
                 if (column < 0)
                     throw SourceFailure(QStringLiteral("line 1, column \"%1\"").arg(name),
-                        QStringLiteral("not a column of a table; the columns are %1")
-                            .arg(csvColumns().join(QStringLiteral(", "))));
+                        QStringLiteral("not a column of a table; the columns are %1").arg(columnList(csvColumns())));
                 auto& field = fieldOf_.at(static_cast<std::size_t>(column));
                 if (field >= 0)
                     throw SourceFailure(
@@ -646,25 +773,52 @@ TableSource fromCsv(const QByteArray& bytes)
                 .arg(bytes.size())
                 .arg(kMaxSourceBytes));
 
+    const auto lineOf = [&bytes](qsizetype at) { return QStringLiteral("line %1").arg(lineAt(bytes, at)); };
     qsizetype from = 0;
     bool utf8 = true;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         from = 3;
-        if (const auto line = firstLineNotUtf8(bytes, from))
-            throw SourceFailure(QStringLiteral("line %1").arg(*line),
-                QStringLiteral("bytes that are not UTF-8, in a file that starts with the UTF-8 byte-order mark"));
+        refuseNulBytes(bytes, from);
+        const Utf8Scan scan = scanUtf8(bytes, from);
+        if (scan.firstBad >= 0)
+            throw SourceFailure(lineOf(scan.firstBad),
+                QStringLiteral("byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark")
+                    .arg(byteText(bytes, scan.firstBad)));
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         throw SourceFailure(
             QStringLiteral("line 1"), QStringLiteral("the file is UTF-16; save it as CSV in UTF-8 or Windows-1252"));
     } else {
-        utf8 = !firstLineNotUtf8(bytes, from); // else every byte is a Windows-1252 character
+        refuseNulBytes(bytes, from);
+        // Bytes that are not UTF-8 make the file Windows-1252, byte for byte, unless it holds UTF-8
+        // characters as well: then one of the two readings garbles it, so neither is taken.
+        const Utf8Scan scan = scanUtf8(bytes, from);
+        if (scan.firstBad >= 0 && scan.firstWide >= 0)
+            throw SourceFailure(lineOf(scan.firstBad),
+                QStringLiteral("byte %1 is not UTF-8, yet %2 holds UTF-8 (\"%3\"); save the whole file in one "
+                               "encoding, UTF-8 or Windows-1252")
+                    .arg(byteText(bytes, scan.firstBad), lineOf(scan.firstWide),
+                        QString::fromUtf8(bytes.sliced(scan.firstWide, scan.wideLength))));
+        utf8 = scan.firstBad < 0;
     }
     if (from == bytes.size())
         throw SourceFailure(QStringLiteral("line 1"), QStringLiteral("the file is empty"));
 
-    CsvReader reader(utf8);
-    splitRows(bytes, from, separatorOf(bytes, from), [&reader](const CsvRow& row) { reader.take(row); });
-    return reader.finish();
+    try {
+        CsvReader reader(utf8);
+        splitRows(bytes, from, separatorOf(bytes, from), [&reader](const CsvRow& row) { reader.take(row); });
+        return reader.finish();
+    } catch (const SourceFailure& failure) {
+        // What went wrong may have come from the NULs, which text in UTF-16 is full of.
+        const qsizetype nul = bytes.indexOf('\0', from);
+        if (nul < 0)
+            throw;
+        throw SourceFailure(failure.place,
+            failure.problem
+                + QStringLiteral(" (the file holds NUL bytes, the first on %1; it may be UTF-16: save it as CSV in "
+                                 "UTF-8 or Windows-1252)")
+                      .arg(lineOf(nul)),
+            failure.record, failure.field);
+    }
 }
 
 } // namespace tabulo::tool

@@ -20,9 +20,9 @@ QByteArray toCsv(const TableSource& table);
 
 // Reads what toCsv writes and what a spreadsheet saves of it: comma or semicolon separators (the header
 // row decides), quoted fields with quotes and line breaks inside, UTF-8 with or without a byte-order
-// mark, and Windows-1252 when the bytes are not UTF-8. Columns are found by their headers, rows by
-// their Cell column, in any order. Throws SourceFailure naming the line, the column by its header and
-// the cell; whatever it returns, buildFile accepts.
+// mark, and Windows-1252 when the bytes are not UTF-8 and hold no UTF-8 character either. Columns are
+// found by their headers, rows by their Cell column, in any order. Throws SourceFailure naming the
+// line, the column by its header and the cell; whatever it returns, buildFile accepts.
 TableSource fromCsv(const QByteArray& bytes);
 
 } // namespace tabulo::tool

@@ -3,7 +3,6 @@
 #include "table_source.h"
 
 #include <QJsonArray>
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -99,14 +98,6 @@ qint64 integer(const QJsonValue& v, const QString& where, qint64 lo, qint64 hi)
         throw SourceFailure(
             where, QStringLiteral("expected a whole number from %1 to %2, found %3").arg(lo).arg(hi).arg(describe(v)));
     return value;
-}
-
-QString lineColumn(const QByteArray& text, qint64 offset)
-{
-    offset = std::clamp<qint64>(offset, 0, text.size());
-    const qint64 lineStart = offset == 0 ? 0 : text.lastIndexOf('\n', offset - 1) + 1;
-    const qint64 line = text.left(offset).count('\n') + 1;
-    return QStringLiteral("line %1, column %2").arg(line).arg(offset - lineStart + 1);
 }
 
 } // namespace tabulo::tool::json

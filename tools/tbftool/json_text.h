@@ -19,7 +19,5 @@ QByteArray color(Int32 v); // 0x%08X of the unsigned value, unquoted
 QString describe(const QJsonValue& v);
 // A whole number in [lo, hi]; throws SourceFailure at `where` otherwise.
 qint64 integer(const QJsonValue& v, const QString& where, qint64 lo, qint64 hi);
-// "line 12, column 7" for a byte offset into `text`.
-QString lineColumn(const QByteArray& text, qint64 offset);
 
 } // namespace tabulo::tool::json

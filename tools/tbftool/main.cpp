@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -313,11 +314,18 @@ int main(int argc, char** argv)
 {
     const Verb* early = findVerb(verbIn(argc, argv));
     const bool gui = early && early->drawsWindows;
-    // Rendering needs no screen: unless a platform is chosen, draw offscreen.
-    if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Rendering needs no screen, and draws the same wherever it runs: always offscreen, whatever
+    // platform the user's desktop names (with no display, Qt aborts on xcb).
+    if (gui)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app
-        = gui ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    // File names are bytes: Qt's own list of the arguments loses those that are not UTF-8. And Qt
+    // never sees the arguments, so that a file named like one of its options (-platform, -style)
+    // stays a file name.
+    const QStringList arguments = argumentsOf(argc, argv);
+    int qtArgc = 1;
+    std::array<char*, 2> qtArgv { argv[0], nullptr };
+    std::unique_ptr<QCoreApplication> app = gui ? std::make_unique<QApplication>(qtArgc, qtArgv.data())
+                                                : std::make_unique<QCoreApplication>(qtArgc, qtArgv.data());
     QCoreApplication::setApplicationName(QStringLiteral("tbftool"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
 
@@ -337,8 +345,7 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(
         QStringLiteral("arguments"), QStringLiteral("The verb's files."), QStringLiteral("[arguments...]"));
 
-    // File names are bytes: Qt's own list of the arguments has lost those that are not UTF-8.
-    if (!parser.parse(argumentsOf(argc, argv)))
+    if (!parser.parse(arguments))
         return usage(parser.errorText());
     if (parser.isSet(helpOption)) {
         out() << parser.helpText() << Qt::flush;

@@ -2,6 +2,7 @@
 
 #include "byte_named_file.h"
 #include "json_text.h"
+#include "text_lines.h"
 #include "win1252.h"
 
 #include <QFile>
@@ -448,7 +449,7 @@ TableSource fromJson(const QByteArray& text)
     QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
-        throw SourceFailure(json::lineColumn(text, error.offset), error.errorString());
+        throw SourceFailure(lineColumn(text, error.offset), error.errorString());
 
     ObjectReader top(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()), QString());
     const QString format = top.text(QStringLiteral("format"));
