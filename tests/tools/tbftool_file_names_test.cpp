@@ -172,7 +172,7 @@ namespace {
     // Qt never reads the arguments: a name that looks like one of its own options is still a name.
     TEST(TbftoolArguments, NamesLikeQtOptionsStayNames)
     {
-        for (const QByteArray name : { QByteArray("-reverse"), QByteArray("-platform") }) {
+        for (const QByteArray& name : { QByteArray("-reverse"), QByteArray("-platform") }) {
             const ToolRun render = runToolWithBytes({ "render", "--", name, "out.png" });
             EXPECT_NE(render.exitCode, 0) << name.toStdString();
             EXPECT_TRUE(render.err.contains(QString::fromLatin1(name))) << testing::PrintToString(render);
