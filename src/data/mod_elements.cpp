@@ -60,8 +60,12 @@ void ModElements::ShowElement(Int16 n)
         properties_.setDataTopicCaption(i, properties_.elementEntryTag(i) + QStringLiteral(" :"));
         properties_.setElementEntryText(i, QStringLiteral(" ") + ElementTable(n).Data(i));
     }
-    properties_.setByLine(
-        QStringLiteral("Made by ") + FileInfo.AuthorName + QStringLiteral(" on ") + FileInfo.CreatedOn);
+    properties_.setByLine(ByLine());
+}
+
+QString ModElements::ByLine() const
+{
+    return QStringLiteral("Made by ") + FileInfo.AuthorName + QStringLiteral(" on ") + FileInfo.CreatedOn;
 }
 
 void ModElements::LoadElementFile(const QString& path) { load(path); }

@@ -29,6 +29,8 @@ public:
     void RefreshTable();
     void ShowQuickInfo(Int16 n);
     void ShowElement(Int16 n);
+    // The properties window's by-line: who made the data file, and when.
+    QString ByLine() const;
 
     // Failures before the file is open (no such file, cannot open) pass to the caller as FileFailure.
     // Everything after that is reported in a message box and ends normally.

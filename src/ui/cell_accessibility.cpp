@@ -1,6 +1,7 @@
-// What screen readers see of the grid: a table of 12 rows and 18 columns whose cells are named by
-// their captions and described by their quick-info texts. Hidden cells stay in the table, reported
-// as not showing, so that every row and column keeps its cells.
+// What screen readers see of the grid: a grouping with the table interface, 12 rows and 18 columns,
+// whose cells say their captions and quick-info texts (CellLabel::accessibleText), and the
+// notification that Enter shows. Hidden cells stay in the table, reported as not showing, so that
+// every row and column keeps its cells.
 #include "cell_label.h"
 #include "cell_navigation.h"
 #include "records.h"
@@ -22,11 +23,11 @@ CellLabel* ElementGrid::cell(int index) const
     return nullptr;
 }
 
-CellLabel* ElementGrid::keyboardCell() const
+CellLabel* ElementGrid::focusCell() const
 {
     for (QObject* child : children()) {
         auto* c = qobject_cast<CellLabel*>(child);
-        if (c && c->hasKeyboardFrame())
+        if (c && c->hasAccessibleFocus())
             return c;
     }
     return nullptr;
@@ -47,9 +48,9 @@ namespace {
         {
             switch (t) {
             case QAccessible::Name:
-                return cell()->caption();
+                return cell()->accessibleText();
             case QAccessible::Description:
-                return cell()->description();
+                return cell()->accessibleDetail();
             default:
                 return QAccessibleWidget::text(t);
             }
@@ -59,7 +60,7 @@ namespace {
         {
             QAccessible::State s = QAccessibleWidget::state();
             s.focusable = cell()->isEnabled();
-            s.focused = cell()->hasKeyboardFrame();
+            s.focused = cell()->hasAccessibleFocus();
             return s;
         }
 
@@ -83,10 +84,12 @@ namespace {
         CellLabel* cell() const { return static_cast<CellLabel*>(widget()); }
     };
 
+    // A grouping that offers the table interface, not a table: screen readers read a whole table row
+    // aloud each time the row changes, and here a move is meant to say one element.
     class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
     public:
         explicit GridAccessible(ElementGrid* grid)
-            : QAccessibleWidget(grid, QAccessible::Table)
+            : QAccessibleWidget(grid, QAccessible::Grouping)
         {
         }
 
@@ -99,7 +102,7 @@ namespace {
 
         QAccessibleInterface* focusChild() const override
         {
-            CellLabel* c = grid()->keyboardCell();
+            CellLabel* c = grid()->focusCell();
             return c ? QAccessible::queryAccessibleInterface(c) : QAccessibleWidget::focusChild();
         }
 
@@ -132,8 +135,22 @@ namespace {
         ElementGrid* grid() const { return static_cast<ElementGrid*>(widget()); }
     };
 
+    class AnnouncerAccessible : public QAccessibleWidget {
+    public:
+        explicit AnnouncerAccessible(Announcer* announcer)
+            : QAccessibleWidget(announcer, QAccessible::Notification)
+        {
+        }
+        QString text(QAccessible::Text t) const override
+        {
+            return t == QAccessible::Name ? static_cast<Announcer*>(widget())->text() : QString();
+        }
+    };
+
     QAccessibleInterface* cellFactory(const QString&, QObject* object)
     {
+        if (auto* announcer = qobject_cast<Announcer*>(object))
+            return new AnnouncerAccessible(announcer);
         if (auto* cell = qobject_cast<CellLabel*>(object))
             return new CellAccessible(cell);
         if (auto* grid = qobject_cast<ElementGrid*>(object))

@@ -5,8 +5,28 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace tabulo {
+
+namespace {
+    void notify(QObject* cell, QAccessible::Event type)
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent event(cell, type);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    // Whether the quick-info text names the caption as a word of its own ("26 Fe Iron" names "Fe").
+    bool names(const QString& text, const QString& caption)
+    {
+        if (caption.isEmpty())
+            return true;
+        const QRegularExpression word(QStringLiteral("(^|\\W)%1(\\W|$)").arg(QRegularExpression::escape(caption)));
+        return word.match(text).hasMatch();
+    }
+} // namespace
 
 CellLabel::CellLabel(int index, QWidget* parent)
     : QWidget(parent)
@@ -24,10 +44,8 @@ void CellLabel::setCaption(const QString& caption)
         return;
     caption_ = caption;
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    notify(this, QAccessible::NameChanged);
+    notify(this, QAccessible::DescriptionChanged);
 }
 
 void CellLabel::setDescription(const QString& description)
@@ -35,10 +53,40 @@ void CellLabel::setDescription(const QString& description)
     if (description == description_)
         return;
     description_ = description;
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+    notify(this, QAccessible::NameChanged);
+    notify(this, QAccessible::DescriptionChanged);
+}
+
+QString CellLabel::accessibleText() const
+{
+    // Said once: a quick-info text that names the caption stands for both.
+    return !description_.isEmpty() && names(description_, caption_) ? description_ : caption_;
+}
+
+QString CellLabel::accessibleDetail() const { return accessibleText() == description_ ? QString() : description_; }
+
+void CellLabel::setAccessibleFocus(bool on)
+{
+    const bool changed = on != accessibleFocus_;
+    accessibleFocus_ = on;
+    if (!QAccessible::isActive())
+        return;
+    if (changed) {
+        QAccessible::State focused;
+        focused.focused = true;
+        QAccessibleStateChangeEvent change(this, focused);
+        QAccessible::updateAccessibility(&change);
     }
+    // Screen readers follow the focus event: they speak the cell's name and description.
+    if (on)
+        notify(this, QAccessible::Focus);
+}
+
+void Announcer::announce(const QString& text)
+{
+    hide();
+    text_ = text;
+    show();
 }
 
 void CellLabel::setBackColor(const QColor& color)
@@ -63,17 +111,6 @@ void CellLabel::setKeyboardFrame(bool on)
         return;
     keyboardFrame_ = on;
     update();
-    if (!QAccessible::isActive())
-        return;
-    QAccessible::State focused;
-    focused.focused = true;
-    QAccessibleStateChangeEvent change(this, focused);
-    QAccessible::updateAccessibility(&change);
-    if (on) {
-        // Screen readers follow the focus event: they speak the cell's name and description.
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
 }
 
 QColor CellLabel::frameColorOn(const QColor& back)

@@ -7,8 +7,10 @@ namespace tabulo {
 
 // One cell of the grid: a flat one-pixel border, a centred caption, and a mouse-move signal that
 // carries the cell's index. Painted directly: 216 of these are redrawn on every load.
-// For screen readers it is a table cell named by its caption and described by its quick-info text;
-// the cell that the keyboard reached shows a focus frame and holds the accessibility focus.
+// For screen readers it is a table cell that says its caption and then its quick-info text, once: a
+// quick-info text that already names the caption is said alone. The cell that the keyboard reached
+// shows a focus frame; the accessibility focus (what a screen reader speaks) is held apart from it,
+// so that a cell can hold it without the frame.
 class CellLabel : public QWidget {
     Q_OBJECT
 public:
@@ -20,12 +22,19 @@ public:
     QColor backColor() const { return back_; }
     QColor foreColor() const { return fore_; }
     bool hasKeyboardFrame() const { return keyboardFrame_; }
+    bool hasAccessibleFocus() const { return accessibleFocus_; }
+    // What a screen reader says of the cell: its name, then its description.
+    QString accessibleText() const;
+    QString accessibleDetail() const;
 
     void setCaption(const QString& caption);
     void setDescription(const QString& description);
     void setBackColor(const QColor& color);
     void setForeColor(const QColor& color);
     void setKeyboardFrame(bool on);
+    // Gives or takes the accessibility focus; giving it raises a focus event even when the cell holds
+    // it already, so that a screen reader comes back to the cell.
+    void setAccessibleFocus(bool on);
 
     // The frame's colour: black or white, whichever stands out more against `back`.
     static QColor frameColorOn(const QColor& back);
@@ -45,6 +54,7 @@ private:
     QColor back_;
     QColor fore_;
     bool keyboardFrame_ = false;
+    bool accessibleFocus_ = false;
 };
 
 // The container of the 216 cells: a table for screen readers, 12 rows of 18 columns.
@@ -53,7 +63,20 @@ class ElementGrid : public QWidget {
 public:
     using QWidget::QWidget;
     CellLabel* cell(int index) const; // nullptr outside 1..216
-    CellLabel* keyboardCell() const; // the cell showing the focus frame, if any
+    CellLabel* focusCell() const; // the cell holding the accessibility focus, if any
+};
+
+// A notification for screen readers, which paints nothing: each announce() shows it anew with its
+// text, and a screen reader speaks a notification as it shows. It stays up, silent, until the next.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    QString text() const { return text_; }
+    void announce(const QString& text);
+
+private:
+    QString text_;
 };
 
 // Makes screen readers see the cells and the grid as a table of cells. Safe to call more than once.

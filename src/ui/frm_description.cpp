@@ -2,6 +2,7 @@
 
 #include "fixed_dialog.h"
 #include "fonts.h"
+#include "hidden_from_readers.h"
 #include "mod_elements.h"
 
 #include <QEvent>
@@ -112,6 +113,8 @@ QWidget* FrmDescription::createWidget()
     nasty_->setGeometry(kNastyRect);
     nasty_->setAcceptRichText(false);
     nasty_->setFocusPolicy(Qt::StrongFocus);
+    // It only holds the keyboard focus: a screen reader would announce an empty, unnamed text box.
+    hideFromScreenReaders(nasty_);
 
     // Tab order: the boxes by their tab index (6, 8, 5, 4, 3, 2, 1, 7), then the sink last.
     std::array<QWidget*, kPropertyRows> byTabIndex {};

@@ -6,6 +6,7 @@
 #include "palette_color.h"
 #include "program_icon.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -27,6 +28,7 @@ namespace {
 
 FrmTable::FrmTable(WindowManager& manager, QObject* parent)
     : ManagedWindow(manager, parent)
+    , beep_(&QApplication::beep)
 {
 }
 
@@ -66,6 +68,12 @@ QWidget* FrmTable::createWidget()
     grid_->setObjectName(QStringLiteral("grdElements"));
     grid_->setAccessibleName(QStringLiteral("Periodic Table of Elements"));
     grid_->setGeometry(0, 0, kClientArea.width(), kQuickInfoGeometry.top());
+
+    // Below the client area, where it is never seen: what Enter has a screen reader speak.
+    announcer_ = new Announcer(client);
+    announcer_->setObjectName(QStringLiteral("ntfProperties"));
+    announcer_->setGeometry(0, kClientArea.height(), 1, 1);
+    announcer_->hide();
 
     QFont gridFont(QStringLiteral("Times New Roman"));
     gridFont.setPointSize(12);
@@ -117,6 +125,9 @@ QWidget* FrmTable::createWidget()
     about_ = window_->menuBar()->addAction(QStringLiteral("&About"));
     about_->setObjectName(QStringLiteral("mnuAbout"));
     connect(about_, &QAction::triggered, this, &FrmTable::mnuAbout_Click);
+    // Leaving the menus (Escape, a choice, a click elsewhere) gives the screen reader the cell again.
+    connect(controls_, &QMenu::aboutToHide, this, &FrmTable::returnAccessibleFocusLater);
+    window_->menuBar()->installEventFilter(this);
 
     const int menuHeight = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
     window_->setFixedSize(kClientArea.width(), kClientArea.height() + menuHeight);
@@ -130,7 +141,9 @@ void FrmTable::forgetControls()
     elements_.fill(nullptr);
     quickInfo_ = nullptr;
     grid_ = nullptr;
+    announcer_ = nullptr;
     keyboardCell_ = 0;
+    focusCell_ = 0;
     pointer_ = {};
     window_ = nullptr;
     controls_ = nullptr;
@@ -219,6 +232,8 @@ void FrmTable::setCellCaption(int index, const QString& caption)
         cell->setDescription(module_->ElementTable(index).QuickInfo);
     if (index == keyboardCell_)
         setKeyboardCell(0);
+    if (index == focusCell_)
+        setFocusCell(0);
 }
 
 void FrmTable::setCellBackColor(int index, Int32 color)
@@ -246,6 +261,8 @@ void FrmTable::Elements_MouseMove(int index, Qt::MouseButtons, Qt::KeyboardModif
             return;
         setKeyboardCell(0);
     }
+    if (moved && index != module_->CurrentElement && module_->AboutShown == 0)
+        setFocusCell(0); // the mouse takes the current element: the reader's focus comes back on return
     hover(index);
 }
 
@@ -255,10 +272,62 @@ void FrmTable::Elements_KeyDown(CellMove move)
         return; // like the mouse, the keys do nothing while the About window is up
     const int target
         = cellInDirection(module_->CurrentElement, move, [this](int i) { return !Elements(i)->isHidden(); });
-    if (target == 0)
-        return; // the edge: nothing to go to
+    if (target == 0) {
+        beep_(); // the edge: nothing to go to
+        return;
+    }
     hover(target);
     setKeyboardCell(target);
+    setFocusCell(target);
+}
+
+void FrmTable::Elements_ReadProperties()
+{
+    if (module_->AboutShown != 0)
+        return;
+    const int current = module_->CurrentElement;
+    if (focusCell_ != current)
+        setFocusCell(current);
+    const ElementRecord& record = module_->ElementTable(current);
+    QStringList said;
+    for (int i = 1; i <= kPropertyRows; ++i) {
+        // Row 8 may run over several lines; spoken, they are one text.
+        const QString text = record.Data(i).simplified();
+        said << kPropertyTopics.at(static_cast<std::size_t>(i - 1)) + QStringLiteral(": ") + text;
+    }
+    said << module_->ByLine();
+    load();
+    announcer_->announce(said.join(QStringLiteral(". ")));
+}
+
+void FrmTable::setFocusCell(int index)
+{
+    if (focusCell_ != 0 && focusCell_ != index)
+        Elements(focusCell_)->setAccessibleFocus(false);
+    focusCell_ = index;
+    if (index != 0)
+        Elements(index)->setAccessibleFocus(true);
+}
+
+void FrmTable::returnAccessibleFocusLater()
+{
+    QMetaObject::invokeMethod(this, &FrmTable::returnAccessibleFocus, Qt::QueuedConnection);
+}
+
+void FrmTable::returnAccessibleFocus()
+{
+    if (!window_ || !window_->isActiveWindow() || QApplication::activePopupWidget()
+        || window_->menuBar()->activeAction())
+        return;
+    auto shown = [this](int i) { return !Elements(i)->isHidden(); };
+    int index = module_->CurrentElement;
+    if (!shown(index)) {
+        index = 0;
+        for (int i = 1; i <= kCellCount && index == 0; ++i)
+            index = shown(i) ? i : 0;
+    }
+    if (index != 0)
+        setFocusCell(index);
 }
 
 void FrmTable::setKeyboardCell(int index)
@@ -274,6 +343,10 @@ void FrmTable::setKeyboardCell(int index)
 
 bool FrmTable::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == loadedWidget() && event->type() == QEvent::WindowActivate)
+        returnAccessibleFocusLater();
+    if (window_ && watched == window_->menuBar() && event->type() == QEvent::KeyPress)
+        returnAccessibleFocusLater(); // Escape or Alt may have left the menu bar
     if (event->type() == QEvent::KeyPress && watched == loadedWidget()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // No control of this window takes the focus, so its keys arrive at the window itself.
@@ -291,6 +364,10 @@ bool FrmTable::eventFilter(QObject* watched, QEvent* event)
                     Elements_KeyDown(move);
                     return true;
                 }
+            }
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
+                Elements_ReadProperties();
+                return true;
             }
         }
     }

@@ -17,6 +17,7 @@ class QMenu;
 
 namespace tabulo {
 
+class Announcer;
 class CellLabel;
 class ElementGrid;
 class ModElements;
@@ -68,6 +69,13 @@ public:
     void Elements_KeyDown(CellMove move);
     // The cell that the keys reached last, until the mouse moves onto a cell again; 0 for none.
     int keyboardCell() const { return keyboardCell_; }
+    // The cell that holds the accessibility focus; 0 for none.
+    int focusCell() const { return focusCell_; }
+    // Enter and Space: a screen reader speaks the current element's eight property texts, each after
+    // its topic, and the by-line, from the focused cell. Nothing else changes.
+    void Elements_ReadProperties();
+    // What sounds when a key's move cannot go (QApplication::beep unless replaced, for tests).
+    void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
     // One handler for the three items of the Controls menu.
     void mnuControlsItems_Click(int index);
     void mnuAbout_Click();
@@ -87,6 +95,12 @@ private:
     // The hover rule's steps for cell `index`, shared by the mouse and the keys.
     void hover(int index);
     void setKeyboardCell(int index);
+    void setFocusCell(int index);
+    // Once the table window is active again and no menu is open, the accessibility focus goes back to
+    // the current element's cell (or the first visible cell), with a focus event. Runs queued, after
+    // the toolkit has told the screen reader about the activation itself.
+    void returnAccessibleFocusLater();
+    void returnAccessibleFocus();
 
     ModElements* module_ = nullptr;
     std::function<void()> loadHandler_;
@@ -100,7 +114,10 @@ private:
     QAction* about_ = nullptr;
     std::array<CellLabel*, kCellCount + 1> elements_ {}; // [0] unused
     ElementGrid* grid_ = nullptr;
+    Announcer* announcer_ = nullptr;
     int keyboardCell_ = 0;
+    int focusCell_ = 0;
+    std::function<void()> beep_;
     // Where the pointer was at the last mouse move on a cell: a move event that reports the same
     // place (a window mapped or raised under a resting pointer) is not the mouse moving.
     struct PointerPlace {

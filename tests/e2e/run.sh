@@ -9,5 +9,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 "$here/../../scripts/install-deps.sh"
+# The screen reader's stage (test_orca.py) skips, saying so, when these cannot be installed.
+"$here/../../scripts/install-deps.sh" orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 \
+    || echo "run.sh: Orca could not be installed; the screen-reader tests will be skipped" >&2
 # Debian's python3, which has python3-pyatspi; not whatever python3 comes first on PATH.
 exec /usr/bin/python3 "$here/run.py" "$@"

@@ -1,5 +1,7 @@
 """What a screen reader reads and what the keyboard reaches, through AT-SPI on a real X server."""
 
+import re
+
 import tbf
 from fixtures import FIRST, GAPS, SECOND
 from harness import (
@@ -28,6 +30,16 @@ def place_of(index):
     return (index - 1) // 18 + 1, 17 - (index - 1) % 18
 
 
+def reads(cell):
+    """(name, description) of a fixture's cell: the caption, then the quick info, the caption said once.
+
+    A quick-info text that names the caption stands for both.
+    """
+    if cell.quick_info and re.search(rf"(^|\W){re.escape(cell.symbol)}(\W|$)", cell.quick_info):
+        return cell.quick_info, ""
+    return cell.symbol, cell.quick_info
+
+
 class ReaderCase(ViewerTestCase):
     def start_with(self, table):
         path = tbf.write(self.session.new_case_folder() / "fixture.tbf", table)
@@ -37,7 +49,8 @@ class ReaderCase(ViewerTestCase):
         return viewer, grid
 
     def grid_table(self, viewer):
-        return find(viewer.window(TABLE_TITLE), "table", GRID_NAME)
+        # A panel with the table interface: a reader that sees a table reads whole rows on Up and Down.
+        return find(viewer.window(TABLE_TITLE), "panel", GRID_NAME)
 
 
 class CellsTest(ReaderCase):
@@ -53,7 +66,7 @@ class CellsTest(ReaderCase):
                 if given is None:
                     self.assertFalse(has_state(cell, "showing"), "a hidden cell is presented as showing")
                 else:
-                    self.assertEqual((cell.name, cell.description), (given.symbol, given.quick_info))
+                    self.assertEqual((cell.name, cell.description), reads(given))
                     self.assertTrue({"showing", "visible", "enabled"} <= states(cell), states(cell))
 
     def test_after_a_load_names_and_descriptions_follow_and_a_reader_hears_of_it(self):
@@ -65,12 +78,12 @@ class CellsTest(ReaderCase):
             viewer.choose_file(viewer.open_dialog(), second)
             viewer.wait_quick_info("")
             cell = self.grid_table(viewer).queryTable().getAccessibleAt(*place_of(5))
-            wait_until(lambda: (cell.name, cell.description) == ("Ee", SECOND.cells[5].quick_info),
+            wait_until(lambda: (cell.name, cell.description) == reads(SECOND.cells[5]),
                        lambda: f"cell 5 to read as the second file's (it reads {cell.name!r}, {cell.description!r})")
             events.wait_for(lambda kind, r, name, _: kind.endswith("accessible-name") and r == "table cell"
-                            and name == "Ee", "a name change of cell 5 to Ee")
+                            and name == reads(SECOND.cells[5])[0], "a name change of cell 5")
             events.wait_for(lambda kind, r, name, _: kind.endswith("accessible-description") and r == "table cell"
-                            and name == "Ee", "a description change of cell 5")
+                            and name == reads(SECOND.cells[5])[0], "a description change of cell 5")
             # Cell 20 is hidden in the second file.
             hidden = self.grid_table(viewer).queryTable().getAccessibleAt(*place_of(20))
             wait_until(lambda: not has_state(hidden, "showing"), "cell 20 to stop showing")
@@ -105,7 +118,7 @@ class KeyboardTest(ReaderCase):
                 mark = focus.mark()
                 key(keys)
                 cell = GAPS.cells[index]
-                focus.wait_for(lambda kind, r, name, _: kind == "focus:" and name == cell.symbol,
+                focus.wait_for(lambda kind, r, name, _: kind == "focus:" and name == reads(cell)[0],
                                f"the focus to reach cell {index} ({cell.symbol})", since=mark)
                 viewer.wait_quick_info(cell.quick_info)
                 acc = table.getAccessibleAt(*place_of(index))

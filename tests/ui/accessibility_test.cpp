@@ -48,7 +48,8 @@ namespace {
 
         QAccessibleInterface* grid = a11y(w.table.Elements(1))->parent();
         ASSERT_TRUE(grid);
-        EXPECT_EQ(grid->role(), QAccessible::Table);
+        // A grouping with the table interface: a reader that sees a table reads whole rows on Up and Down.
+        EXPECT_EQ(grid->role(), QAccessible::Grouping);
         QAccessibleTableInterface* table = grid->tableInterface();
         ASSERT_TRUE(table);
         EXPECT_EQ(table->rowCount(), 12);
