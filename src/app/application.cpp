@@ -14,7 +14,7 @@ Application::Application(Services services)
 {
     table_.attach(module_);
     description_.attach(module_, table_, &about_);
-    about_.attach(module_);
+    about_.attach(module_, table_);
     table_.setCommonDialog(services.dialog);
     table_.setControlsHandler([this](int index) {
         if (index == 1)

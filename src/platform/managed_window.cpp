@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QWindow>
 
 namespace tabulo {
 
@@ -12,6 +13,11 @@ ManagedWindow::ManagedWindow(WindowManager& manager, QObject* parent)
     : QObject(parent)
     , manager_(manager)
 {
+    // A window of the program takes the focus: the user is back in the program.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (focus)
+            restoreOnReturn();
+    });
 }
 
 ManagedWindow::~ManagedWindow()
@@ -49,6 +55,9 @@ void ManagedWindow::load()
 void ManagedWindow::show()
 {
     load();
+    if (waitForOwner())
+        return;
+    tieToOwner();
     restoreIfMinimized();
     if (!manager_.mayActivate()) {
         // Shown behind the user's other application: mapped without taking the activation.
@@ -62,25 +71,87 @@ void ManagedWindow::show()
     widget_->activateWindow();
 }
 
+void ManagedWindow::showWithoutActivating()
+{
+    load();
+    if (waitForOwner())
+        return;
+    tieToOwner();
+    restoreIfMinimized();
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    widget_->show();
+}
+
+void ManagedWindow::setOwner(ManagedWindow& owner)
+{
+    owner_ = &owner;
+    // Queued: the owner's show event comes just before the owner goes on the screen.
+    connect(&owner, &ManagedWindow::shown, this, &ManagedWindow::showWithOwner, Qt::QueuedConnection);
+}
+
+bool ManagedWindow::waitForOwner()
+{
+    // The desktop ties a window to its owner only if the owner is on the screen when the window
+    // appears; until then the window waits, and the owner, coming up, takes the activation itself.
+    if (!owner_ || owner_->isVisible())
+        return false;
+    waitingForOwner_ = true;
+    return true;
+}
+
+void ManagedWindow::showWithOwner()
+{
+    if (!waitingForOwner_ || !isLoaded())
+        return;
+    waitingForOwner_ = false;
+    showWithoutActivating();
+}
+
+void ManagedWindow::tieToOwner()
+{
+    if (!owner_)
+        return;
+    widget_->winId(); // the native window, to carry the tie
+    widget_->windowHandle()->setTransientParent(owner_->loadedWidget()->windowHandle());
+}
+
 void ManagedWindow::restoreIfMinimized()
 {
     // The windows ask for no minimize box, but some window managers offer one all the same; a
-    // window that the program shows or activates comes back first.
-    if (widget_->isMinimized())
+    // window that the program shows comes back first. Not while the user is in another application:
+    // the desktop activates a window that it restores.
+    if (!widget_->isMinimized())
+        return;
+    if (!manager_.mayActivate()) {
+        restoreOnReturn_ = true;
+        return;
+    }
+    restoreOnReturn_ = false;
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+}
+
+void ManagedWindow::restoreOnReturn()
+{
+    if (!restoreOnReturn_)
+        return;
+    restoreOnReturn_ = false;
+    if (isVisible() && widget_->isMinimized())
         widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
 }
 
 void ManagedWindow::activate()
 {
-    if (!manager_.mayActivate())
+    // A minimised window stays so: the user minimised it, and a hand-off of the focus must not undo
+    // that (the desktop restores a window that it is asked to activate).
+    if (!manager_.mayActivate() || widget_->isMinimized())
         return;
-    restoreIfMinimized();
     widget_->activateWindow();
 }
 
 void ManagedWindow::hide()
 {
     load();
+    waitingForOwner_ = false;
     widget_->hide();
 }
 
@@ -89,6 +160,8 @@ void ManagedWindow::unload()
     if (!isLoaded() || unloading_)
         return;
     unloading_ = true;
+    waitingForOwner_ = false;
+    restoreOnReturn_ = false;
     emit unloading();
     onUnload(); // the window still exists while its handler runs
     QWidget* w = widget_.data();
@@ -145,6 +218,7 @@ bool ManagedWindow::eventFilter(QObject* watched, QEvent* event)
         unload();
         return true;
     case QEvent::Show:
+        emit shown();
         applyPendingFocus();
         break;
     case QEvent::Hide:

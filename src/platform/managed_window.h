@@ -40,8 +40,14 @@ private:
 // - got/lost focus of the window itself: only when it holds no visible, enabled focusable control;
 // - setFocus() activates the window; asked for while it is hidden, it takes effect once it is shown;
 // - neither show() nor setFocus() takes the activation from another application
-//   (WindowManager::mayActivate); show() always restores a window that the desktop minimised, and
-//   setFocus() restores it when it may activate it.
+//   (WindowManager::mayActivate);
+// - a minimised window comes back only when the program shows it while it is the active
+//   application; shown while another application is active, it stays minimised until the program is
+//   next active. setFocus() never brings it back: a hand-off of the focus must not undo the user's
+//   minimise;
+// - a window may belong to another (setOwner): it is transient for its owner, so the desktop keeps
+//   it above the owner, gives it no task-bar entry of its own, and minimises and restores the two
+//   together. It goes on the screen only once its owner is there, so that the desktop sees the tie.
 class ManagedWindow : public QObject {
     Q_OBJECT
 public:
@@ -57,12 +63,16 @@ public:
 
     void load();
     void show(); // modeless: visible, and active unless another application is (see mayActivate)
+    void showWithoutActivating(); // visible; the activation stays where it is
     void hide();
     void unload();
     void setFocus();
 
+    void setOwner(ManagedWindow& owner);
+
 signals:
     void unloading(); // an unload has begun; the unload handler runs next
+    void shown(); // the window is about to go on the screen
 
 protected:
     // Builds the window and its controls with their initial texts. The caller takes ownership.
@@ -83,13 +93,20 @@ protected:
 private:
     bool holdsFocusableControl() const;
     void applyPendingFocus();
+    bool waitForOwner();
+    void showWithOwner();
+    void tieToOwner();
     void restoreIfMinimized();
+    void restoreOnReturn();
     void activate();
 
     WindowManager& manager_;
     QPointer<QWidget> widget_;
+    ManagedWindow* owner_ = nullptr;
     bool initialized_ = false;
     bool unloading_ = false;
+    bool waitingForOwner_ = false; // shown while its owner was not yet on the screen
+    bool restoreOnReturn_ = false; // shown minimised while another application was active
 };
 
 } // namespace tabulo

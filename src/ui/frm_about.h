@@ -26,7 +26,12 @@ public:
     static const std::array<QString, kDescriptions> kDescriptionTexts;
 
     explicit FrmAbout(WindowManager& manager, QObject* parent = nullptr);
-    void attach(ModElements& module) { module_ = &module; }
+    // The window belongs to `table`.
+    void attach(ModElements& module, ManagedWindow& table)
+    {
+        module_ = &module;
+        setOwner(table);
+    }
 
     // Controls; each touch loads the window.
     QLabel* pctSnowFlake();

@@ -49,11 +49,13 @@ void FrmDescription::attach(ModElements& module, ManagedWindow& table, ManagedWi
     module_ = &module;
     table_ = &table;
     about_ = about;
+    setOwner(table);
 }
 
 QWidget* FrmDescription::createWidget()
 {
-    // A tool window: fixed dialog frame, close box, no task-bar button.
+    // A tool window: fixed dialog frame, close box, no task-bar button; it belongs to the table
+    // window (attach).
     auto* window = new FixedDialog(Qt::Tool, kClientArea.size(), kClientArea.topLeft());
     window->setWindowTitle(kCaption);
     QStringList captions;
@@ -187,6 +189,16 @@ void FrmDescription::writeEntry(QWidget* entry, const QString& text)
 }
 
 void FrmDescription::setByLine(const QString& caption) { lblByLine()->setText(caption); }
+
+void FrmDescription::showWindow()
+{
+    // While the table window is active, the activation stays there: an activation of this window
+    // that the table takes back a moment later would catch the keys typed meanwhile.
+    if (table_->isActive())
+        showWithoutActivating();
+    else
+        show();
+}
 
 void FrmDescription::onLoad() { module_->PropertiesClosed = False; }
 

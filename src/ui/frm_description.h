@@ -30,6 +30,7 @@ public:
     explicit FrmDescription(WindowManager& manager, QObject* parent = nullptr);
 
     // `table` and `about` receive the activation; `about` may be null while there is no About window.
+    // The window belongs to `table`.
     void attach(ModElements& module, ManagedWindow& table, ManagedWindow* about);
 
     // Controls; each touch loads the window.
@@ -44,7 +45,7 @@ public:
     QString elementEntryTag(int row) override;
     void setElementEntryText(int row, const QString& text) override;
     void setByLine(const QString& caption) override;
-    void showWindow() override { show(); }
+    void showWindow() override;
     void hideWindow() override { hide(); }
 
     // One handler for the eight boxes; the index is received and not needed.

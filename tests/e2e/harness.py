@@ -449,9 +449,9 @@ def click(px=None, py=None, button=1):
     x("xdotool", "click", button)
 
 
-def key(*keys):
-    """Key strokes to whichever window has the keyboard focus, e.g. key("ctrl+o")."""
-    x("xdotool", "key", "--delay", "30", *keys)
+def key(*keys, delay=30):
+    """Key strokes to whichever window has the keyboard focus, e.g. key("ctrl+o"); delay in ms between them."""
+    x("xdotool", "key", "--delay", delay, *keys)
 
 
 def type_text(chars):
@@ -476,6 +476,26 @@ def close_box(wid):
 
 def minimize(wid):
     x("xdotool", "windowminimize", wid)
+
+
+def restore(wid):
+    """Asks the window manager to activate a window, as a task bar does; a minimised one comes back."""
+    x("xdotool", "windowactivate", wid)
+
+
+def detach(wid):
+    """Takes WM_TRANSIENT_FOR off a window, so that the window manager no longer sees it belong to another.
+
+    Openbox minimises a transient window only together with the window it belongs to; a detached one
+    minimises on its own, as on a desktop that keeps the two apart.
+    """
+    x("xprop", "-id", wid, "-remove", "WM_TRANSIENT_FOR")
+
+
+def transient_for(wid):
+    """The window that wid is transient for (WM_TRANSIENT_FOR), or None."""
+    match = re.search(r"window id # (0x[0-9a-f]+)", x("xprop", "-id", wid, "WM_TRANSIENT_FOR", check=False))
+    return int(match.group(1), 16) if match else None
 
 
 def is_minimized(wid):

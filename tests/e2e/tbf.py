@@ -36,7 +36,7 @@ class Cell:
     quick_info: str = ""
     data: tuple = ("",) * 8
     hidden: bool = False
-    hide_properties: bool = False
+    hide_properties: bool | int = False  # True (-1) hides the properties window, False (0) shows it
     fore: int = BLACK
     back: int = GREY
 
@@ -87,7 +87,7 @@ def _cell(cell):
         + symbol
         + struct.pack("<II", cell.fore, cell.back)
         + _text(cell.quick_info)
-        + struct.pack("<h", -1 if cell.hide_properties else 0)
+        + struct.pack("<h", -1 if cell.hide_properties is True else int(cell.hide_properties))
         + b"".join(_text(d) for d in cell.data)
     )
 

@@ -1,4 +1,5 @@
-"""On a real desktop: no focus taken from another application, minimised windows come back, and a
+"""On a real desktop: no focus taken from another application, no keys lost while the properties
+window comes and goes, windows that minimise with the table window, the windows' places, and a
 file whose name is not UTF-8 opens."""
 
 import os
@@ -16,21 +17,35 @@ from harness import (
     active_window,
     click,
     close_box,
+    detach,
     geometry,
     is_minimized,
     is_viewable,
     key,
     minimize,
+    restore,
+    transient_for,
     wait_until,
     window_ids,
 )
 
 # Cell 4 asks for the properties window to be hidden; the cell after it brings the window back.
+# Cell 21 asks for neither (5): the window stays as it is, and the next cell with 0 shows it.
 HIDING = tbf.Table(
     author=FIRST.author,
     created_on=FIRST.created_on,
-    cells={**FIRST.cells, 4: tbf.Cell("Dd", "4 Dd – hides the properties window", FIRST.cells[4].data,
-                                      hide_properties=True)},
+    cells={**FIRST.cells,
+           4: tbf.Cell("Dd", "4 Dd – hides the properties window", FIRST.cells[4].data, hide_properties=True),
+           21: tbf.Cell("Uu", "21 Uu – leaves the properties window as it is", FIRST.cells[20].data,
+                        hide_properties=5)},
+)
+
+# Grid rows 1 and 2 full (cells 1 to 36); cell 9, in the middle of row 1, hides the properties window.
+ROWS = tbf.Table(
+    author="Row Maker",
+    created_on="5 May 2025",
+    cells={i: tbf.Cell(f"R{i}", f"{i} – cell {i}", tuple(f"R{i} {n}" for n in range(1, 9)), hide_properties=i == 9)
+           for i in range(1, 37)},
 )
 
 
@@ -47,6 +62,12 @@ class DesktopCase(ViewerTestCase):
         viewer.wait_quick_info(HIDING.cells[index].quick_info)
         viewer.wait_properties(HIDING.cells[index].data, tbf.by_line(HIDING), showing)
 
+    def minimise_on_its_own(self, wid, what):
+        """Minimises a window that belongs to the table window, alone (see harness.detach)."""
+        detach(wid)
+        minimize(wid)
+        wait_until(lambda: is_minimized(wid), f"the {what} to be minimised")
+
     def wait_restored(self, wid, what):
         wait_until(lambda: not is_minimized(wid) and is_viewable(wid), f"the {what} to be restored")
 
@@ -54,19 +75,6 @@ class DesktopCase(ViewerTestCase):
         other = OtherApplication()
         self.addCleanup(other.stop)
         return other
-
-    def minimise_towards(self, other, wid, what):
-        """Minimises one of the program's windows just after the user came from another application.
-
-        Openbox then gives the focus back to that application. (Were the focus to fall to another
-        window of the program, its rule would hand the focus back and restore the window at once.)
-        """
-        other.activate()
-        click(*self.title_bar(wid))
-        wait_until(lambda: active_window() == wid, f"the {what} to be active")
-        minimize(wid)
-        wait_until(lambda: is_minimized(wid) and active_window() == other.wid,
-                   f"the {what} to be minimised, and the other application active")
 
     @staticmethod
     def title_bar(wid):
@@ -109,53 +117,121 @@ class FocusStealingTest(DesktopCase):
         viewer.x_window(PROPERTIES_TITLE)
         self.assertEqual(active_window(), other.wid)
 
+    def test_a_minimised_properties_window_shown_from_another_application_waits_for_the_program(self):
+        viewer, grid = self.start_with()
+        self.hover(viewer, grid, 21)
+        properties = viewer.x_window(PROPERTIES_TITLE)
+        self.minimise_on_its_own(properties, "properties window")
+        other = self.other_application()
+        other.activate()
+        activations = ActiveWindowLog()
+        try:
+            mark = activations.mark()
+            self.hover(viewer, grid, 19, showing=None)  # 0 after 5: the rule shows the window
+            other.activate()  # a round trip through the window manager, which restores and activates
+            self.assertTrue(is_minimized(properties), "the properties window came back while the user was elsewhere")
+            self.assertEqual(active_window(), other.wid)
+            self.assertEqual(set(activations.since(mark)) - {other.wid}, set(),
+                             "a window of the program took the activation from the other application")
+        finally:
+            activations.stop()
+
+        # Back in the program, the window comes back, and the table window keeps the activation.
+        click(*self.title_bar(grid.wid))
+        self.wait_restored(properties, "properties window")
+        viewer.wait_active(TABLE_TITLE)
+
+
+class KeyBrowsingTest(DesktopCase):
+    def test_fast_keys_across_a_cell_that_hides_the_properties_window_all_reach_the_table(self):
+        viewer, grid = self.start_with(ROWS)
+        activations = ActiveWindowLog()
+        try:
+            mark = activations.mark()
+            # Up to row 1 (after the load, cell 1 there is current), to its left end, its right end
+            # (cell 1), k cells back, and Down into row 2, which no earlier key reaches: once the
+            # quick-info line names that cell, every key has been handled. Cell 9 hides the
+            # properties window and its neighbours bring it back, two or three times a run.
+            for run, k in enumerate((4, 8, 11, 6, 15), 1):
+                keys = ["Up"] + ["Left"] * 17 + ["Right"] * 17 + ["Left"] * k + ["Down"]
+                self.assertGreaterEqual(len(keys), 40)
+                target = ROWS.cells[19 + k]
+                with self.subTest(run=run, target=19 + k):
+                    key(*keys, delay=10)
+                    viewer.wait_quick_info(target.quick_info)
+                    viewer.wait_properties(target.data, tbf.by_line(ROWS))
+                    viewer.wait_active(TABLE_TITLE)
+            self.assertEqual(set(activations.since(mark)) - {grid.wid}, set(),
+                             "the activation left the table window while the keys came")
+        finally:
+            activations.stop()
+
 
 class MinimisedTest(DesktopCase):
-    def test_a_minimised_about_window_comes_back_on_a_click_on_the_table_or_the_properties(self):
+    def test_the_windows_that_belong_to_the_table_window_minimise_and_come_back_with_it(self):
         viewer, grid = self.start_with()
         other = self.other_application()
         self.hover(viewer, grid, 20)
-        click(*self.title_bar(grid.wid))
-        key("alt+a")
-        about = viewer.wait_active(ABOUT_TITLE)
+        properties = viewer.x_window(PROPERTIES_TITLE)
+        self.assertEqual(transient_for(properties), grid.wid)
+        for about_up in (False, True):
+            with self.subTest(about_up=about_up):
+                windows = [grid.wid, properties]
+                if about_up:
+                    key("alt+a")
+                    about = viewer.wait_active(ABOUT_TITLE)
+                    self.assertEqual(transient_for(about), grid.wid)
+                    windows.append(about)
+                places = {wid: geometry(wid) for wid in windows}
+                activations = ActiveWindowLog()
+                try:
+                    mark = activations.mark()
+                    minimize(grid.wid)
+                    wait_until(lambda: all(is_minimized(w) for w in windows),
+                               "the table window and the windows that belong to it to be minimised")
+                    other.activate()  # the user goes on elsewhere: nothing of the program comes back
+                    self.assertEqual([w for w in windows if not is_minimized(w)], [])
+                    self.assertEqual(set(activations.since(mark)) & set(windows), set(),
+                                     "a window of the program took the activation after the minimise")
+                finally:
+                    activations.stop()
 
-        self.minimise_towards(other, about, "About window")
-        grid.click_cell(2)
-        self.wait_restored(about, "About window")
-        viewer.wait_active(ABOUT_TITLE)
+                restore(grid.wid)
+                # Back in their places (openbox animates the restore; the pointer needs the end).
+                for wid in windows:
+                    wait_until(lambda: not is_minimized(wid) and is_viewable(wid) and geometry(wid) == places[wid],
+                               f"window {wid:#x} to be restored at {places[wid]}")
+                # The table window comes back active; while the About window is up, it hands on.
+                viewer.wait_active(ABOUT_TITLE if about_up else TABLE_TITLE)
 
-        self.minimise_towards(other, about, "About window")
-        px, py, pw, _ = geometry(viewer.x_window(PROPERTIES_TITLE))
-        click(px + pw // 2, py + 5)  # into the properties window, beside its text boxes
-        self.wait_restored(about, "About window")
-        viewer.wait_active(ABOUT_TITLE)
-
-        other.stop()  # so that the focus falls back to the program when the About window goes
         key("Return")
         wait_until(lambda: not window_ids(ABOUT_TITLE, viewer.pid), "the About window to go after Enter")
         viewer.wait_active(TABLE_TITLE)
+        self.hover(viewer, grid, 19)
+        viewer.wait_active(TABLE_TITLE)
 
-    def test_a_minimised_properties_window_comes_back_when_the_rule_shows_it(self):
+    def test_a_properties_window_minimised_on_its_own_comes_back_when_the_rule_shows_it(self):
         viewer, grid = self.start_with()
         self.hover(viewer, grid, 20)
         properties = viewer.x_window(PROPERTIES_TITLE)
-        minimize(properties)  # not the active window: the table window stays active
-        wait_until(lambda: is_minimized(properties), "the properties window to be minimised")
+        self.minimise_on_its_own(properties, "properties window")  # the table window stays active
         self.hover(viewer, grid, 4, showing=False)  # hidden while minimised
         self.hover(viewer, grid, 2)  # and shown again
         self.wait_restored(properties, "properties window")
         viewer.wait_active(TABLE_TITLE)
 
-    def test_a_minimised_table_window_comes_back_when_the_properties_window_hands_on_the_focus(self):
+
+class PlacesTest(DesktopCase):
+    def test_each_window_stands_where_its_client_area_is_placed(self):
         viewer, grid = self.start_with()
-        other = self.other_application()
-        self.hover(viewer, grid, 20)
-        self.minimise_towards(other, grid.wid, "table window")
-        px, py, pw, _ = geometry(viewer.x_window(PROPERTIES_TITLE))
-        click(px + pw // 2, py + 5)
-        self.wait_restored(grid.wid, "table window")
-        viewer.wait_active(TABLE_TITLE)
+        self.assertEqual(grid.client_origin(), (215, 55))
+        self.assertEqual(geometry(viewer.x_window(PROPERTIES_TITLE)), (285, 430, 439, 275))
+        # Shown again after the rule hid it, it comes back to the same place.
+        self.hover(viewer, grid, 4, showing=False)
         self.hover(viewer, grid, 19)
+        self.assertEqual(geometry(viewer.x_window(PROPERTIES_TITLE)), (285, 430, 439, 275))
+        key("alt+a")
+        self.assertEqual(geometry(viewer.wait_active(ABOUT_TITLE)), (335, 117, 326, 179))
 
 
 class FileNameTest(ViewerTestCase):

@@ -14,6 +14,7 @@ from harness import (
     close_box,
     find,
     find_all,
+    geometry,
     key,
     wait_until,
     window_ids,
@@ -107,19 +108,25 @@ class AboutWindowTest(FixtureCase):
 
         key("alt+a")
         about = viewer.wait_active(ABOUT_TITLE)
-        activations = ActiveWindowLog()
-        try:
-            mark = activations.mark()
-            grid.click_cell(2)
-            # The click activates the table window, whose focus rule hands the activation back. The
-            # table's moment may be too short for the log to see (xprop reads the property after both
-            # changes), but the activation must have moved and come back to the About window.
-            wait_until(lambda: activations.since(mark) and activations.windows()[-1] == about,
-                       lambda: f"the activation to move on the click and come back to the About window "
-                               f"(active windows since the click: {[hex(w) for w in activations.since(mark)]})")
-        finally:
-            activations.stop()
-        viewer.wait_active(ABOUT_TITLE)
+        px, py, pw, _ = geometry(viewer.x_window(PROPERTIES_TITLE))
+        clicks = {
+            "a cell": lambda: grid.click_cell(2),
+            "the properties window": lambda: click(px + pw // 2, py + 5),  # beside its text boxes
+        }
+        for target, click_it in clicks.items():
+            activations = ActiveWindowLog()
+            try:
+                mark = activations.mark()
+                click_it()
+                # The click activates the window, whose focus rule hands the activation back. Its
+                # moment may be too short for the log to see (xprop reads the property after both
+                # changes), but the activation must have moved and come back to the About window.
+                wait_until(lambda: activations.since(mark) and activations.windows()[-1] == about,
+                           lambda: f"the activation to move on a click on {target} and come back to the About "
+                                   f"window (active windows since: {[hex(w) for w in activations.since(mark)]})")
+            finally:
+                activations.stop()
+            viewer.wait_active(ABOUT_TITLE)
         self.assertEqual(viewer.quick_info(), FIRST.cells[20].quick_info,
                          "the pointer on a cell changed the quick-info line while the About window was up")
 

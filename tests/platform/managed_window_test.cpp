@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace tabulo::test {
@@ -202,7 +203,7 @@ namespace {
         EXPECT_TRUE(plain.isActive());
     }
 
-    TEST_F(LifeCycle, ShowAndSetFocusBringBackAMinimisedWindow)
+    TEST_F(LifeCycle, AFocusHandOffLeavesAMinimisedWindowSoAndAShowBringsItBack)
     {
         plain.show();
         withButton.show();
@@ -211,7 +212,11 @@ namespace {
         withButton.widget()->activateWindow();
         settle();
         ASSERT_TRUE(plain.widget()->isMinimized());
-        plain.setFocus();
+        plain.setFocus(); // the user's minimise stands
+        settle();
+        EXPECT_TRUE(plain.widget()->isMinimized());
+        EXPECT_TRUE(withButton.isActive());
+        plain.show();
         settle();
         EXPECT_FALSE(plain.widget()->isMinimized());
         EXPECT_TRUE(plain.isActive());
@@ -222,6 +227,49 @@ namespace {
         settle();
         EXPECT_FALSE(withButton.widget()->isMinimized());
         EXPECT_TRUE(withButton.isActive());
+    }
+
+    TEST_F(LifeCycle, ShownWhileAnotherApplicationIsActiveAMinimisedWindowWaitsForTheUsersReturn)
+    {
+        plain.show();
+        withButton.show();
+        settle();
+        plain.widget()->showMinimized();
+        settle();
+        anotherApplicationIsActive();
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+        plain.show();
+        settle();
+        EXPECT_TRUE(plain.widget()->isMinimized());
+
+        withButton.widget()->activateWindow(); // the user comes back to the program
+        settle();
+        EXPECT_FALSE(plain.widget()->isMinimized());
+    }
+
+    TEST_F(LifeCycle, AnOwnedWindowIsTransientForItsOwnerAndComesUpOnlyOnceItsOwnerIs)
+    {
+        withButton.setOwner(plain);
+        plain.load();
+        withButton.show(); // the owner is not on the screen yet: the window waits for it
+        settle();
+        EXPECT_FALSE(withButton.isVisible());
+        plain.show();
+        settle();
+        ASSERT_TRUE(withButton.isVisible());
+        EXPECT_EQ(withButton.widget()->windowHandle()->transientParent(), plain.widget()->windowHandle());
+        // It comes up beside its owner without the activation, which the owner takes.
+        EXPECT_TRUE(withButton.widget()->testAttribute(Qt::WA_ShowWithoutActivating));
+
+        // Hidden while it waits, it stays hidden.
+        withButton.hide();
+        plain.hide();
+        withButton.show();
+        withButton.hide();
+        plain.show();
+        settle();
+        EXPECT_FALSE(withButton.isVisible());
     }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace tabulo::test {
@@ -193,6 +194,53 @@ namespace {
         Windows::activate(w.properties.widget());
         EXPECT_TRUE(w.table.isActive());
         EXPECT_TRUE(w.properties.isVisible());
+    }
+
+    TEST(FrmDescription, WhileTheTableWindowIsActiveShowElementLeavesTheActivationThere)
+    {
+        // From an element with 5 the window is up already; from one with -1 it comes back.
+        for (const Int16 prev : { Int16(5), True }) {
+            TbfBuilder file;
+            file.editCell(2, [&](ElementRecord& r) { r.HideProperties = prev; });
+            Windows w;
+            w.startWith(&file);
+            w.moveOnto(2);
+            ASSERT_TRUE(w.table.isActive()) << prev;
+            QList<QWindow*> focusWindows;
+            const auto watch = QObject::connect(
+                qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* focus) { focusWindows << focus; });
+
+            w.moveOnto(3);
+            QObject::disconnect(watch);
+            EXPECT_TRUE(w.properties.isVisible()) << prev;
+            EXPECT_TRUE(w.table.isActive()) << prev;
+            if (prev == True) {
+                // Qt's offscreen platform activates every window that it maps; the desktop is asked
+                // not to.
+                EXPECT_TRUE(w.properties.widget()->testAttribute(Qt::WA_ShowWithoutActivating));
+            } else {
+                EXPECT_EQ(focusWindows, QList<QWindow*> {}) << "the activation left the table window";
+            }
+        }
+    }
+
+    TEST(FrmDescription, BelongsToTheTableWindowAndComesUpWithIt)
+    {
+        TbfBuilder file;
+        Windows w;
+        w.mod.ResetTable();
+        w.mod.LoadElementFile(file.write(w.dir));
+        w.properties.show(); // as the start-up sequence does, while the table window is not up yet
+        w.settle();
+        EXPECT_FALSE(w.properties.isVisible());
+        w.table.show();
+        w.settle();
+        ASSERT_TRUE(w.properties.isVisible());
+        EXPECT_TRUE(w.table.isActive());
+        EXPECT_EQ(w.properties.widget()->windowHandle()->transientParent(), w.table.widget()->windowHandle());
+        w.about.show();
+        w.settle();
+        EXPECT_EQ(w.about.widget()->windowHandle()->transientParent(), w.table.widget()->windowHandle());
     }
 
 } // namespace

@@ -22,7 +22,7 @@ struct Windows {
     {
         table.attach(mod);
         properties.attach(mod, table, &about);
-        about.attach(mod);
+        about.attach(mod, table);
         // Handler 9, as the application installs it.
         table.setGotFocusHandler([this] {
             if (mod.AboutShown == True)
