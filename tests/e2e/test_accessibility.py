@@ -50,7 +50,9 @@ class ReaderCase(ViewerTestCase):
 
     def grid_table(self, viewer):
         # A panel with the table interface: a reader that sees a table reads whole rows on Up and Down.
-        return find(viewer.window(TABLE_TITLE), "panel", GRID_NAME)
+        # Under load the grid may register a moment after its window: wait for it.
+        window = viewer.window(TABLE_TITLE)
+        return wait_until(lambda: find(window, "panel", GRID_NAME), f"the grid, a panel named {GRID_NAME!r}")
 
 
 class CellsTest(ReaderCase):
