@@ -1,9 +1,11 @@
-// The floor for the viewer's start-up: a plain Qt Widgets program with none of the viewer's code that
-// shows what the viewer shows after starting on the bundled table. The same two windows at the same
-// places and sizes, a menu bar with the same menus, 216 labels (colours, one-pixel borders, the same
-// fonts; the hidden cells hidden), the quick-info line, and a tool window of eight labelled read-only
-// boxes (the last one multi-line) above a by-line. Its texts are written in; it reads no file.
-// bench/startup_time.sh times it next to the viewer: the difference is what the viewer's own work costs.
+// The floor for the viewer's start-up: a plain Qt Widgets program with none of the viewer's code but the
+// grid's geometry, that shows what the viewer shows after starting on the bundled table. The same two windows at the
+// same places and sizes, a menu bar with the same menus, 216 labels (colours, one-pixel borders, the same fonts; the
+// hidden cells hidden), the quick-info line, and a tool window of eight labelled read-only boxes (the last one
+// multi-line) above a by-line. Its texts are written in; it reads no file. bench/startup_time.sh times it next to the
+// viewer: the difference is what the viewer's own work costs.
+#include "grid_geometry.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -51,13 +53,6 @@ constexpr std::array<const char*, 8> kTopics { "Atomic Number / Name :", "Relati
     "Additional Comments :" };
 constexpr std::array<const char*, 8> kTexts { " 2 / Helium", " 4.0026", " -272 \u00B0C (25 atm) / -269 \u00B0C",
     " 2 / 1s2", " 0.1785 g/L (gas, 0 \u00B0C)", " Janssen, Lockyer 1868; Ramsay 1895", " 3, 4", " Greek helios, sun" };
-
-QRect cellRect(int i)
-{
-    if (i >= 199)
-        return { 8 + 32 * (i - 199), 8, 33, 17 };
-    return { 552 - 32 * ((i - 1) % 18), 40 + 24 * ((i - 1) / 18), 33, 25 };
-}
 
 } // namespace
 
@@ -121,12 +116,12 @@ int main(int argc, char** argv)
         }
         const QString symbol = symbols.at(i - 1);
         auto* cell = new QLabel(symbol, client);
-        cell->setGeometry(cellRect(i));
+        cell->setGeometry(tabulo::cellRect(i));
         cell->setFrameStyle(QFrame::Box | QFrame::Plain);
         cell->setAlignment(Qt::AlignCenter);
         cell->setAutoFillBackground(true);
         cell->setPalette(palettes.at(static_cast<std::size_t>(QByteArray(1, kColours[i - 1]).toInt(nullptr, 16))));
-        if (i < 199)
+        if (i < tabulo::kFirstTopRowCell)
             cell->setFont(times);
         if (symbol == QLatin1String("."))
             cell->hide();

@@ -26,7 +26,7 @@ Application::Application(Services services)
     // While the About window is up, the table window hands any focus it receives back to it. This and
     // FrmDescription::onActivate are what keep the About window in front; it has no handler for that.
     table_.setGotFocusHandler([this] {
-        if (module_.AboutShown == True)
+        if (module_.AboutShown != 0)
             about_.setFocus();
     });
     table_.setLoadHandler([this] {

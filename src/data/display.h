@@ -16,6 +16,8 @@ public:
     virtual void setCellEnabled(int index, bool enabled) = 0;
     virtual void setCellVisible(int index, bool visible) = 0;
     virtual void setCellCaption(int index, const QString& caption) = 0;
+    // What a screen reader says of the cell besides its caption; shows nothing.
+    virtual void setCellDescription(int index, const QString& description) = 0;
     virtual void setCellBackColor(int index, Int32 color) = 0;
     virtual void setCellForeColor(int index, Int32 color) = 0;
     virtual void setQuickInfo(const QString& text) = 0;

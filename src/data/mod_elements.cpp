@@ -38,6 +38,7 @@ void ModElements::RefreshTable()
         table_.setCellEnabled(i, shown);
         table_.setCellVisible(i, shown);
         table_.setCellCaption(i, r.Symbol.toText());
+        table_.setCellDescription(i, r.QuickInfo);
         table_.setCellBackColor(i, r.BackColor);
         table_.setCellForeColor(i, r.ForeColor);
     }
@@ -91,8 +92,9 @@ Int16 ModElements::loadOpened(TbfSource& file)
         }
         FileInfo = image.readFileInfo(2);
         FileInfo = image.readFileInfo(3); // the copy that counts
-        // A record that fails to read leaves its entry as it was; a good one is written over the old
-        // entry, reusing the storage of its texts.
+        // Cell by cell, in order: a good record is written over its entry. A record that fails to read
+        // throws and ends the loop there, leaving its entry as it was; the entries before it are
+        // already replaced, and those after it keep the previous file's records.
         for (int i = 1; i <= kCellCount; ++i)
             image.readElement(i + kFirstElementRecord - 1, ElementTable(i));
         RefreshTable();

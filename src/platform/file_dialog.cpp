@@ -85,9 +85,9 @@ QString recoverFileName(const QString& shown)
     return path;
 }
 
-QString QtFileDialogService::showOpen()
+QString QtFileDialogService::showOpen(QWidget* parent)
 {
-    QFileDialog dialog(parent_);
+    QFileDialog dialog(parent);
     configureOpenDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         throw Failure(QStringLiteral("the open-file dialog was cancelled"));

@@ -12,9 +12,9 @@ namespace tabulo {
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
-    // Blocks until the user closes the dialog and returns the chosen file's full path.
-    // A cancelled dialog throws Failure.
-    virtual QString showOpen() = 0;
+    // Blocks until the user closes the dialog and returns the chosen file's full path. The dialog sits
+    // on `parent` (the table window), modal to it. A cancelled dialog throws Failure.
+    virtual QString showOpen(QWidget* parent) = 0;
 };
 
 class QtFileDialogService : public FileDialogService {
@@ -22,15 +22,7 @@ public:
     // The two filters: data files (matched regardless of case), then every file.
     static const QStringList& nameFilters();
 
-    explicit QtFileDialogService(QWidget* parent = nullptr)
-        : parent_(parent)
-    {
-    }
-    void setParent(QWidget* parent) { parent_ = parent; }
-    QString showOpen() override;
-
-private:
-    QWidget* parent_;
+    QString showOpen(QWidget* parent) override;
 };
 
 // Sets up the dialog as the Open command shows it; tests inspect it without running it.

@@ -2,36 +2,15 @@
 // whose cells say their captions and quick-info texts (CellLabel::accessibleText), and the
 // notification that Enter shows. Hidden cells stay in the table, reported as not showing, so that
 // every row and column keeps its cells.
-#include "cell_label.h"
+#include "announcer.h"
 #include "cell_navigation.h"
+#include "element_grid.h"
 #include "records.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace tabulo {
-
-CellLabel* ElementGrid::cell(int index) const
-{
-    if (index < 1 || index > kCellCount)
-        return nullptr;
-    for (QObject* child : children()) {
-        auto* c = qobject_cast<CellLabel*>(child);
-        if (c && c->index() == index)
-            return c;
-    }
-    return nullptr;
-}
-
-CellLabel* ElementGrid::focusCell() const
-{
-    for (QObject* child : children()) {
-        auto* c = qobject_cast<CellLabel*>(child);
-        if (c && c->hasAccessibleFocus())
-            return c;
-    }
-    return nullptr;
-}
 
 namespace {
 

@@ -82,13 +82,6 @@ void CellLabel::setAccessibleFocus(bool on)
         notify(this, QAccessible::Focus);
 }
 
-void Announcer::announce(const QString& text)
-{
-    hide();
-    text_ = text;
-    show();
-}
-
 void CellLabel::setBackColor(const QColor& color)
 {
     if (color == back_)

@@ -57,29 +57,4 @@ private:
     bool accessibleFocus_ = false;
 };
 
-// The container of the 216 cells: a table for screen readers, 12 rows of 18 columns.
-class ElementGrid : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    CellLabel* cell(int index) const; // nullptr outside 1..216
-    CellLabel* focusCell() const; // the cell holding the accessibility focus, if any
-};
-
-// A notification for screen readers, which paints nothing: each announce() shows it anew with its
-// text, and a screen reader speaks a notification as it shows. It stays up, silent, until the next.
-class Announcer : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    QString text() const { return text_; }
-    void announce(const QString& text);
-
-private:
-    QString text_;
-};
-
-// Makes screen readers see the cells and the grid as a table of cells. Safe to call more than once.
-void installCellAccessibility();
-
 } // namespace tabulo

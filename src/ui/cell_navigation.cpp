@@ -7,27 +7,6 @@
 namespace tabulo {
 
 namespace {
-    constexpr int kFirstTopRowCell = 199;
-} // namespace
-
-CellPlace placeOfCell(int index)
-{
-    if (index >= kFirstTopRowCell) // the top row runs left to right
-        return { 0, index - kFirstTopRowCell };
-    // The grid rows run right to left: cell 1 is the rightmost cell of grid row 1.
-    return { (index - 1) / kGridColumns + 1, kGridColumns - 1 - (index - 1) % kGridColumns };
-}
-
-int cellAtPlace(CellPlace place)
-{
-    if (place.row < 0 || place.row >= kGridRows || place.column < 0 || place.column >= kGridColumns)
-        return 0;
-    if (place.row == 0)
-        return kFirstTopRowCell + place.column;
-    return (place.row - 1) * kGridColumns + (kGridColumns - place.column);
-}
-
-namespace {
     // Up and Down: the nearest row that way with a visible cell, and there the cell whose centre is
     // nearest the starting cell's. Every row has the same column pitch, so that is the nearest column;
     // a tie goes to the left. Visiting rows in turn, and never skipping a row for a column, is what

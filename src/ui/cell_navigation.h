@@ -1,23 +1,10 @@
 #pragma once
 
+#include "grid_geometry.h"
+
 #include <functional>
 
 namespace tabulo {
-
-// Where a cell stands on the screen: row 0 is the top row, rows 1 to 11 the grid rows; columns run
-// 0 to 17 from the left in every row.
-struct CellPlace {
-    int row = 0;
-    int column = 0;
-    friend bool operator==(const CellPlace&, const CellPlace&) = default;
-};
-
-inline constexpr int kGridRows = 12; // the top row and eleven grid rows
-inline constexpr int kGridColumns = 18;
-
-CellPlace placeOfCell(int index);
-// The cell at a place, or 0 when the place lies outside the grid.
-int cellAtPlace(CellPlace place);
 
 enum class CellMove { Left, Right, Up, Down, RowStart, RowEnd };
 

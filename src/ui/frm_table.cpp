@@ -1,6 +1,8 @@
 #include "frm_table.h"
 
+#include "announcer.h"
 #include "cell_label.h"
+#include "element_grid.h"
 #include "fonts.h"
 #include "mod_elements.h"
 #include "palette_color.h"
@@ -15,32 +17,13 @@
 
 namespace tabulo {
 
-namespace {
-    constexpr int kFirstTopRowCell = 199;
-    constexpr int kMargin = 8;
-    constexpr int kPitchX = 32;
-    constexpr int kPitchY = 24;
-    constexpr int kGridTop = 40;
-    constexpr int kCellWidth = 33;
-    constexpr int kCellHeight = 25;
-    constexpr int kTopRowHeight = 17;
-} // namespace
-
 FrmTable::FrmTable(WindowManager& manager, QObject* parent)
     : ManagedWindow(manager, parent)
     , beep_(&QApplication::beep)
 {
 }
 
-QRect FrmTable::cellGeometry(int index)
-{
-    // Which row and column (cell_navigation.h knows the numbering), then the pixels of that place.
-    const CellPlace place = placeOfCell(index);
-    const int left = kMargin + kPitchX * place.column;
-    if (place.row == 0)
-        return { left, kMargin, kCellWidth, kTopRowHeight };
-    return { left, kGridTop + kPitchY * (place.row - 1), kCellWidth, kCellHeight };
-}
+QRect FrmTable::cellGeometry(int index) { return cellRect(index); }
 
 QWidget* FrmTable::createWidget()
 {
@@ -58,7 +41,7 @@ QWidget* FrmTable::createWidget()
     client->setPalette(pal);
     client->setAutoFillBackground(true);
     // The top row and the quick-info line are 17 pixels high, 15 inside a cell's border.
-    client->setFont(fittedDefaultFont({}, kClientArea.width(), kTopRowHeight - 2));
+    client->setFont(fittedDefaultFont({}, kClientArea.width(), cellRect(kFirstTopRowCell).height() - 2));
     window_->setCentralWidget(client);
 
     // The cells sit in a grid of their own, which screen readers see as a table; it lies over the
@@ -223,17 +206,17 @@ void FrmTable::setCellVisible(int index, bool visible) { Elements(index)->setVis
 
 void FrmTable::setCellCaption(int index, const QString& caption)
 {
-    CellLabel* cell = Elements(index);
-    cell->setCaption(caption);
-    // What a screen reader says of the cell besides its caption: its record's quick-info text, taken
-    // whenever the grid is redrawn. A redrawn grid also ends the keyboard's frame: the current element
-    // is about to change under it.
-    if (module_)
-        cell->setDescription(module_->ElementTable(index).QuickInfo);
+    Elements(index)->setCaption(caption);
+    // A redrawn grid ends the keyboard's frame: the current element is about to change under it.
     if (index == keyboardCell_)
         setKeyboardCell(0);
     if (index == focusCell_)
         setFocusCell(0);
+}
+
+void FrmTable::setCellDescription(int index, const QString& description)
+{
+    Elements(index)->setDescription(description);
 }
 
 void FrmTable::setCellBackColor(int index, Int32 color)

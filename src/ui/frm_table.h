@@ -57,6 +57,7 @@ public:
     void setCellEnabled(int index, bool enabled) override;
     void setCellVisible(int index, bool visible) override;
     void setCellCaption(int index, const QString& caption) override;
+    void setCellDescription(int index, const QString& description) override;
     void setCellBackColor(int index, Int32 color) override;
     void setCellForeColor(int index, Int32 color) override;
     void setQuickInfo(const QString& text) override;

@@ -112,6 +112,7 @@ namespace {
         QTest::keyClick(app.frmTable().mainWindow(), Qt::Key_O, Qt::ControlModifier);
         settle();
         EXPECT_EQ(dialog.shows, 1);
+        EXPECT_EQ(dialog.parent, app.frmTable().mainWindow()); // the dialog is the table window's
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_EQ(app.frmTable().Elements(5)->caption(), QStringLiteral("Zz"));
         EXPECT_EQ(app.frmTable().lblQuickInfo()->text(), QString());

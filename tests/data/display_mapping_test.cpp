@@ -111,6 +111,19 @@ namespace {
         EXPECT_EQ(m.table.cells(4).caption, QStringLiteral("True"));
     }
 
+    TEST(RefreshTable, EachCellIsDescribedByItsQuickInfoForScreenReaders)
+    {
+        RecordingModule m;
+        m.mod.ResetTable();
+        m.mod.ElementTable(5).QuickInfo = QStringLiteral("Boron, a metalloid");
+        m.mod.ElementTable(6).Hidden = True; // hidden cells are described too: they may show again
+        m.mod.ElementTable(6).QuickInfo = QStringLiteral("Carbon");
+        m.mod.RefreshTable();
+        EXPECT_EQ(m.table.cells(5).description, QStringLiteral("Boron, a metalloid"));
+        EXPECT_EQ(m.table.cells(6).description, QStringLiteral("Carbon"));
+        EXPECT_EQ(m.table.cells(7).description, QString());
+    }
+
     // A cell that refuses its record ends RefreshTable there; cells before it keep their new values.
     struct RefusalCase {
         const char* name;

@@ -122,7 +122,7 @@ namespace {
             });
             QtFileDialogService service;
             QString chosen;
-            ASSERT_NO_THROW(chosen = service.showOpen()) << name.toStdString();
+            ASSERT_NO_THROW(chosen = service.showOpen(nullptr)) << name.toStdString();
             EXPECT_EQ(encodeFileName(chosen), encodeFileName(path)) << name.toStdString();
             EXPECT_EQ(PosixFileService().findFile(chosen), chosen) << name.toStdString();
         }

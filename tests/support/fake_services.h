@@ -55,9 +55,10 @@ private:
 // Answers the open-file dialog: the chosen name, or a cancellation (a Failure, as the real one throws).
 class FakeFileDialog : public FileDialogService {
 public:
-    QString showOpen() override
+    QString showOpen(QWidget* shownOn) override
     {
         ++shows;
+        parent = shownOn;
         if (cancel)
             throw Failure(QStringLiteral("cancelled"));
         return answer;
@@ -65,6 +66,7 @@ public:
     QString answer;
     bool cancel = false;
     int shows = 0;
+    QWidget* parent = nullptr;
 };
 
 } // namespace tabulo::test

@@ -1,7 +1,7 @@
 #include "recording_targets.h"
 
-#include "stored_color.h"
 #include "failure.h"
+#include "stored_color.h"
 
 #include <array>
 
@@ -57,6 +57,12 @@ void RecordingTable::setCellCaption(int index, const QString& caption)
     cells(index).caption = caption;
     if (recording())
         record(QStringLiteral("caption %1 %2").arg(index).arg(quoted(caption)));
+}
+
+// Screen readers' text, not a display operation: kept for the tests that ask, left out of the log.
+void RecordingTable::setCellDescription(int index, const QString& description)
+{
+    cells(index).description = description;
 }
 
 void RecordingTable::setCellBackColor(int index, Int32 color)

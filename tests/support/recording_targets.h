@@ -26,6 +26,7 @@ public:
         bool enabled = true;
         bool visible = true;
         QString caption;
+        QString description;
         Int32 backColor = 0x00C0C0C0;
         Int32 foreColor = static_cast<Int32>(0x80000008u);
     };
@@ -33,6 +34,7 @@ public:
     void setCellEnabled(int index, bool enabled) override;
     void setCellVisible(int index, bool visible) override;
     void setCellCaption(int index, const QString& caption) override;
+    void setCellDescription(int index, const QString& description) override; // kept, not logged
     void setCellBackColor(int index, Int32 color) override;
     void setCellForeColor(int index, Int32 color) override;
     void setQuickInfo(const QString& text) override;

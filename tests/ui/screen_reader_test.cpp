@@ -1,5 +1,6 @@
 // What a screen reader is told, seen through the accessibility update handler: where the focus
 // goes, what Enter announces, what the focus sink hides, and the beep at an edge.
+#include "announcer.h"
 #include "cell_label.h"
 #include "fixture_writer.h"
 #include "frm_description.h"

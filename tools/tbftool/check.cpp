@@ -35,6 +35,7 @@ namespace {
             cells(index).caption = caption;
             step(index, Step::Caption);
         }
+        void setCellDescription(int, const QString&) override { }
         void setCellBackColor(int index, Int32 color) override { takeColor(index, QStringLiteral("BackColor"), color); }
         void setCellForeColor(int index, Int32 color) override { takeColor(index, QStringLiteral("ForeColor"), color); }
         void setQuickInfo(const QString&) override { }

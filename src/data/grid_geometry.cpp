@@ -1,0 +1,48 @@
+#include "grid_geometry.h"
+
+namespace tabulo {
+
+namespace {
+    constexpr int kMargin = 8;
+    constexpr int kPitchX = 32;
+    constexpr int kPitchY = 24;
+    constexpr int kGridTop = 40;
+    constexpr int kCellWidth = 33;
+    constexpr int kCellHeight = 25;
+    constexpr int kTopRowHeight = 17;
+} // namespace
+
+CellPlace placeOfCell(int index)
+{
+    if (index >= kFirstTopRowCell) // the top row runs left to right
+        return { 0, index - kFirstTopRowCell };
+    return { (index - 1) / kGridColumns + 1, kGridColumns - 1 - (index - 1) % kGridColumns };
+}
+
+int cellAtPlace(CellPlace place)
+{
+    if (place.row < 0 || place.row >= kGridRows || place.column < 0 || place.column >= kGridColumns)
+        return 0;
+    if (place.row == 0)
+        return kFirstTopRowCell + place.column;
+    return (place.row - 1) * kGridColumns + (kGridColumns - place.column);
+}
+
+QRect cellRect(int index)
+{
+    const CellPlace place = placeOfCell(index);
+    const int left = kMargin + kPitchX * place.column;
+    if (place.row == 0)
+        return { left, kMargin, kCellWidth, kTopRowHeight };
+    return { left, kGridTop + kPitchY * (place.row - 1), kCellWidth, kCellHeight };
+}
+
+QString placeName(int index)
+{
+    const CellPlace place = placeOfCell(index);
+    if (place.row == 0)
+        return QStringLiteral("top row, column %1").arg(place.column + 1);
+    return QStringLiteral("grid row %1, column %2").arg(place.row).arg(place.column + 1);
+}
+
+} // namespace tabulo

@@ -1,0 +1,12 @@
+#include "announcer.h"
+
+namespace tabulo {
+
+void Announcer::announce(const QString& text)
+{
+    hide();
+    text_ = text;
+    show();
+}
+
+} // namespace tabulo
