@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace tabulo::tool;
+    using namespace tabulo::authoring;
     checkSourceReader(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), fromCsv, toCsv);
     return 0;
 }

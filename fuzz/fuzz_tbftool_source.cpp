@@ -1,6 +1,7 @@
 // Bytes -> tbftool's JSON source reader, held to the contract of every source reader
 // (source_contract.h), with dump --json as its printer.
 
+#include "json_source.h"
 #include "source_contract.h"
 
 #include <cstddef>
@@ -8,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace tabulo::tool;
+    using namespace tabulo::authoring;
     checkSourceReader(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), fromJson, toJson);
     return 0;
 }

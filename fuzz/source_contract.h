@@ -6,10 +6,11 @@
 // very same bytes again. Tables are compared with floating-point payloads bit for bit, so that NaNs
 // and -0 count.
 
+#include "build_file.h"
 #include "fuzz_check.h"
 #include "table_source.h"
 
-namespace tabulo::tool {
+namespace tabulo::authoring {
 
 // The payload bytes a floating-point value takes in the file: its raw bits when the source gives them,
 // else the bits of its value.
@@ -66,4 +67,4 @@ template <typename Read, typename Write> void checkSourceReader(const QByteArray
     FUZZ_CHECK(buildFile(again) == file);
 }
 
-} // namespace tabulo::tool
+} // namespace tabulo::authoring

@@ -5,6 +5,7 @@
 
 #include "csv_source.h"
 #include "fixture_writer.h"
+#include "json_source.h"
 #include "table_source.h"
 
 #include <QDir>
@@ -145,18 +146,19 @@ int main(int argc, char** argv)
         // tbftool's source: the bundled table's, and what dump --json prints for the fixtures.
         const QString source = corpus + QStringLiteral("/fuzz_tbftool_source");
         write(source, QStringLiteral("default-table.json"), defaultSource);
-        write(source, QStringLiteral("complete.json"), tool::toJson(tool::readTable(TbfBuilder().bytes())));
-        write(source, QStringLiteral("varied-kinds.json"), tool::toJson(tool::readTable(variedKinds().bytes())));
+        write(source, QStringLiteral("complete.json"), authoring::toJson(authoring::readTable(TbfBuilder().bytes())));
+        write(source, QStringLiteral("varied-kinds.json"),
+            authoring::toJson(authoring::readTable(variedKinds().bytes())));
         write(source, QStringLiteral("header-double.json"),
-            tool::toJson(tool::readTable(TbfBuilder().header(TaggedValue::doubleValue(1.5)).bytes())));
+            authoring::toJson(authoring::readTable(TbfBuilder().header(TaggedValue::doubleValue(1.5)).bytes())));
 
         // The CSV source: what dump --csv prints for the bundled table and the fixtures.
         const QString csv = corpus + QStringLiteral("/fuzz_tbftool_csv");
-        write(csv, QStringLiteral("default-table.csv"), tool::toCsv(tool::readTable(defaultTable)));
-        write(csv, QStringLiteral("complete.csv"), tool::toCsv(tool::readTable(TbfBuilder().bytes())));
-        write(csv, QStringLiteral("varied-kinds.csv"), tool::toCsv(tool::readTable(variedKinds().bytes())));
+        write(csv, QStringLiteral("default-table.csv"), authoring::toCsv(authoring::readTable(defaultTable)));
+        write(csv, QStringLiteral("complete.csv"), authoring::toCsv(authoring::readTable(TbfBuilder().bytes())));
+        write(csv, QStringLiteral("varied-kinds.csv"), authoring::toCsv(authoring::readTable(variedKinds().bytes())));
         write(csv, QStringLiteral("header-double.csv"),
-            tool::toCsv(tool::readTable(TbfBuilder().header(TaggedValue::doubleValue(1.5)).bytes())));
+            authoring::toCsv(authoring::readTable(TbfBuilder().header(TaggedValue::doubleValue(1.5)).bytes())));
 
         // Text forms: the numbers are taken from the end of the input, the text from its start.
         const QString text = corpus + QStringLiteral("/fuzz_text_forms");

@@ -2,6 +2,7 @@
 // the record budget, readable colours; and it is exactly what dump --json prints for the file it builds.
 
 #include "contrast.h"
+#include "json_source.h"
 #include "qt_printing.h"
 #include "table_source.h"
 #include "tbf_format.h"
@@ -18,7 +19,7 @@
 namespace tabulo::test {
 namespace {
 
-    using tool::TableSource;
+    using authoring::TableSource;
 
     const QString kSource = QStringLiteral(DEFAULT_TABLE_SOURCE);
 
@@ -67,8 +68,8 @@ namespace {
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             text_ = file.readAll();
             try {
-                table_ = tool::fromJson(text_);
-            } catch (const tool::SourceFailure& failure) {
+                table_ = authoring::fromJson(text_);
+            } catch (const authoring::SourceFailure& failure) {
                 FAIL() << failure.what();
             }
         }

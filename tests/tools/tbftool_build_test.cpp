@@ -258,20 +258,6 @@ namespace {
         EXPECT_FALSE(QFile::exists(out));
     }
 
-    TEST(JsonSource, NamesTheLineWhicheverLineEndsTheFileHas)
-    {
-        for (const char* lineEnd : { "\n", "\r\n", "\r" }) {
-            SCOPED_TRACE(testing::PrintToString(QByteArray(lineEnd)));
-            const QByteArray json = QByteArray("{\n  \"format\": \"TBF 1.0\",\n  oops\n}\n").replace("\n", lineEnd);
-            try {
-                tool::fromJson(json);
-                ADD_FAILURE() << "accepted";
-            } catch (const tool::SourceFailure& failure) {
-                EXPECT_TRUE(failure.place.startsWith(QStringLiteral("line 3, column "))) << failure.what();
-            }
-        }
-    }
-
     // A source far larger than any table's, or one that never ends, is refused without reading it all.
     TEST(TbftoolBuild, SourceLargerThanAnyTableIsRefused)
     {
@@ -279,7 +265,7 @@ namespace {
         const QString out = dir.filePath(QStringLiteral("out.tbf"));
         const QString huge = writeFile(dir, QStringLiteral("huge.json"), QJsonDocument(sampleSource(dir)).toJson());
         QFile file(huge);
-        ASSERT_TRUE(file.resize(tool::kMaxSourceBytes + 1)); // sparse: costs no disk
+        ASSERT_TRUE(file.resize(authoring::kMaxSourceBytes + 1)); // sparse: costs no disk
         // A device never ends: only the first bytes past the limit may be read.
         const QString endless = dir.filePath(QStringLiteral("endless.json"));
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));

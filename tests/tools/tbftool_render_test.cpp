@@ -1,8 +1,10 @@
 // render: the viewer's own table window, drawn offscreen into a PNG of the window's size times the scale,
 // or for print into an SVG and a one-page A4 PDF that keep the text as text.
 
+#include "build_file.h"
 #include "fixture_writer.h"
 #include "frm_table.h"
+#include "json_source.h"
 #include "managed_window.h"
 #include "qt_printing.h"
 #include "table_source.h"
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -81,13 +84,13 @@ namespace {
     {
         QFile source(QStringLiteral(DEFAULT_TABLE_SOURCE));
         EXPECT_TRUE(source.open(QIODevice::ReadOnly));
-        const tool::TableSource table = tool::fromJson(source.readAll());
+        const authoring::TableSource table = authoring::fromJson(source.readAll());
         for (int cell = 1; cell <= kCellCount; ++cell) {
             if (table.cells(cell).Hidden != True && !table.cells(cell).Symbol.toText().isEmpty())
                 captions << table.cells(cell).Symbol.toText();
         }
         EXPECT_GT(captions.size(), 118);
-        return writeFile(dir, QStringLiteral("DEFAULT.TBF"), tool::buildFile(table));
+        return writeFile(dir, QStringLiteral("DEFAULT.TBF"), authoring::buildFile(table));
     }
 
     void expectEveryCaption(const QStringList& captions, const QStringList& texts)
@@ -161,6 +164,83 @@ namespace {
         EXPECT_EQ(viewBox,
             QStringLiteral("0 0 %1 %2").arg(FrmTable::kClientArea.width()).arg(FrmTable::kClientArea.height()));
         expectEveryCaption(captions, texts);
+    }
+
+    // The bundled table's visible cells, by number.
+    QList<int> visibleCells()
+    {
+        QFile source(QStringLiteral(DEFAULT_TABLE_SOURCE));
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        const authoring::TableSource table = authoring::fromJson(source.readAll());
+        QList<int> cells;
+        for (int cell = 1; cell <= kCellCount; ++cell) {
+            if (table.cells(cell).Hidden != True)
+                cells << cell;
+        }
+        return cells;
+    }
+
+    // With --white, every pixel of the client area that no visible cell covers is white; without it, the
+    // window's grey. The menu bar is the window's, not the table's, and stays as it is.
+    TEST(TbftoolRender, WhiteDrawsTheBackgroundWhite)
+    {
+        QTemporaryDir dir;
+        QStringList captions;
+        const QString tbf = bundledTable(dir, captions);
+        QRegion cells;
+        for (int cell : visibleCells())
+            cells |= FrmTable::cellGeometry(cell);
+        for (const bool white : { false, true }) {
+            SCOPED_TRACE(white ? "--white" : "the window's grey");
+            const QString png = dir.filePath(QStringLiteral("table.png"));
+            QStringList args { QStringLiteral("render"), tbf, png };
+            if (white)
+                args << QStringLiteral("--white");
+            const ToolRun run = runTool(args);
+            ASSERT_EQ(run.exitCode, 0) << testing::PrintToString(run);
+            const QImage image(png);
+            const int menu = image.height() - FrmTable::kClientArea.height();
+            const QColor background = white ? QColor(Qt::white) : QColor::fromRgb(FrmTable::kBackground);
+            int checked = 0;
+            for (int y = 0; y < FrmTable::kClientArea.height(); ++y) {
+                for (int x = 0; x < FrmTable::kClientArea.width(); ++x) {
+                    if (cells.contains(QPoint(x, y)))
+                        continue;
+                    ASSERT_EQ(image.pixelColor(x, menu + y), background) << x << ", " << y;
+                    ++checked;
+                }
+            }
+            EXPECT_GT(checked, FrmTable::kClientArea.width() * 30) << "the background is there to see";
+        }
+    }
+
+    // A worksheet: the page keeps the coloured cells, and pdftotext finds no symbol on it.
+    TEST(TbftoolRender, BlankCaptionsLeaveNoSymbolOnThePage)
+    {
+        QTemporaryDir dir;
+        QStringList captions;
+        const QString tbf = bundledTable(dir, captions);
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        const ToolRun run = runTool({ QStringLiteral("render"), tbf, pdf, QStringLiteral("--blank-captions") });
+        ASSERT_EQ(run.exitCode, 0) << testing::PrintToString(run);
+
+        const QString text = poppler(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+        EXPECT_TRUE(text.trimmed().isEmpty()) << text.toStdString();
+        const QStringList words = text.split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts);
+        for (const QString& caption : captions)
+            EXPECT_FALSE(words.contains(caption)) << caption.toStdString();
+
+        // The cells are still drawn in their colours.
+        poppler(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-singlefile"), pdf,
+                dir.filePath(QStringLiteral("page")) });
+        const QImage page(dir.filePath(QStringLiteral("page.png")));
+        ASSERT_FALSE(page.isNull());
+        QSet<QRgb> colours;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                colours.insert(page.pixel(x, y));
+        EXPECT_GT(colours.size(), 8) << "the cells' back colours";
     }
 
     // A user's environment may name a platform for their desktop; with no display, Qt would abort on it.

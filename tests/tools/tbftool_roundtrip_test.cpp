@@ -1,7 +1,9 @@
 // dump --json or --csv, then build: the new file holds every byte the reader reads from the old one, and
 // zeros in the unread rest of each record.
 
+#include "build_file.h"
 #include "fixture_writer.h"
+#include "json_source.h"
 #include "qt_printing.h"
 #include "table_source.h"
 #include "tbf_format.h"
@@ -93,7 +95,7 @@ namespace {
         QFile source(QStringLiteral(DEFAULT_TABLE_SOURCE));
         if (!source.open(QIODevice::ReadOnly))
             return {};
-        return tool::buildFile(tool::fromJson(source.readAll()));
+        return authoring::buildFile(authoring::fromJson(source.readAll()));
     }
 
     struct RoundTripCase {

@@ -10,6 +10,8 @@
 
 namespace tabulo::tool {
 
+using namespace authoring;
+
 namespace {
 
     QString quoted(const QString& text) { return QString::fromUtf8(json::string(text)); }

@@ -1,5 +1,6 @@
 // tbftool: dump, check, build and render Tabuloscope data files (TBF 1.0).
 
+#include "build_file.h"
 #include "byte_named_file.h"
 #include "check.h"
 #include "csv_source.h"
@@ -7,7 +8,9 @@
 #include "exit_codes.h"
 #include "failure.h"
 #include "file_name.h"
+#include "json_source.h"
 #include "render.h"
+#include "report.h"
 #include "table_source.h"
 
 #include <QApplication>
@@ -23,6 +26,7 @@
 
 using namespace tabulo;
 using namespace tabulo::tool;
+using namespace tabulo::authoring;
 
 namespace {
 
@@ -42,6 +46,19 @@ const QCommandLineOption kCsvOption(
 const QCommandLineOption kScaleOption(QStringLiteral("scale"),
     QStringLiteral("render: device pixels per window pixel of a PNG, from 1 to 8 (default 1)."), QStringLiteral("N"),
     QStringLiteral("1"));
+const QCommandLineOption kWhiteOption(
+    QStringLiteral("white"), QStringLiteral("render: a white background instead of the window's grey."));
+const QCommandLineOption kBlankCaptionsOption(
+    QStringLiteral("blank-captions"), QStringLiteral("render: leave out the symbols; the cells keep their colours."));
+
+// The command line, each argument decoded without loss.
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << decodeFileName(QByteArray(argv[i]));
+    return arguments;
+}
 
 QTextStream& out()
 {
@@ -98,7 +115,7 @@ ExitCode check(const QString& path)
         const CheckReport report = checkFile(path);
         out() << formatReport(displayFileName(path), report);
         out().flush();
-        return report.verdict;
+        return exitCodeOf(report.verdict);
     } catch (const FileFailure& failure) {
         return cannotOpen(failure);
     }
@@ -121,8 +138,8 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
         err() << "tbftool: cannot open " << shownSource << ": " << reason << Qt::endl;
         return ExitCannotOpen;
     }
-    // A table's source takes well under 1 MiB however its texts are escaped. Reading stops past the
-    // limit, so that a wrong name (a huge file, a device) cannot take all the memory.
+    // Reading stops just past the limit, which the readers refuse, so that a wrong name (a huge file, a
+    // device) cannot take all the memory.
     const QByteArray text = source.read(kMaxSourceBytes + 1);
     if (source.error() != QFileDevice::NoError) {
         err() << "tbftool: cannot read " << shownSource << ": " << source.errorString() << Qt::endl;
@@ -132,10 +149,6 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
 
     QByteArray bytes;
     try {
-        if (text.size() > kMaxSourceBytes)
-            throw SourceFailure(QString(),
-                QStringLiteral("more than %1 MiB, far more than the source of any table takes")
-                    .arg(kMaxSourceBytes >> 20));
         bytes = buildFile(form == u"csv" ? fromCsv(text) : fromJson(text));
     } catch (const SourceFailure& failure) {
         err() << shownSource << ": " << failure.message() << Qt::endl;
@@ -159,7 +172,7 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
     // What the viewer will make of it: a faithful build may still be a file it refuses.
     try {
         const CheckReport report = checkFile(outPath);
-        if (report.verdict != ExitOk || !report.warnings.isEmpty())
+        if (report.verdict != Verdict::Loads || !report.warnings.isEmpty())
             err() << formatReport(shownOut, report) << Qt::flush;
     } catch (const FileFailure& failure) {
         cannotOpen(failure);
@@ -193,7 +206,10 @@ ExitCode runRender(const QStringList& files, const QCommandLineParser& parser)
     const double scale = parser.value(kScaleOption).toDouble(&ok);
     if (!ok || !(scale >= 1 && scale <= 8))
         return usage(QStringLiteral("--scale takes a number from 1 to 8"));
-    return renderTable(files.at(0), files.at(1), *format, scale, out(), err());
+    print::RenderOptions options;
+    options.whiteBackground = parser.isSet(kWhiteOption);
+    options.blankCaptions = parser.isSet(kBlankCaptionsOption);
+    return renderTable(files.at(0), files.at(1), *format, scale, options, out(), err());
 }
 
 // The verbs: this one table gives the help, the usage line, the options each verb owns, whether it
@@ -235,14 +251,16 @@ const std::vector<Verb>& verbs()
             "temporary file and renamed over OUT only when\n"
             "complete.",
             2, false, {}, runBuild },
-        { "render", "render FILE OUT.{png,svg,pdf} [--scale N]",
+        { "render", "render FILE OUT.{png,svg,pdf} [--scale N] [--white] [--blank-captions]",
             "Draw the table window as the viewer shows FILE,\n"
             "offscreen, into OUT by its extension: OUT.png, a\n"
             "picture of the window's size times --scale;\n"
             "OUT.svg and OUT.pdf, the table as shapes and\n"
             "real text for print, the PDF on one A4\n"
-            "landscape page.",
-            2, true, { &kScaleOption }, runRender },
+            "landscape page. --white draws on white instead\n"
+            "of the window's grey; --blank-captions leaves\n"
+            "out the symbols, for a worksheet.",
+            2, true, { &kScaleOption, &kWhiteOption, &kBlankCaptionsOption }, runRender },
     };
     return table;
 }

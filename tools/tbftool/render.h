@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exit_codes.h"
+#include "table_print.h"
 
 #include <QString>
 #include <QTextStream>
@@ -17,7 +18,7 @@ std::optional<RenderFormat> renderFormatFor(const QString& path);
 
 // Loads `path` into the viewer's own table window, offscreen, and writes `target` in `format`; a PNG
 // at the window's size times `scale`. Needs a QApplication.
-ExitCode renderTable(
-    const QString& path, const QString& target, RenderFormat format, double scale, QTextStream& out, QTextStream& err);
+ExitCode renderTable(const QString& path, const QString& target, RenderFormat format, double scale,
+    const print::RenderOptions& options, QTextStream& out, QTextStream& err);
 
 } // namespace tabulo::tool

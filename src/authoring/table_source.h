@@ -1,7 +1,7 @@
 #pragma once
 
-// The whole content of a data file as an author edits it: what `dump --json` prints and what `build`
-// reads. It holds exactly the bytes the reader reads; the unread tail of each record is not kept.
+// The whole content of a data file as an author edits it: what the JSON and CSV sources hold and what
+// buildFile writes. It holds exactly the bytes the reader reads; the unread tail of each record is not kept.
 
 #include "failure.h"
 #include "records.h"
@@ -12,7 +12,7 @@
 #include <array>
 #include <utility>
 
-namespace tabulo::tool {
+namespace tabulo::authoring {
 
 // A tagged value as the file holds it. `rawPayload` keeps the payload bytes of a floating-point kind
 // whose value JSON numbers cannot carry (NaN, infinities, negative zero); empty otherwise.
@@ -56,8 +56,14 @@ QString cellPlace(int cell);
 // "grid row 2, column 11" (columns 1 to 18 from the left) or "top row, column 5"
 QString gridPlace(int cell);
 
-// A source bigger than this is refused without being parsed (build reads no further): a complete table's source takes about 60 kB.
+// A source bigger than this is refused without being parsed, and a reader need read no further: a complete
+// table's source takes about 60 kB.
 inline constexpr qint64 kMaxSourceBytes = 4 * 1024 * 1024;
+// Throws SourceFailure for a source of more than kMaxSourceBytes; the JSON and CSV readers call it first.
+void refuseOversizedSource(qint64 size);
+
+// "Data(3)": the name of a property text in places and messages.
+QString dataName(int row);
 
 // Pieces that the JSON and the CSV source share.
 // "0x7FC00000": the IEEE bits of a raw floating-point payload, most significant digit first.
@@ -81,13 +87,4 @@ QByteArray readDataFile(const QString& path);
 // record, in the reader's order, that cannot be read.
 TableSource readTable(const QByteArray& bytes);
 
-// The JSON source: one object per line for each cell, so that a change to an element is a one-line diff.
-QByteArray toJson(const TableSource& table);
-// Throws SourceFailure naming the place and the problem.
-TableSource fromJson(const QByteArray& json);
-
-// The complete 47,961-byte file, unread tails zero. Throws SourceFailure naming the record and the
-// field when a record does not fit its 219 bytes or a text has a character with no Windows-1252 form.
-QByteArray buildFile(const TableSource& table);
-
-} // namespace tabulo::tool
+} // namespace tabulo::authoring

@@ -8,7 +8,7 @@
 #include <QJsonValue>
 #include <QString>
 
-namespace tabulo::tool::json {
+namespace tabulo::authoring::json {
 
 QByteArray string(const QString& text); // quoted and escaped, UTF-8
 QByteArray number(double v); // shortest text that reads back to the same double; finite values only
@@ -20,4 +20,4 @@ QString describe(const QJsonValue& v);
 // A whole number in [lo, hi]; throws SourceFailure at `where` otherwise.
 qint64 integer(const QJsonValue& v, const QString& where, qint64 lo, qint64 hi);
 
-} // namespace tabulo::tool::json
+} // namespace tabulo::authoring::json

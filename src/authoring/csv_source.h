@@ -9,13 +9,14 @@
 #include <QByteArray>
 #include <QStringList>
 
-namespace tabulo::tool {
+namespace tabulo::authoring {
 
 // The column headers in the order toCsv writes them.
 const QStringList& csvColumns();
 
 // UTF-8 with a byte-order mark, so that spreadsheets take it as UTF-8; commas; CRLF line ends; the
-// rows in file order (records 1 to 3, then cells 1 to 216), so that, while no text holds a line break, line k + 1 holds record k.
+// rows in file order (records 1 to 3, then cells 1 to 216), so that, while no text holds a line break, line k + 1 holds
+// record k.
 QByteArray toCsv(const TableSource& table);
 
 // Reads what toCsv writes and what a spreadsheet saves of it: comma or semicolon separators (the header
@@ -25,4 +26,4 @@ QByteArray toCsv(const TableSource& table);
 // line, the column by its header and the cell; whatever it returns, buildFile accepts.
 TableSource fromCsv(const QByteArray& bytes);
 
-} // namespace tabulo::tool
+} // namespace tabulo::authoring

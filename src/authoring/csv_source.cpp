@@ -1,5 +1,6 @@
 #include "csv_source.h"
 
+#include "build_file.h"
 #include "json_text.h"
 #include "stored_color.h"
 #include "text_lines.h"
@@ -13,7 +14,7 @@
 #include <csv.h>
 #include <optional>
 
-namespace tabulo::tool {
+namespace tabulo::authoring {
 
 namespace {
 
@@ -767,11 +768,7 @@ QByteArray toCsv(const TableSource& table)
 
 TableSource fromCsv(const QByteArray& bytes)
 {
-    if (bytes.size() > kMaxSourceBytes)
-        throw SourceFailure(QString(),
-            QStringLiteral("%1 bytes, more than the %2 that a table's source may take")
-                .arg(bytes.size())
-                .arg(kMaxSourceBytes));
+    refuseOversizedSource(bytes.size());
 
     const auto lineOf = [&bytes](qsizetype at) { return QStringLiteral("line %1").arg(lineAt(bytes, at)); };
     qsizetype from = 0;
@@ -821,4 +818,4 @@ TableSource fromCsv(const QByteArray& bytes)
     }
 }
 
-} // namespace tabulo::tool
+} // namespace tabulo::authoring

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "display.h"
-#include "exit_codes.h"
 #include "tagged_value.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-namespace tabulo::tool {
+namespace tabulo::authoring {
 
 // Stands in for the message box: remembers which messages the loader showed.
 class CapturedBoxes : public MessageBoxService {
@@ -17,20 +17,29 @@ public:
     QStringList shown;
 };
 
-// Where a refused file goes wrong.
+// What the viewer makes of a file.
+enum class Verdict {
+    Loads,
+    WrongHeader, // the file lacks the TBF 1.0 header
+    Refused, // any other refusal
+};
+
+// One thing a check found, located in the file: where a refused file goes wrong, or a warning about a
+// file that loads.
 struct Finding {
     int record = 0; // 1-based record number
     int cell = 0; // 0 for records 1 to 3
     QString field;
-    qint64 offset = 0; // where the field starts in the file
-    QString found;
+    QString message; // what is wrong there
+    qint64 offset = -1; // for a refusal, where the field starts in the file
+    QString caption; // for a warning, the cell's caption as the window shows it
 };
 
 struct CheckReport {
-    ExitCode verdict = ExitOk; // ExitOk, ExitWrongHeader or ExitFormatFailure
+    Verdict verdict = Verdict::Loads;
     QString message; // the viewer's message, empty when the file loads
-    std::optional<Finding> finding; // for a refused file, when it could be located
-    QStringList warnings; // for a file that loads
+    std::optional<Finding> refusal; // for a refused file, when it could be located
+    QList<Finding> warnings; // for a file that loads
     int visibleCells = 0;
     QString byLine;
 };
@@ -40,11 +49,7 @@ struct CheckReport {
 CheckReport checkFile(const QString& path);
 
 // Where and why a file that the loader refused was refused; nothing when it cannot be located.
-std::optional<Finding> locateRefusal(const QString& path, ExitCode verdict);
-
-// The report as `check` prints it.
-QString formatReport(const QString& path, const CheckReport& report);
-QString formatFinding(const Finding& finding);
+std::optional<Finding> locateRefusal(const QString& path, Verdict verdict);
 
 // The property topic of row 1..8, as the properties window labels it.
 QString topicName(int row);
@@ -52,4 +57,4 @@ QString topicName(int row);
 // A tagged value in words: "text \"He\"", "16-bit integer 12", "null".
 QString describeValue(const TaggedValue& value);
 
-} // namespace tabulo::tool
+} // namespace tabulo::authoring

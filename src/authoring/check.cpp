@@ -11,7 +11,7 @@
 #include <QHash>
 #include <array>
 
-namespace tabulo::tool {
+namespace tabulo::authoring {
 
 namespace {
 
@@ -88,12 +88,9 @@ namespace {
 
     QString hex(Int32 color) { return QString::fromLatin1(json::color(color)); }
 
-    QString cellName(int cell, const QString& caption)
+    Finding warning(int cell, const QString& caption, const QString& field, const QString& message)
     {
-        QString name = QStringLiteral("cell %1 (record %2; %3)").arg(cell).arg(recordOfCell(cell)).arg(gridPlace(cell));
-        if (!caption.isEmpty())
-            name += QStringLiteral(" ") + QString::fromUtf8(json::string(caption));
-        return name;
+        return Finding { recordOfCell(cell), cell, field, message, -1, caption };
     }
 
     QString headerFinding(const TaggedValue& header)
@@ -129,9 +126,8 @@ namespace {
                 for (int row = 1; row <= kPropertyRows; ++row)
                     allEmpty = allEmpty && r.Data(row).isEmpty();
                 if (allEmpty)
-                    report.warnings << QStringLiteral(
-                        "%1: visible, but its caption, quick info and eight texts are all empty")
-                                           .arg(cellName(i, caption));
+                    report.warnings << warning(i, caption, QStringLiteral("Symbol"),
+                        QStringLiteral("visible, but its caption, quick info and eight texts are all empty"));
                 continue;
             }
             const auto fore = fixedColor(r.ForeColor);
@@ -139,14 +135,15 @@ namespace {
             if (fore && back) {
                 const double ratio = contrastRatio(*fore, *back);
                 if (ratio < kMinimumContrast)
-                    report.warnings << QStringLiteral("%1: text %2 on %3 contrasts %4 : 1, less than %5 : 1")
-                                           .arg(cellName(i, caption), hex(r.ForeColor), hex(r.BackColor))
-                                           .arg(ratio, 0, 'f', 2)
-                                           .arg(kMinimumContrast);
+                    report.warnings << warning(i, caption, QStringLiteral("ForeColor"),
+                        QStringLiteral("text %1 on %2 contrasts %3 : 1, less than %4 : 1")
+                            .arg(hex(r.ForeColor), hex(r.BackColor))
+                            .arg(ratio, 0, 'f', 2)
+                            .arg(kMinimumContrast));
             }
             if (auto first = firstWithCaption.constFind(caption); first != firstWithCaption.constEnd())
-                report.warnings
-                    << QStringLiteral("%1: shows the same symbol as cell %2").arg(cellName(i, caption)).arg(*first);
+                report.warnings << warning(i, caption, QStringLiteral("Symbol"),
+                    QStringLiteral("shows the same symbol as cell %1").arg(*first));
             else
                 firstWithCaption.insert(caption, i);
         }
@@ -207,15 +204,15 @@ CheckReport checkFile(const QString& path)
         return report;
     }
     report.message = boxes.shown.isEmpty() ? QString() : boxes.shown.constLast();
-    report.verdict = report.message == kHeaderMessage ? ExitWrongHeader : ExitFormatFailure;
+    report.verdict = report.message == kHeaderMessage ? Verdict::WrongHeader : Verdict::Refused;
 
-    if (report.verdict == ExitFormatFailure && table.refusedCell > 0) {
+    if (report.verdict == Verdict::Refused && table.refusedCell > 0) {
         // A colour that the cells refuse.
         ElementLayout layout;
         TbfImage(readDataFile(path)).readElement(recordOfCell(table.refusedCell), &layout);
-        report.finding = Finding { recordOfCell(table.refusedCell), table.refusedCell, table.refusedField,
-            table.refusedField == u"ForeColor" ? layout.ForeColor : layout.BackColor, table.refusedWhy };
-    } else if (report.verdict == ExitFormatFailure && table.lastStep == CheckTable::Step::Visible) {
+        report.refusal = Finding { recordOfCell(table.refusedCell), table.refusedCell, table.refusedField,
+            table.refusedWhy, table.refusedField == u"ForeColor" ? layout.ForeColor : layout.BackColor, {} };
+    } else if (report.verdict == Verdict::Refused && table.lastStep == CheckTable::Step::Visible) {
         // The caption is the step after visible: the Symbol has no text form.
         const int cell = table.lastCell;
         ElementLayout layout;
@@ -226,69 +223,30 @@ CheckReport checkFile(const QString& path)
         } catch (const Failure& failure) {
             why += QStringLiteral(": ") + failure.message();
         }
-        report.finding = Finding { recordOfCell(cell), cell, QStringLiteral("Symbol"), layout.Symbol, why };
+        report.refusal = Finding { recordOfCell(cell), cell, QStringLiteral("Symbol"), why, layout.Symbol, {} };
     } else {
-        report.finding = locateRefusal(path, report.verdict);
+        report.refusal = locateRefusal(path, report.verdict);
     }
     return report;
 }
 
-std::optional<Finding> locateRefusal(const QString& path, ExitCode verdict)
+std::optional<Finding> locateRefusal(const QString& path, Verdict verdict)
 {
     const TbfImage image(readDataFile(path));
     try {
         // The loader's order: header, records 2 and 3, then the cells.
         const TaggedValue header = image.readHeader();
-        if (verdict == ExitWrongHeader)
-            return Finding { 1, 0, QStringLiteral("Header"), 0, headerFinding(header) };
+        if (verdict == Verdict::WrongHeader)
+            return Finding { 1, 0, QStringLiteral("Header"), headerFinding(header), 0, {} };
         image.readFileInfo(2);
         image.readFileInfo(3);
         for (int cell = 1; cell <= kCellCount; ++cell)
             image.readElement(recordOfCell(cell));
     } catch (const FormatFailure& failure) {
         const int cell = failure.record >= kFirstElementRecord ? failure.record - kFirstElementRecord + 1 : 0;
-        return Finding { failure.record, cell, failure.field, failure.offset, failure.found };
+        return Finding { failure.record, cell, failure.field, failure.found, failure.offset, {} };
     }
     return std::nullopt;
 }
 
-QString formatFinding(const Finding& f)
-{
-    QString record = QString::number(f.record);
-    if (f.cell > 0)
-        record += QStringLiteral(" (cell %1; %2)").arg(f.cell).arg(gridPlace(f.cell));
-    else if (f.record == 1)
-        record += QStringLiteral(" (the header)");
-    else if (f.record <= 3)
-        record += QStringLiteral(" (file information)");
-    return QStringLiteral("  record: %1\n  field:  %2\n  offset: %3\n  found:  %4\n")
-        .arg(record, f.field)
-        .arg(f.offset)
-        .arg(f.found);
-}
-
-QString formatReport(const QString& path, const CheckReport& report)
-{
-    QString out;
-    if (report.verdict == ExitOk) {
-        out += QStringLiteral("%1: loads; %2 of %3 cells visible; by-line \"%4\"\n")
-                   .arg(path)
-                   .arg(report.visibleCells)
-                   .arg(kCellCount)
-                   .arg(report.byLine);
-        for (const QString& warning : report.warnings)
-            out += QStringLiteral("warning: ") + warning + u'\n';
-        if (!report.warnings.isEmpty())
-            out += QStringLiteral("%1: %2 warning(s)\n").arg(path).arg(report.warnings.size());
-        return out;
-    }
-    out += QStringLiteral("%1: refused: \"%2\"\n").arg(path, report.message);
-    if (report.finding)
-        out += formatFinding(*report.finding);
-    else
-        out += QStringLiteral(
-            "  the place could not be found: the file may have changed, or the device failed to read it\n");
-    return out;
-}
-
-} // namespace tabulo::tool
+} // namespace tabulo::authoring

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tabulo::tool {
+namespace tabulo::authoring {
 
 namespace {
 
@@ -47,4 +47,4 @@ QString lineColumn(QByteArrayView text, qsizetype offset)
     return QStringLiteral("line %1, column %2").arg(at.line).arg(offset - at.lineStart + 1);
 }
 
-} // namespace tabulo::tool
+} // namespace tabulo::authoring

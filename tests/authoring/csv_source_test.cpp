@@ -2,6 +2,7 @@
 // quoting, line ends and order of rows and columns; what cannot be used is refused at its line, column
 // and cell.
 
+#include "build_file.h"
 #include "csv_source.h"
 #include "fixture_writer.h"
 #include "qt_printing.h"
@@ -15,14 +16,14 @@
 namespace tabulo::test {
 namespace {
 
-    using tool::fromCsv;
-    using tool::SourceFailure;
-    using tool::TableSource;
-    using tool::toCsv;
+    using authoring::fromCsv;
+    using authoring::SourceFailure;
+    using authoring::TableSource;
+    using authoring::toCsv;
 
     using Rows = QList<QStringList>;
 
-    TableSource sampleTable() { return tool::readTable(TbfBuilder().bytes()); }
+    TableSource sampleTable() { return authoring::readTable(TbfBuilder().bytes()); }
 
     // The rows of a CSV that toCsv wrote (UTF-8, commas), for tests to edit as a spreadsheet would.
     Rows rowsOf(const QByteArray& csv)
@@ -70,7 +71,7 @@ namespace {
     void expectSameTable(const QByteArray& csv, const TableSource& expected)
     {
         try {
-            EXPECT_EQ(tool::buildFile(fromCsv(csv)), tool::buildFile(expected));
+            EXPECT_EQ(authoring::buildFile(fromCsv(csv)), authoring::buildFile(expected));
         } catch (const SourceFailure& failure) {
             ADD_FAILURE() << "refused: " << failure.what();
         }
@@ -248,7 +249,7 @@ namespace {
         { "Empty", [] { return QByteArray("\xEF\xBB\xBF"); }, QStringLiteral("line 1"), QStringLiteral("empty") },
         { "HeaderRowNotFirst", [] { return "\r\n" + toCsv(sampleTable()).mid(3); }, QStringLiteral("line 1"),
             QStringLiteral("the first line must be the header row") },
-        { "TooBig", [] { return QByteArray(tool::kMaxSourceBytes + 1, ','); }, QString(),
+        { "TooBig", [] { return QByteArray(authoring::kMaxSourceBytes + 1, ','); }, QString(),
             QStringLiteral("more than the 4194304") },
     };
 
@@ -357,7 +358,7 @@ namespace {
             rows[4 + i][Symbol] = symbols[i].second;
         }
         const TableSource table = fromCsv(utf8(csvText(rows)));
-        const TableSource back = tool::readTable(tool::buildFile(table));
+        const TableSource back = authoring::readTable(authoring::buildFile(table));
         for (int cell = 1; cell <= static_cast<int>(std::size(symbols)); ++cell) {
             EXPECT_EQ(table.symbolPayload(cell), back.symbolPayload(cell)) << "cell " << cell;
             if (back.symbolPayload(cell).isEmpty()) {

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace tabulo::tool::json {
+namespace tabulo::authoring::json {
 
 QByteArray string(const QString& text)
 {
@@ -100,4 +100,4 @@ qint64 integer(const QJsonValue& v, const QString& where, qint64 lo, qint64 hi)
     return value;
 }
 
-} // namespace tabulo::tool::json
+} // namespace tabulo::authoring::json

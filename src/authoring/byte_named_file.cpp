@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tabulo::tool {
+namespace tabulo::authoring {
 
 namespace {
 
@@ -36,14 +36,6 @@ namespace {
     }
 
 } // namespace
-
-QStringList argumentsOf(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << decodeFileName(QByteArray(argv[i]));
-    return arguments;
-}
 
 bool openForReading(QFile& file, const QString& name, QString& reason)
 {
@@ -162,4 +154,4 @@ void AtomicFile::discard()
     }
 }
 
-} // namespace tabulo::tool
+} // namespace tabulo::authoring

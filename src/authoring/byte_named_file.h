@@ -3,15 +3,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QStringList>
 
-// tbftool's file names are bytes, carried as file_name.h carries them: a name that is not UTF-8 is
+// File names are bytes, carried as file_name.h carries them: a name that is not UTF-8 is
 // read and written under its own bytes, never under Qt's lossy decoding of it (QFile, QSaveFile).
 
-namespace tabulo::tool {
-
-// The command line, each argument decoded without loss.
-QStringList argumentsOf(int argc, char** argv);
+namespace tabulo::authoring {
 
 // Opens `name` for reading into `file`, which then owns the descriptor; false with the system's
 // reason in `reason`.
@@ -46,4 +42,4 @@ private:
     QString error_;
 };
 
-} // namespace tabulo::tool
+} // namespace tabulo::authoring

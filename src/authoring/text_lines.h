@@ -6,7 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace tabulo::tool {
+namespace tabulo::authoring {
 
 // Where the next line starts: past the line break of the line that holds `from`, or the end of `text`.
 qsizetype nextLineStart(QByteArrayView text, qsizetype from);
@@ -17,4 +17,4 @@ int lineAt(QByteArrayView text, qsizetype offset);
 // "line 12, column 7", the column counted in bytes from the line's start.
 QString lineColumn(QByteArrayView text, qsizetype offset);
 
-} // namespace tabulo::tool
+} // namespace tabulo::authoring

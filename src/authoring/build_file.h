@@ -1,0 +1,15 @@
+#pragma once
+
+// A table's bytes: the data file the viewer reads.
+
+#include "table_source.h"
+
+#include <QByteArray>
+
+namespace tabulo::authoring {
+
+// The complete 47,961-byte file, unread tails zero. Throws SourceFailure naming the record and the
+// field when a record does not fit its 219 bytes or a text has a character with no Windows-1252 form.
+QByteArray buildFile(const TableSource& table);
+
+} // namespace tabulo::authoring

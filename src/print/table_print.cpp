@@ -1,0 +1,151 @@
+#include "table_print.h"
+
+#include "cell_label.h"
+#include "frm_table.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
+#include <QSvgGenerator>
+#include <array>
+
+namespace tabulo::print {
+
+namespace {
+
+    constexpr qreal kPageMarginMm = 10;
+
+    // Dresses the live window for one drawing as the options ask, and undoes it afterwards, so that the
+    // window the viewer shows comes back as it was.
+    class Dressing {
+    public:
+        Dressing(FrmTable& table, const RenderOptions& options)
+            : table_(table)
+            , options_(options)
+        {
+            QWidget* client = table.mainWindow()->centralWidget();
+            if (options.whiteBackground) {
+                palette_ = client->palette();
+                QPalette white = palette_;
+                white.setColor(QPalette::Window, Qt::white);
+                client->setPalette(white);
+            }
+            if (options.blankCaptions) {
+                for (int i = 1; i <= kCellCount; ++i) {
+                    captions_.at(static_cast<std::size_t>(i)) = table.Elements(i)->caption();
+                    table.Elements(i)->setCaption({});
+                }
+                quickInfo_ = table.lblQuickInfo()->text();
+                table.lblQuickInfo()->clear();
+            }
+        }
+        ~Dressing()
+        {
+            if (options_.whiteBackground)
+                table_.mainWindow()->centralWidget()->setPalette(palette_);
+            if (options_.blankCaptions) {
+                for (int i = 1; i <= kCellCount; ++i)
+                    table_.Elements(i)->setCaption(captions_.at(static_cast<std::size_t>(i)));
+                table_.lblQuickInfo()->setText(quickInfo_);
+            }
+        }
+        Dressing(const Dressing&) = delete;
+        Dressing& operator=(const Dressing&) = delete;
+
+    private:
+        FrmTable& table_;
+        RenderOptions options_;
+        QPalette palette_;
+        std::array<QString, kCellCount + 1> captions_; // [0] unused
+        QString quickInfo_;
+    };
+
+} // namespace
+
+QPageLayout tablePageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+        QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm), QPageLayout::Millimeter);
+}
+
+QRectF placeOnPage(const QSizeF& table, const QRectF& paintRect)
+{
+    const qreal k = std::min(paintRect.width() / table.width(), paintRect.height() / table.height());
+    return { (paintRect.width() - table.width() * k) / 2, (paintRect.height() - table.height() * k) / 2,
+        table.width() * k, table.height() * k };
+}
+
+QImage renderWindow(FrmTable& table, qreal scale, const RenderOptions& options)
+{
+    const Dressing dressing(table, options);
+    QMainWindow* window = table.mainWindow();
+    QPixmap pixmap(window->size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    window->render(&pixmap);
+    return pixmap.toImage();
+}
+
+void drawClientArea(FrmTable& table, QPainter& painter, const RenderOptions& options)
+{
+    const Dressing dressing(table, options);
+    table.mainWindow()->centralWidget()->render(
+        &painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+QSizeF drawOnPage(
+    FrmTable& table, QPainter& painter, const QPageLayout& layout, int resolution, const RenderOptions& options)
+{
+    const QSizeF size = table.mainWindow()->centralWidget()->size();
+    const QRectF place = placeOnPage(size, layout.paintRectPixels(resolution));
+    const qreal k = place.width() / size.width();
+    const QTransform before = painter.worldTransform();
+    painter.translate(place.topLeft());
+    painter.scale(k, k);
+    drawClientArea(table, painter, options);
+    painter.setWorldTransform(before);
+    return place.size() * 25.4 / resolution;
+}
+
+QString writeSvg(FrmTable& table, QIODevice& out, const QString& description, const RenderOptions& options)
+{
+    // The widgets paint themselves onto the generator: text stays text, lines and fills stay shapes.
+    QWidget* client = table.mainWindow()->centralWidget();
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setSize(client->size());
+    svg.setViewBox(QRect(QPoint(), client->size()));
+    // Fonts in points come out at the size they have on the screen.
+    svg.setResolution(client->logicalDpiX());
+    svg.setTitle(FrmTable::kCaption);
+    svg.setDescription(description);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return QStringLiteral("cannot draw into an SVG");
+    drawClientArea(table, painter, options);
+    painter.end();
+    return {};
+}
+
+QString writePdf(FrmTable& table, QIODevice& out, const QString& creator, QSizeF& tableMm, const RenderOptions& options)
+{
+    QPdfWriter pdf(&out);
+    pdf.setTitle(FrmTable::kCaption);
+    pdf.setCreator(creator);
+    pdf.setPageLayout(tablePageLayout());
+    // At the screen's resolution a widget pixel is a device pixel and a point-sized font keeps its
+    // size against the widgets; the painter's scale then enlarges all of it alike, as vectors.
+    pdf.setResolution(table.mainWindow()->centralWidget()->logicalDpiX());
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return QStringLiteral("cannot draw into a PDF");
+    tableMm = drawOnPage(table, painter, pdf.pageLayout(), pdf.resolution(), options);
+    if (!painter.end())
+        return QStringLiteral("cannot finish the PDF");
+    return {};
+}
+
+} // namespace tabulo::print

@@ -1,0 +1,74 @@
+#include "report.h"
+
+#include "json_text.h"
+#include "table_source.h"
+
+namespace tabulo::tool {
+
+using namespace authoring;
+
+namespace {
+
+    QString formatRefusal(const Finding& f)
+    {
+        QString record = QString::number(f.record);
+        if (f.cell > 0)
+            record += QStringLiteral(" (cell %1; %2)").arg(f.cell).arg(gridPlace(f.cell));
+        else if (f.record == 1)
+            record += QStringLiteral(" (the header)");
+        else if (f.record <= 3)
+            record += QStringLiteral(" (file information)");
+        return QStringLiteral("  record: %1\n  field:  %2\n  offset: %3\n  found:  %4\n")
+            .arg(record, f.field)
+            .arg(f.offset)
+            .arg(f.message);
+    }
+
+    QString formatWarning(const Finding& f)
+    {
+        QString name = QStringLiteral("cell %1 (record %2; %3)").arg(f.cell).arg(f.record).arg(gridPlace(f.cell));
+        if (!f.caption.isEmpty())
+            name += QStringLiteral(" ") + QString::fromUtf8(json::string(f.caption));
+        return QStringLiteral("warning: %1: %2\n").arg(name, f.message);
+    }
+
+} // namespace
+
+ExitCode exitCodeOf(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Loads:
+        return ExitOk;
+    case Verdict::WrongHeader:
+        return ExitWrongHeader;
+    case Verdict::Refused:
+        break;
+    }
+    return ExitFormatFailure;
+}
+
+QString formatReport(const QString& path, const CheckReport& report)
+{
+    QString out;
+    if (report.verdict == Verdict::Loads) {
+        out += QStringLiteral("%1: loads; %2 of %3 cells visible; by-line \"%4\"\n")
+                   .arg(path)
+                   .arg(report.visibleCells)
+                   .arg(kCellCount)
+                   .arg(report.byLine);
+        for (const Finding& warning : report.warnings)
+            out += formatWarning(warning);
+        if (!report.warnings.isEmpty())
+            out += QStringLiteral("%1: %2 warning(s)\n").arg(path).arg(report.warnings.size());
+        return out;
+    }
+    out += QStringLiteral("%1: refused: \"%2\"\n").arg(path, report.message);
+    if (report.refusal)
+        out += formatRefusal(*report.refusal);
+    else
+        out += QStringLiteral(
+            "  the place could not be found: the file may have changed, or the device failed to read it\n");
+    return out;
+}
+
+} // namespace tabulo::tool
