@@ -1,6 +1,7 @@
 #include "csv_source.h"
 
 #include "build_file.h"
+#include "grid_geometry.h"
 #include "json_text.h"
 #include "stored_color.h"
 #include "text_lines.h"
@@ -66,7 +67,7 @@ namespace {
     QString rowPlace(int record)
     {
         return record < kFirstElementRecord ? QStringLiteral("record %1").arg(record)
-                                            : gridPlace(record - kFirstElementRecord + 1);
+                                            : placeName(record - kFirstElementRecord + 1);
     }
 
     // "cell 26 (record 29)", "file info 2 (record 2)", "header (record 1)"

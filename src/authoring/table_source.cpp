@@ -13,9 +13,6 @@ namespace tabulo::authoring {
 
 namespace {
 
-    constexpr int kColumns = 18;
-    constexpr int kFirstTopRowCell = 199;
-
     int floatPayloadSize(VarType t) { return t == VarType::Single ? 4 : 8; }
 
     // JSON numbers cannot carry NaN, the infinities or negative zero.
@@ -153,16 +150,6 @@ SourceValue integerValue(VarType type, qint64 v, const QString& where)
 }
 
 QString cellPlace(int cell) { return QStringLiteral("cell %1 (record %2)").arg(cell).arg(recordOfCell(cell)); }
-
-QString gridPlace(int cell)
-{
-    if (cell >= kFirstTopRowCell)
-        return QStringLiteral("top row, column %1").arg(cell - kFirstTopRowCell + 1);
-    // Grid rows run right to left: cell 1 is the rightmost cell of row 1.
-    const int row = (cell - 1) / kColumns + 1;
-    const int column = kColumns - (cell - 1) % kColumns;
-    return QStringLiteral("grid row %1, column %2").arg(row).arg(column);
-}
 
 QByteArray readDataFile(const QString& path)
 {

@@ -53,8 +53,6 @@ public:
 inline int recordOfCell(int cell) { return cell + kFirstElementRecord - 1; }
 // "cell 26 (record 29)"
 QString cellPlace(int cell);
-// "grid row 2, column 11" (columns 1 to 18 from the left) or "top row, column 5"
-QString gridPlace(int cell);
 
 // A source bigger than this is refused without being parsed, and a reader need read no further: a complete
 // table's source takes about 60 kB.

@@ -1,6 +1,7 @@
 #include "dump.h"
 
 #include "check.h"
+#include "grid_geometry.h"
 #include "json_text.h"
 #include "stored_color.h"
 #include "table_source.h"
@@ -105,7 +106,7 @@ QString dumpText(const QString& path, const QByteArray& bytes, bool& failed)
 
     for (int cell = 1; cell <= kCellCount; ++cell) {
         const int record = recordOfCell(cell);
-        out += QStringLiteral("\nCell %1, record %2, %3\n").arg(cell).arg(record).arg(gridPlace(cell));
+        out += QStringLiteral("\nCell %1, record %2, %3\n").arg(cell).arg(record).arg(placeName(cell));
         try {
             const ElementRecord r = image.readElement(record);
             out += QStringLiteral("  Hidden          %1\n").arg(hiddenText(r.Hidden));

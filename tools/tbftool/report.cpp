@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "grid_geometry.h"
 #include "json_text.h"
 #include "table_source.h"
 
@@ -13,7 +14,7 @@ namespace {
     {
         QString record = QString::number(f.record);
         if (f.cell > 0)
-            record += QStringLiteral(" (cell %1; %2)").arg(f.cell).arg(gridPlace(f.cell));
+            record += QStringLiteral(" (cell %1; %2)").arg(f.cell).arg(placeName(f.cell));
         else if (f.record == 1)
             record += QStringLiteral(" (the header)");
         else if (f.record <= 3)
@@ -26,7 +27,7 @@ namespace {
 
     QString formatWarning(const Finding& f)
     {
-        QString name = QStringLiteral("cell %1 (record %2; %3)").arg(f.cell).arg(f.record).arg(gridPlace(f.cell));
+        QString name = QStringLiteral("cell %1 (record %2; %3)").arg(f.cell).arg(f.record).arg(placeName(f.cell));
         if (!f.caption.isEmpty())
             name += QStringLiteral(" ") + QString::fromUtf8(json::string(f.caption));
         return QStringLiteral("warning: %1: %2\n").arg(name, f.message);
