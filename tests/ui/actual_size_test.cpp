@@ -25,7 +25,7 @@ namespace {
             });
             file.editCell(7, [](ElementRecord& r) { r.Hidden = True; });
             w.startWith(&file);
-            w.moveOnto(26);
+            w.moveOntoAgain(26);
             QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
             QApplication::sendEvent(w.table.mainWindow(), &right);
             Windows::settle();
@@ -56,6 +56,17 @@ namespace {
     TEST(ActualSize, BothWindowsMatchTheirReferencePixelForPixel)
     {
         Shown s;
+        expectSameAsReference(s.table(), QStringLiteral("table_100"));
+        expectSameAsReference(s.properties(), QStringLiteral("properties_100"));
+    }
+
+    TEST(ActualSize, AfterZoomingInAndBackTheWindowsMatchTheReferenceAgain)
+    {
+        Shown s;
+        for (const int step : { 200, 400, 125, 100 }) {
+            s.w.table.setZoom(step);
+            Windows::settle();
+        }
         expectSameAsReference(s.table(), QStringLiteral("table_100"));
         expectSameAsReference(s.properties(), QStringLiteral("properties_100"));
     }
