@@ -1,5 +1,5 @@
 // RefreshTable on the real 216 cells followed by ShowElement(1): the work of every successful load
-// apart from reading the file; and the hover rule. Run headless: QT_QPA_PLATFORM=offscreen
+// apart from reading the file; the hover rule; and a zoom step. Run headless: QT_QPA_PLATFORM=offscreen
 // build/bench_ui. Run under an X server with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and an accessibility
 // bus, it measures the same work with a screen reader's bridge listening.
 #include "fixture_writer.h"
@@ -9,6 +9,8 @@
 #include "recording_targets.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -80,6 +82,26 @@ void BM_Hover(benchmark::State& state)
         w.table.Elements_MouseMove((pass++ % 2) ? 60 : 61);
 }
 BENCHMARK(BM_Hover)->Unit(benchmark::kMicrosecond);
+
+// One zoom step of the table and properties windows, there and back: every control placed and sized
+// anew, the fonts of the new size, and both windows repainted. The argument is the step zoomed to,
+// from the step below it.
+void BM_ZoomStep(benchmark::State& state)
+{
+    const test::TbfBuilder file;
+    ShownWindows w(&file);
+    const int to = static_cast<int>(state.range(0));
+    const int from = *std::prev(std::find(kZoomSteps.begin(), kZoomSteps.end(), to));
+    bool in = false;
+    for (auto _ : state) {
+        in = !in;
+        w.table.setZoom(in ? to : from);
+        QApplication::processEvents(); // the layout and resize events that the step posts
+        w.table.mainWindow()->repaint();
+        w.properties.widget()->repaint();
+    }
+}
+BENCHMARK(BM_ZoomStep)->Arg(125)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

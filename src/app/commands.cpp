@@ -8,15 +8,19 @@
 
 namespace tabulo {
 
-void OpenElementFile(FrmTable& table, ModElements& module)
+void OpenElementFile(ModElements& module, const std::function<QString()>& name)
 {
     try {
-        // The dialog belongs to the table window, as its control.
-        const QString name = table.CommonDialog().showOpen(table.mainWindow());
-        module.LoadElementFile(name);
+        module.LoadElementFile(name());
     } catch (const std::exception&) {
         // Nothing was read yet, so there is nothing to tell and nothing to undo.
     }
+}
+
+void OpenElementFile(FrmTable& table, ModElements& module)
+{
+    // The dialog belongs to the table window, as its control.
+    OpenElementFile(module, [&table] { return table.CommonDialog().showOpen(table.mainWindow()); });
 }
 
 } // namespace tabulo

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 namespace tabulo {
 
 class FrmTable;
@@ -9,5 +13,9 @@ class ModElements;
 // the loader has opened the file (a cancelled dialog, an empty name, a file that cannot be opened)
 // ends it silently; the loader reports everything after that itself.
 void OpenElementFile(FrmTable& table, ModElements& module);
+
+// The same command with the file's name from `name` instead of the dialog: a file dropped on the
+// table window loads exactly as a file chosen in the dialog.
+void OpenElementFile(ModElements& module, const std::function<QString()>& name);
 
 } // namespace tabulo

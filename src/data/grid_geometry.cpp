@@ -28,13 +28,25 @@ int cellAtPlace(CellPlace place)
     return (place.row - 1) * kGridColumns + (kGridColumns - place.column);
 }
 
-QRect cellRect(int index)
+int scaledPixels(int pixels, int percent) { return qRound(pixels * percent / 100.0); }
+
+QRect scaledRect(const QRect& rect, int percent)
+{
+    if (percent == kActualSize)
+        return rect;
+    return { QPoint(scaledPixels(rect.left(), percent), scaledPixels(rect.top(), percent)),
+        QPoint(scaledPixels(rect.right(), percent), scaledPixels(rect.bottom(), percent)) };
+}
+
+QSize scaledSize(QSize size, int percent) { return scaledRect(QRect(QPoint(0, 0), size), percent).size(); }
+
+QRect cellRect(int index, int percent)
 {
     const CellPlace place = placeOfCell(index);
     const int left = kMargin + kPitchX * place.column;
     if (place.row == 0)
-        return { left, kMargin, kCellWidth, kTopRowHeight };
-    return { left, kGridTop + kPitchY * (place.row - 1), kCellWidth, kCellHeight };
+        return scaledRect({ left, kMargin, kCellWidth, kTopRowHeight }, percent);
+    return scaledRect({ left, kGridTop + kPitchY * (place.row - 1), kCellWidth, kCellHeight }, percent);
 }
 
 QString placeName(int index)

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
+
 namespace tabulo {
 
 // Where a cell stands on the screen: row 0 is the top row, rows 1 to 11 the grid rows; columns run
@@ -26,9 +28,20 @@ CellPlace placeOfCell(int index);
 // The cell at a place, or 0 when the place lies outside the grid.
 int cellAtPlace(CellPlace place);
 
-// A cell's rectangle in the table window's client area, in pixels at 96 dots per inch. Neighbours
-// share their one-pixel border; the top row is shallower than the grid rows.
-QRect cellRect(int index);
+// The zoom of the table and properties windows, in per cent of actual size.
+inline constexpr int kActualSize = 100;
+inline constexpr std::array<int, 8> kZoomSteps { 100, 125, 150, 175, 200, 250, 300, 400 };
+
+// A layout's pixels at a zoom. A rectangle is scaled edge by edge, not by its size, so that two
+// rectangles sharing a pixel line at actual size share exactly one at every zoom, and a margin
+// stays the same on both sides; a size is that of a rectangle at the origin.
+int scaledPixels(int pixels, int percent);
+QRect scaledRect(const QRect& rect, int percent);
+QSize scaledSize(QSize size, int percent);
+
+// A cell's rectangle in the table window's client area, in pixels at 96 dots per inch, at a zoom.
+// Neighbours share their one-pixel border; the top row is shallower than the grid rows.
+QRect cellRect(int index, int percent = kActualSize);
 
 // The place as authors read it, columns counted from 1 at the left: "grid row 2, column 11",
 // "top row, column 5".

@@ -105,4 +105,16 @@ QFont fittedDefaultFont(const QStringList& samples, int maxWidth, int maxHeight)
     return font;
 }
 
+QFont zoomedFont(const QFont& font, int percent)
+{
+    if (percent == 100)
+        return font;
+    QFont zoomed = font;
+    if (font.pointSizeF() > 0)
+        zoomed.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    else
+        zoomed.setPixelSize(qRound(font.pixelSize() * percent / 100.0));
+    return zoomed;
+}
+
 } // namespace tabulo

@@ -10,4 +10,7 @@ namespace tabulo {
 // for a line to fit `maxHeight` pixels.
 QFont fittedDefaultFont(const QStringList& samples, int maxWidth, int maxHeight);
 
+// `font` at `percent` of its size: a real font of that size, so text stays crisp at any zoom.
+QFont zoomedFont(const QFont& font, int percent);
+
 } // namespace tabulo

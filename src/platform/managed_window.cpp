@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QScreen>
 #include <QWindow>
 
 namespace tabulo {
@@ -162,6 +163,7 @@ void ManagedWindow::unload()
     unloading_ = true;
     waitingForOwner_ = false;
     restoreOnReturn_ = false;
+    placed_.reset();
     emit unloading();
     onUnload(); // the window still exists while its handler runs
     QWidget* w = widget_.data();
@@ -176,6 +178,37 @@ void ManagedWindow::unload()
     // Deferred: unload may run inside one of the window's own event handlers.
     w->deleteLater();
     unloading_ = false;
+}
+
+QMargins ManagedWindow::frameMargins() const
+{
+    if (!isLoaded())
+        return {};
+    const QRect inner = widget_->geometry();
+    const QRect outer = widget_->frameGeometry();
+    return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom() };
+}
+
+void ManagedWindow::resizeInPlace(QSize size)
+{
+    const QPoint now = widget_->geometry().topLeft();
+    if (!placed_ || now != *placed_)
+        home_ = now; // first put here by the window itself, or moved by the user since
+    QRect target(home_, size);
+    if (const QScreen* screen = widget_->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect outer = target.marginsAdded(frameMargins());
+        // Right and bottom first, then left and top: a window larger than the screen keeps its
+        // top-left corner on it.
+        QPoint shift(qMin(0, available.right() - outer.right()), qMin(0, available.bottom() - outer.bottom()));
+        shift.rx() = qMax(shift.x(), available.left() - outer.left());
+        shift.ry() = qMax(shift.y(), available.top() - outer.top());
+        target.translate(shift);
+    }
+    widget_->setFixedSize(size);
+    widget_->setGeometry(target);
+    placed_ = target.topLeft();
 }
 
 void ManagedWindow::setFocus()

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace tabulo {
 
 class ManagedWindow;
@@ -88,6 +90,12 @@ protected:
     virtual void onLostFocus() { }
 
     WindowManager& manager() const { return manager_; }
+    // Gives the loaded window a new fixed size (its area inside the frame). Its top-left corner stays
+    // where it was last put, or where the user has moved it since, moved in just far enough for the
+    // whole window, frame included, to lie on its screen.
+    void resizeInPlace(QSize size);
+    // The size of the window's frame around its area, as the desktop draws it (none before it is shown).
+    QMargins frameMargins() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -107,6 +115,8 @@ private:
     bool unloading_ = false;
     bool waitingForOwner_ = false; // shown while its owner was not yet on the screen
     bool restoreOnReturn_ = false; // shown minimised while another application was active
+    QPoint home_; // where resizeInPlace keeps the top-left corner
+    std::optional<QPoint> placed_; // where resizeInPlace last put it
 };
 
 } // namespace tabulo

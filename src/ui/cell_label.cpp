@@ -1,6 +1,7 @@
 #include "cell_label.h"
 
 #include "contrast.h"
+#include "grid_geometry.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -106,6 +107,14 @@ void CellLabel::setKeyboardFrame(bool on)
     update();
 }
 
+void CellLabel::setZoom(int percent)
+{
+    if (percent == zoom_)
+        return;
+    zoom_ = percent;
+    update();
+}
+
 QColor CellLabel::frameColorOn(const QColor& back)
 {
     const Rgb b { back.red(), back.green(), back.blue() };
@@ -126,13 +135,15 @@ void CellLabel::paintEvent(QPaintEvent*)
     p.setClipRect(r.adjusted(1, 1, -1, -1));
     p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
     if (keyboardFrame_) {
-        // Two pixels wide, just inside the border: it scales with the display, and the colour
-        // keeps at least 4.5 : 1 against any background.
-        QPen frame(frameColorOn(back_), 2);
+        // Two pixels wide at actual size, just inside the border: it scales with the display and the
+        // zoom, and the colour keeps at least 4.5 : 1 against any background. The pen runs along the
+        // middle of the band, so that the band covers whole pixels.
+        const qreal width = scaledPixels(2, zoom_);
+        QPen frame(frameColorOn(back_), width);
         frame.setJoinStyle(Qt::MiterJoin);
         p.setPen(frame);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(2, 2, r.width() - 4, r.height() - 4));
+        p.drawRect(QRectF(1 + width / 2, 1 + width / 2, r.width() - 2 - width, r.height() - 2 - width));
     }
 }
 

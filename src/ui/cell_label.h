@@ -32,6 +32,8 @@ public:
     void setBackColor(const QColor& color);
     void setForeColor(const QColor& color);
     void setKeyboardFrame(bool on);
+    // The table's zoom in per cent: the focus frame widens with it; the border stays one line.
+    void setZoom(int percent);
     // Gives or takes the accessibility focus; giving it raises a focus event even when the cell holds
     // it already, so that a screen reader comes back to the cell.
     void setAccessibleFocus(bool on);
@@ -55,6 +57,7 @@ private:
     QColor fore_;
     bool keyboardFrame_ = false;
     bool accessibleFocus_ = false;
+    int zoom_ = 100;
 };
 
 } // namespace tabulo

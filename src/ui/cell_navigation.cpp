@@ -2,6 +2,9 @@
 
 #include "records.h"
 
+#include <QRegularExpression>
+
+#include <array>
 #include <cstdlib>
 
 namespace tabulo {
@@ -73,6 +76,36 @@ int cellInDirection(int from, CellMove move, const std::function<bool(int)>& vis
     if (move == CellMove::Down)
         return cellInNextRow(start, +1, visible);
     return cellInRow(start, move, visible);
+}
+
+int cellMatching(
+    int from, const QString& text, bool includeFrom, const std::function<std::optional<CellTexts>(int)>& shown)
+{
+    if (text.isEmpty())
+        return 0;
+    const QRegularExpression word(QStringLiteral("(^|\\W)%1(\\W|$)").arg(QRegularExpression::escape(text)),
+        QRegularExpression::CaseInsensitiveOption);
+    const std::array<std::function<bool(const CellTexts&)>, 3> tiers {
+        [&](const CellTexts& t) { return t.caption.startsWith(text, Qt::CaseInsensitive); },
+        [&](const CellTexts& t) { return t.quickInfo.startsWith(text, Qt::CaseInsensitive); },
+        [&](const CellTexts& t) { return word.match(t.quickInfo).hasMatch(); },
+    };
+    // Reading order numbers the places row by row; `from` may be 0 (no cell), which starts at the top.
+    constexpr int kPlaces = kGridRows * kGridColumns;
+    const CellPlace start = from != 0 ? placeOfCell(from) : CellPlace {};
+    const int first = start.row * kGridColumns + start.column + (includeFrom || from == 0 ? 0 : 1);
+    std::array<std::optional<CellTexts>, kPlaces> texts;
+    for (int k = 0; k < kPlaces; ++k)
+        texts.at(static_cast<std::size_t>(k)) = shown(cellAtPlace({ k / kGridColumns, k % kGridColumns }));
+    for (const auto& matches : tiers) {
+        for (int step = 0; step < kPlaces; ++step) {
+            const int k = (first + step) % kPlaces;
+            const auto& t = texts.at(static_cast<std::size_t>(k));
+            if (t && matches(*t))
+                return cellAtPlace({ k / kGridColumns, k % kGridColumns });
+        }
+    }
+    return 0;
 }
 
 } // namespace tabulo

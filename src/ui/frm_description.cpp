@@ -2,6 +2,8 @@
 
 #include "fixed_dialog.h"
 #include "fonts.h"
+#include "frm_table.h"
+#include "grid_geometry.h"
 #include "hidden_from_readers.h"
 #include "mod_elements.h"
 
@@ -44,34 +46,62 @@ FrmDescription::FrmDescription(WindowManager& manager, QObject* parent)
 {
 }
 
-void FrmDescription::attach(ModElements& module, ManagedWindow& table, ManagedWindow* about)
+void FrmDescription::attach(ModElements& module, FrmTable& table, ManagedWindow* about)
 {
     module_ = &module;
     table_ = &table;
     about_ = about;
     setOwner(table);
+    zoom_ = table.zoom();
+    connect(&table, &FrmTable::zoomChanged, this, &FrmDescription::setZoom);
+}
+
+void FrmDescription::setZoom(int percent)
+{
+    if (percent == zoom_)
+        return;
+    zoom_ = percent;
+    // A window that is not loaded comes up at the zoom when it is next loaded.
+    if (!isLoaded())
+        return;
+    layOut(loadedWidget());
+    resizeInPlace(scaledSize(kClientArea.size(), zoom_));
+}
+
+void FrmDescription::layOut(QWidget* window)
+{
+    // The layout at actual size, scaled; real fonts of the scaled size.
+    window->setFont(zoomedFont(font_, zoom_));
+    for (int i = 1; i <= kPropertyRows; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        const int top = kRowTop + kRowPitch * (i - 1);
+        topics_.at(slot)->setGeometry(scaledRect(kTopicRect.translated(0, top), zoom_));
+        const QRect entry = i == kCommentsRow ? QRect(kEntryRect.left(), top, kEntryRect.width(), kCommentsHeight)
+                                              : kEntryRect.translated(0, top);
+        entries_.at(slot)->setGeometry(scaledRect(entry, zoom_));
+    }
+    byLine_->setGeometry(scaledRect(kByLineRect, zoom_));
+    nasty_->setGeometry(scaledRect(kNastyRect, zoom_));
 }
 
 QWidget* FrmDescription::createWidget()
 {
     // A tool window: fixed dialog frame, close box, no task-bar button; it belongs to the table
     // window (attach).
-    auto* window = new FixedDialog(Qt::Tool, kClientArea.size(), kClientArea.topLeft());
+    auto* window = new FixedDialog(Qt::Tool, scaledSize(kClientArea.size(), zoom_), kClientArea.topLeft());
     window->setWindowTitle(kCaption);
     QStringList captions;
     for (const QString& topic : kPropertyTopics)
         captions << topic + QStringLiteral(" :");
     // The labels start 8 pixels left of the window: a caption must fit the 128 pixels left of their
     // right edge.
-    window->setFont(fittedDefaultFont(captions, kTopicRect.right(), kTopicRect.height()));
+    font_ = fittedDefaultFont(captions, kTopicRect.right(), kTopicRect.height());
 
     for (int i = 1; i <= kPropertyRows; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        const int top = kRowTop + kRowPitch * (i - 1);
 
         auto* topic = new QLabel(window);
         topic->setObjectName(QStringLiteral("lblDataTopic_%1").arg(i));
-        topic->setGeometry(kTopicRect.translated(0, top));
         topic->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         topic->setTextFormat(Qt::PlainText);
         topics_.at(slot) = topic;
@@ -79,7 +109,6 @@ QWidget* FrmDescription::createWidget()
         QWidget* entry = nullptr;
         if (i == kCommentsRow) {
             auto* box = new QPlainTextEdit(window);
-            box->setGeometry(kEntryRect.left(), top, kEntryRect.width(), kCommentsHeight);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -87,7 +116,6 @@ QWidget* FrmDescription::createWidget()
             entry = box;
         } else {
             auto* box = new QLineEdit(window);
-            box->setGeometry(kEntryRect.translated(0, top));
             box->setReadOnly(true);
             entry = box;
         }
@@ -106,13 +134,11 @@ QWidget* FrmDescription::createWidget()
 
     byLine_ = new QLabel(kInitialByLine, window);
     byLine_->setObjectName(QStringLiteral("lblByLine"));
-    byLine_->setGeometry(kByLineRect);
     byLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     byLine_->setTextFormat(Qt::PlainText);
 
     nasty_ = new QTextEdit(window);
     nasty_->setObjectName(QStringLiteral("txtNasty"));
-    nasty_->setGeometry(kNastyRect);
     nasty_->setAcceptRichText(false);
     nasty_->setFocusPolicy(Qt::StrongFocus);
     // It only holds the keyboard focus: a screen reader would announce an empty, unnamed text box.
@@ -127,6 +153,7 @@ QWidget* FrmDescription::createWidget()
     for (std::size_t k = 1; k < byTabIndex.size(); ++k)
         QWidget::setTabOrder(byTabIndex.at(k - 1), byTabIndex.at(k));
     QWidget::setTabOrder(byTabIndex.back(), nasty_);
+    layOut(window);
     return window;
 }
 

@@ -4,6 +4,7 @@
 #include "managed_window.h"
 #include "records.h"
 
+#include <QFont>
 #include <QRect>
 #include <array>
 
@@ -14,6 +15,7 @@ class QTextEdit;
 
 namespace tabulo {
 
+class FrmTable;
 class ModElements;
 
 // The properties window: eight labelled rows and a by-line. A pure display that never keeps the
@@ -30,8 +32,12 @@ public:
     explicit FrmDescription(WindowManager& manager, QObject* parent = nullptr);
 
     // `table` and `about` receive the activation; `about` may be null while there is no About window.
-    // The window belongs to `table`.
-    void attach(ModElements& module, ManagedWindow& table, ManagedWindow* about);
+    // The window belongs to `table` and follows its zoom.
+    void attach(ModElements& module, FrmTable& table, ManagedWindow* about);
+
+    // In per cent of actual size, one of kZoomSteps; the table window sets it.
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
 
     // Controls; each touch loads the window.
     QLabel* lblDataTopic(int row);
@@ -61,6 +67,8 @@ protected:
 
 private:
     static void writeEntry(QWidget* entry, const QString& text);
+    // Places and sizes every control and the font for the current zoom.
+    void layOut(QWidget* window);
 
     ModElements* module_ = nullptr;
     ManagedWindow* table_ = nullptr;
@@ -69,6 +77,8 @@ private:
     std::array<QWidget*, kPropertyRows + 1> entries_ {};
     QLabel* byLine_ = nullptr;
     QTextEdit* nasty_ = nullptr;
+    QFont font_; // the window's font at actual size
+    int zoom_ = 100;
 };
 
 } // namespace tabulo

@@ -14,16 +14,25 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <optional>
 
 namespace tabulo {
 
 FrmTable::FrmTable(WindowManager& manager, QObject* parent)
     : ManagedWindow(manager, parent)
     , beep_(&QApplication::beep)
+    , clock_([this] { return steady_.elapsed(); })
 {
+    steady_.start();
 }
 
-QRect FrmTable::cellGeometry(int index) { return cellRect(index); }
+QRect FrmTable::cellGeometry(int index, int percent) { return cellRect(index, percent); }
 
 QWidget* FrmTable::createWidget()
 {
@@ -34,14 +43,14 @@ QWidget* FrmTable::createWidget()
     window_->setWindowIcon(programIcon());
 
     auto* client = new QWidget(window_);
+    client_ = client;
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(kClientArea.size());
     QPalette pal = client->palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(kBackground));
     client->setPalette(pal);
     client->setAutoFillBackground(true);
     // The top row and the quick-info line are 17 pixels high, 15 inside a cell's border.
-    client->setFont(fittedDefaultFont({}, kClientArea.width(), cellRect(kFirstTopRowCell).height() - 2));
+    clientFont_ = fittedDefaultFont({}, kClientArea.width(), cellRect(kFirstTopRowCell).height() - 2);
     window_->setCentralWidget(client);
 
     // The cells sit in a grid of their own, which screen readers see as a table; it lies over the
@@ -50,17 +59,15 @@ QWidget* FrmTable::createWidget()
     grid_ = new ElementGrid(client);
     grid_->setObjectName(QStringLiteral("grdElements"));
     grid_->setAccessibleName(QStringLiteral("Periodic Table of Elements"));
-    grid_->setGeometry(0, 0, kClientArea.width(), kQuickInfoGeometry.top());
 
     // Below the client area, where it is never seen: what Enter has a screen reader speak.
     announcer_ = new Announcer(client);
     announcer_->setObjectName(QStringLiteral("ntfProperties"));
-    announcer_->setGeometry(0, kClientArea.height(), 1, 1);
     announcer_->hide();
 
-    QFont gridFont(QStringLiteral("Times New Roman"));
-    gridFont.setPointSize(12);
-    gridFont.setWeight(QFont::Normal);
+    gridFont_ = QFont(QStringLiteral("Times New Roman"));
+    gridFont_.setPointSize(12);
+    gridFont_.setWeight(QFont::Normal);
 
     // Cells created 216 down to 1: later siblings stack above earlier ones, so the shared border
     // pixels always resolve the same way. The quick-info line comes in its turn between the top row
@@ -69,15 +76,11 @@ QWidget* FrmTable::createWidget()
         if (i == kFirstTopRowCell - 1) {
             quickInfo_ = new QLabel(client);
             quickInfo_->setObjectName(QStringLiteral("lblQuickInfo"));
-            quickInfo_->setGeometry(kQuickInfoGeometry);
             quickInfo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             quickInfo_->setTextFormat(Qt::PlainText); // file content is never markup
         }
         auto* cell = new CellLabel(i, grid_);
         cell->setObjectName(QStringLiteral("Elements_%1").arg(i));
-        cell->setGeometry(cellGeometry(i));
-        if (i < kFirstTopRowCell)
-            cell->setFont(gridFont);
         connect(cell, &CellLabel::mouseMoved, this, &FrmTable::Elements_MouseMove);
         elements_.at(static_cast<std::size_t>(i)) = cell;
     }
@@ -112,17 +115,152 @@ QWidget* FrmTable::createWidget()
     connect(controls_, &QMenu::aboutToHide, this, &FrmTable::returnAccessibleFocusLater);
     window_->menuBar()->installEventFilter(this);
 
-    const int menuHeight = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
-    window_->setFixedSize(kClientArea.width(), kClientArea.height() + menuHeight);
-    window_->setGeometry(
-        kClientArea.x(), kClientArea.y() - menuHeight, kClientArea.width(), kClientArea.height() + menuHeight);
+    // Files dropped anywhere on the window; the cells take none themselves.
+    window_->setAcceptDrops(true);
+    // Ctrl with the wheel zooms over any part of the window. Watched at each control, as a wheel
+    // turned by the program (a test, an accessibility tool) is not passed on to the parents.
+    client->installEventFilter(this);
+    for (QWidget* control : client->findChildren<QWidget*>())
+        control->installEventFilter(this);
+
+    layOut();
+    const QSize size = windowSize();
+    const int menuHeight = size.height() - client->height();
+    window_->setFixedSize(size);
+    window_->setGeometry(kClientArea.x(), kClientArea.y() - menuHeight, size.width(), size.height());
     return window_;
+}
+
+void FrmTable::layOut()
+{
+    // Every place and size comes from the layout at actual size, scaled; the fonts are real fonts of
+    // the scaled size, so text is drawn anew rather than magnified. The menu bar, like the title bar,
+    // belongs to the frame and keeps its size.
+    const int z = zoom_;
+    client_->setFixedSize(scaledSize(kClientArea.size(), z));
+    client_->setFont(zoomedFont(clientFont_, z));
+    grid_->setGeometry(scaledRect({ 0, 0, kClientArea.width(), kQuickInfoGeometry.top() }, z));
+    announcer_->setGeometry(0, client_->height(), 1, 1);
+    quickInfo_->setGeometry(scaledRect(kQuickInfoGeometry, z));
+    const QFont gridFont = zoomedFont(gridFont_, z);
+    for (int i = 1; i <= kCellCount; ++i) {
+        CellLabel* cell = elements_.at(static_cast<std::size_t>(i));
+        cell->setGeometry(cellGeometry(i, z));
+        if (i < kFirstTopRowCell)
+            cell->setFont(gridFont);
+        cell->setZoom(z);
+    }
+}
+
+QSize FrmTable::windowSize() const
+{
+    const int menuHeight = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
+    const QSize client = scaledSize(kClientArea.size(), zoom_);
+    return { client.width(), client.height() + menuHeight };
+}
+
+void FrmTable::setZoom(int percent)
+{
+    if (percent == zoom_ || std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) == kZoomSteps.end())
+        return;
+    zoom_ = percent;
+    if (window_) {
+        layOut();
+        resizeInPlace(windowSize());
+    }
+    emit zoomChanged(zoom_);
+}
+
+int FrmTable::largestZoom() const
+{
+    const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
+    if (!window_ || !screen)
+        return kActualSize;
+    // The table window is the larger of the two in both directions: where it fits, so does the
+    // properties window.
+    const QSize available = screen->availableGeometry().size();
+    const QMargins frame = frameMargins();
+    const int menuHeight = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
+    int largest = kActualSize;
+    for (const int step : kZoomSteps) {
+        const QSize client = scaledSize(kClientArea.size(), step);
+        const QSize outer = client.grownBy(frame) + QSize(0, menuHeight);
+        if (outer.width() <= available.width() && outer.height() <= available.height())
+            largest = step;
+    }
+    return largest;
+}
+
+void FrmTable::zoomIn()
+{
+    const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
+    if (next != kZoomSteps.end() && *next <= largestZoom())
+        setZoom(*next);
+}
+
+void FrmTable::zoomOut()
+{
+    const auto at = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
+    if (at != kZoomSteps.begin())
+        setZoom(*std::prev(at));
+}
+
+bool FrmTable::zoomKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::ControlModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: // Shift with = on most layouts, or the keypad's
+        zoomIn();
+        return true;
+    case Qt::Key_Minus:
+        zoomOut();
+        return true;
+    case Qt::Key_0:
+        zoomToActualSize();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString FrmTable::droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return {};
+    return urls.front().toLocalFile();
+}
+
+bool FrmTable::dropEvent(QEvent* event)
+{
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString name = droppedFile(drop->mimeData());
+    if (name.isEmpty()) {
+        drop->ignore();
+        return true;
+    }
+    drop->acceptProposedAction();
+    if (event->type() == QEvent::Drop && dropHandler_) {
+        // After the drop has ended: the load may show a message box, which must not hold up the
+        // application that the file came from.
+        QMetaObject::invokeMethod(
+            this, [this, name] { dropHandler_(name); }, Qt::QueuedConnection);
+    }
+    return true;
 }
 
 void FrmTable::forgetControls()
 {
     elements_.fill(nullptr);
     quickInfo_ = nullptr;
+    client_ = nullptr;
+    findText_.clear();
+    wheelDelta_ = 0;
     grid_ = nullptr;
     announcer_ = nullptr;
     keyboardCell_ = 0;
@@ -259,9 +397,42 @@ void FrmTable::Elements_KeyDown(CellMove move)
         beep_(); // the edge: nothing to go to
         return;
     }
-    hover(target);
-    setKeyboardCell(target);
-    setFocusCell(target);
+    goTo(target);
+}
+
+void FrmTable::goTo(int index)
+{
+    hover(index);
+    setKeyboardCell(index);
+    setFocusCell(index);
+}
+
+void FrmTable::Elements_Find(QChar key)
+{
+    if (module_->AboutShown != 0)
+        return;
+    constexpr qint64 kPause = 1000;
+    const qint64 now = clock_();
+    if (now - lastFindKey_ >= kPause)
+        findText_.clear();
+    lastFindKey_ = now;
+    findText_ += key;
+    // A text grown by a key may still match the current cell; one letter, or the same letter
+    // again, goes on to the next match.
+    const bool repeated = findText_.count(findText_.front()) == findText_.size();
+    const QString text = repeated ? QString(findText_.front()) : findText_;
+    const int target
+        = cellMatching(module_->CurrentElement, text, !repeated, [this](int i) -> std::optional<CellTexts> {
+              const CellLabel* cell = Elements(i);
+              if (cell->isHidden())
+                  return std::nullopt;
+              return CellTexts { cell->caption(), cell->description() };
+          });
+    if (target == 0) {
+        beep_();
+        return;
+    }
+    goTo(target);
 }
 
 void FrmTable::Elements_ReadProperties()
@@ -330,8 +501,32 @@ bool FrmTable::eventFilter(QObject* watched, QEvent* event)
         returnAccessibleFocusLater();
     if (window_ && watched == window_->menuBar() && event->type() == QEvent::KeyPress)
         returnAccessibleFocusLater(); // Escape or Alt may have left the menu bar
+    if (watched == loadedWidget()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return dropEvent(event);
+        default:
+            break;
+        }
+    }
+    if (event->type() == QEvent::Wheel && window_
+        && static_cast<QWheelEvent*>(event)->modifiers() == Qt::ControlModifier
+        && (watched == window_ || window_->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
+        constexpr int kNotch = 120; // one step per notch; a fine wheel's turns add up to one
+        wheelDelta_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        for (; wheelDelta_ >= kNotch; wheelDelta_ -= kNotch)
+            zoomIn();
+        for (; wheelDelta_ <= -kNotch; wheelDelta_ += kNotch)
+            zoomOut();
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && watched == loadedWidget()) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (zoomKey(*key))
+            return true;
         // No control of this window takes the focus, so its keys arrive at the window itself.
         if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             static constexpr std::pair<int, CellMove> kKeys[] = {
@@ -352,6 +547,12 @@ bool FrmTable::eventFilter(QObject* watched, QEvent* event)
                 Elements_ReadProperties();
                 return true;
             }
+        }
+        const QString typed = key->text();
+        if ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier && typed.size() == 1
+            && typed.front().isLetterOrNumber()) {
+            Elements_Find(typed.front());
+            return true;
         }
     }
     return ManagedWindow::eventFilter(watched, event);

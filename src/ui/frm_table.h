@@ -3,9 +3,12 @@
 #include "cell_navigation.h"
 #include "display.h"
 #include "file_dialog.h"
+#include "grid_geometry.h"
 #include "managed_window.h"
 #include "records.h"
 
+#include <QElapsedTimer>
+#include <QFont>
 #include <QRect>
 #include <array>
 #include <functional>
@@ -14,6 +17,8 @@ class QAction;
 class QLabel;
 class QMainWindow;
 class QMenu;
+class QKeyEvent;
+class QMimeData;
 
 namespace tabulo {
 
@@ -45,8 +50,8 @@ public:
     void setCommonDialog(FileDialogService& dialog) { commonDialog_ = &dialog; }
     FileDialogService& CommonDialog() { return *commonDialog_; }
 
-    // Cell i's place in the client area, in pixels.
-    static QRect cellGeometry(int index);
+    // Cell i's place in the client area, in pixels, at a zoom.
+    static QRect cellGeometry(int index, int percent = kActualSize);
 
     // Controls, for the windows' own code and for tests; each touch loads the window.
     CellLabel* Elements(int index);
@@ -77,12 +82,40 @@ public:
     void Elements_ReadProperties();
     // What sounds when a key's move cannot go (QApplication::beep unless replaced, for tests).
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+
+    // Type-to-find: letters and digits typed with no modifier but Shift build a search text, which
+    // starts afresh after a second without a key; the next visible cell that matches it
+    // (cellMatching) becomes the current element, by the same steps as an arrow key. The same letter
+    // again goes on to its next match. Nothing happens while the About window is up.
+    void Elements_Find(QChar key);
+    QString findText() const { return findText_; }
+    // Milliseconds on a steady clock, for the one-second pause (replaceable for tests).
+    void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+
+    // The zoom of this window and of the properties window, one of kZoomSteps. Ctrl+= and Ctrl++
+    // zoom in, Ctrl+- out, Ctrl+0 goes back to actual size; so does Ctrl with the wheel. Zooming in
+    // stops at the largest step at which this window fits on its screen. The zoom is not kept.
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
+    void zoomIn();
+    void zoomOut();
+    void zoomToActualSize() { setZoom(kActualSize); }
+    int largestZoom() const;
+
+    // A file dropped on the window: a single local file is handed to `handler` (the Open command's
+    // load); several files or a remote address are refused.
+    void setDropHandler(std::function<void(const QString&)> handler) { dropHandler_ = std::move(handler); }
+    // The local file that `data` carries, or an empty text unless it is exactly one local file.
+    static QString droppedFile(const QMimeData* data);
     // One handler for the three items of the Controls menu.
     void mnuControlsItems_Click(int index);
     void mnuAbout_Click();
     QAction* mnuControlsItems(int index);
     QMenu* mnuControls();
     QAction* mnuAbout();
+
+signals:
+    void zoomChanged(int percent);
 
 protected:
     QWidget* createWidget() override;
@@ -95,6 +128,13 @@ protected:
 private:
     // The hover rule's steps for cell `index`, shared by the mouse and the keys.
     void hover(int index);
+    // A key's move to cell `index`: the hover rule's steps, the focus frame and the reader's focus.
+    void goTo(int index);
+    // Places and sizes every control and the fonts for the current zoom.
+    void layOut();
+    QSize windowSize() const; // the client area and the menu bar at the current zoom
+    bool zoomKey(const QKeyEvent& key);
+    bool dropEvent(QEvent* event);
     void setKeyboardCell(int index);
     void setFocusCell(int index);
     // Once the table window is active again and no menu is open, the accessibility focus goes back to
@@ -119,6 +159,16 @@ private:
     int keyboardCell_ = 0;
     int focusCell_ = 0;
     std::function<void()> beep_;
+    QElapsedTimer steady_;
+    std::function<qint64()> clock_;
+    QString findText_;
+    qint64 lastFindKey_ = 0;
+    int zoom_ = kActualSize;
+    int wheelDelta_ = 0; // eighths of a degree turned with Ctrl held, towards the next step
+    std::function<void(const QString&)> dropHandler_;
+    QFont clientFont_; // the window's default font and the grid's, at actual size
+    QFont gridFont_;
+    QWidget* client_ = nullptr;
     // Where the pointer was at the last mouse move on a cell: a move event that reports the same
     // place (a window mapped or raised under a resting pointer) is not the mouse moving.
     struct PointerPlace {

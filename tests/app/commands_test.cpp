@@ -14,8 +14,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace tabulo::test {
@@ -160,6 +162,90 @@ namespace {
             RefusedOpen { "EmptyName", [](const QTemporaryDir&, FakeFileDialog&) { return QString(); }, {} },
             RefusedOpen { "Folder", [](const QTemporaryDir& dir, FakeFileDialog&) { return dir.path(); }, {} }),
         [](const testing::TestParamInfo<RefusedOpen>& info) { return std::string(info.param.name); });
+
+    // A drag that carries `urls` onto the table window, then the drop: whether the window took the
+    // drag, and whether the drop was taken.
+    std::pair<bool, bool> dragAndDrop(QWidget* window, const QList<QUrl>& urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(300, 200);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QApplication::sendEvent(window, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setAccepted(false);
+        QApplication::sendEvent(window, &drop); // even after a refused drag: the drop changes nothing
+        settle();
+        return { enter.isAccepted(), drop.isAccepted() };
+    }
+
+    struct DropCase {
+        const char* name;
+        // The dropped addresses, given the folder that holds "good.tbf" (loadable) and "bad.tbf" (a
+        // wrong header).
+        std::function<QList<QUrl>(const QString& folder)> urls;
+        bool taken;
+        bool loads;
+        std::vector<QString> boxes;
+    };
+
+    class Drop : public Commands, public testing::WithParamInterface<DropCase> { };
+
+    TEST_P(Drop, ASingleLocalFileLoadsAsOpenDoesAnythingElseIsRefused)
+    {
+        const DropCase& c = GetParam();
+        TbfBuilder good;
+        good.editCell(5, [](ElementRecord& r) { r.Symbol = TaggedValue::text(QStringLiteral("Zz")); });
+        good.write(programDir, QStringLiteral("good.tbf"));
+        TbfBuilder().headerText(QStringLiteral("TBFv1.0")).write(programDir, QStringLiteral("bad.tbf"));
+        hoverOnto(3);
+        const QString quickInfo = app.frmTable().lblQuickInfo()->text();
+        const ElementRecord before = app.module().ElementTable(5);
+
+        const auto [dragTaken, dropTaken] = dragAndDrop(app.frmTable().mainWindow(), c.urls(programDir.path()));
+
+        EXPECT_EQ(dragTaken, c.taken);
+        EXPECT_EQ(dropTaken, c.taken);
+        EXPECT_EQ(dialog.shows, 0);
+        std::vector<QString> texts;
+        for (const Box& b : boxes.shown)
+            texts.push_back(b.text);
+        EXPECT_EQ(texts, c.boxes);
+        if (c.loads) {
+            EXPECT_EQ(app.frmTable().Elements(5)->caption(), QStringLiteral("Zz"));
+            EXPECT_EQ(app.frmTable().lblQuickInfo()->text(), QString());
+            EXPECT_EQ(app.module().CurrentElement, 1);
+        } else {
+            EXPECT_EQ(app.module().ElementTable(5), before);
+            EXPECT_EQ(app.frmTable().lblQuickInfo()->text(), quickInfo);
+            EXPECT_EQ(app.module().CurrentElement, 3);
+        }
+    }
+
+    QUrl local(const QString& folder, const char* name)
+    {
+        return QUrl::fromLocalFile(folder + QLatin1Char('/') + QLatin1String(name));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Cases, Drop,
+        testing::Values(DropCase { "OneFile", [](const QString& f) { return QList<QUrl> { local(f, "good.tbf") }; },
+                            true, true, {} },
+            DropCase { "TwoFiles",
+                [](const QString& f) {
+                    return QList<QUrl> { local(f, "good.tbf"), local(f, "bad.tbf") };
+                },
+                false, false, {} },
+            DropCase { "RemoteAddress",
+                [](const QString&) { return QList<QUrl> { QUrl(QStringLiteral("https://example.org/good.tbf")) }; },
+                false, false, {} },
+            // Taken, and refused by the loader with its own message, as a file chosen in the dialog.
+            DropCase { "FileWithAWrongHeader", [](const QString& f) { return QList<QUrl> { local(f, "bad.tbf") }; },
+                true, false, { QStringLiteral("This file does not have the TBFv1.0 header") } },
+            // Taken; the loader cannot open it, and the Open command's handler ends silently.
+            DropCase { "FileThatIsGone", [](const QString& f) { return QList<QUrl> { local(f, "gone.tbf") }; }, true,
+                false, {} }),
+        [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
     TEST_F(Commands, ExitUnloadsTheWindowsInOrderAndEndsTheProcess)
     {
