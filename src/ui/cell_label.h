@@ -32,6 +32,12 @@ public:
     void setBackColor(const QColor& color);
     void setForeColor(const QColor& color);
     void setKeyboardFrame(bool on);
+    // For an editor: a selected cell is tinted with the highlight colour, a hidden one hatched. The
+    // viewer sets neither, and paints as before.
+    void setSelectedLook(bool on);
+    void setHiddenLook(bool on);
+    bool hasSelectedLook() const { return selectedLook_; }
+    bool hasHiddenLook() const { return hiddenLook_; }
     // Gives or takes the accessibility focus; giving it raises a focus event even when the cell holds
     // it already, so that a screen reader comes back to the cell.
     void setAccessibleFocus(bool on);
@@ -55,6 +61,8 @@ private:
     QColor fore_;
     bool keyboardFrame_ = false;
     bool accessibleFocus_ = false;
+    bool selectedLook_ = false;
+    bool hiddenLook_ = false;
 };
 
 } // namespace tabulo

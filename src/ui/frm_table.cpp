@@ -25,6 +25,20 @@ FrmTable::FrmTable(WindowManager& manager, QObject* parent)
 
 QRect FrmTable::cellGeometry(int index) { return cellRect(index); }
 
+QFont FrmTable::clientFont()
+{
+    // The top row and the quick-info line are 17 pixels high, 15 inside a cell's border.
+    return fittedDefaultFont({}, kClientArea.width(), cellRect(kFirstTopRowCell).height() - 2);
+}
+
+QFont FrmTable::gridRowFont()
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(12);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
 QWidget* FrmTable::createWidget()
 {
     window_ = new QMainWindow(nullptr,
@@ -40,8 +54,7 @@ QWidget* FrmTable::createWidget()
     pal.setColor(QPalette::Window, QColor::fromRgb(kBackground));
     client->setPalette(pal);
     client->setAutoFillBackground(true);
-    // The top row and the quick-info line are 17 pixels high, 15 inside a cell's border.
-    client->setFont(fittedDefaultFont({}, kClientArea.width(), cellRect(kFirstTopRowCell).height() - 2));
+    client->setFont(clientFont());
     window_->setCentralWidget(client);
 
     // The cells sit in a grid of their own, which screen readers see as a table; it lies over the
@@ -58,9 +71,7 @@ QWidget* FrmTable::createWidget()
     announcer_->setGeometry(0, kClientArea.height(), 1, 1);
     announcer_->hide();
 
-    QFont gridFont(QStringLiteral("Times New Roman"));
-    gridFont.setPointSize(12);
-    gridFont.setWeight(QFont::Normal);
+    const QFont gridFont = gridRowFont();
 
     // Cells created 216 down to 1: later siblings stack above earlier ones, so the shared border
     // pixels always resolve the same way. The quick-info line comes in its turn between the top row

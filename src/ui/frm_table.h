@@ -6,6 +6,7 @@
 #include "managed_window.h"
 #include "records.h"
 
+#include <QFont>
 #include <QRect>
 #include <array>
 #include <functional>
@@ -47,6 +48,9 @@ public:
 
     // Cell i's place in the client area, in pixels.
     static QRect cellGeometry(int index);
+    // The fonts the window gives its client area (the top row and the quick-info line) and the grid rows.
+    static QFont clientFont();
+    static QFont gridRowFont();
 
     // Controls, for the windows' own code and for tests; each touch loads the window.
     CellLabel* Elements(int index);
