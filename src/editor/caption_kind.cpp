@@ -158,6 +158,8 @@ std::variant<TaggedValue, QString> parseCaption(VarType type, const QString& tex
     case VarType::Null:
         return QStringLiteral("a null caption has no text form, and the viewer refuses a file that holds one");
     }
+    if (std::holds_alternative<QString>(result))
+        return result;
     // The viewer's own text form decides: what it cannot show is no caption.
     try {
         std::get<TaggedValue>(result).toText();

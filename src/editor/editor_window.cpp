@@ -99,6 +99,10 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, QWidget* parent)
 
     document_.newTable(EditorDocument::bundledTable());
     grid_->setFocus();
+    // Room for the whole panel, so that nothing needs scrolling on an ordinary screen.
+    resize(std::max(sizeHint().width(), grid_->width() + scroll->minimumWidth() + 40),
+        std::max(sizeHint().height(),
+            cellPanel_->sizeHint().height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + 40));
 }
 
 void EditorWindow::createMenus()
