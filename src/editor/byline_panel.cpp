@@ -76,8 +76,11 @@ void ByLinePanel::refresh()
     updating_ = true;
     const FileInfoRecord& info = document_.byLineInfo();
     const auto set = [](QLineEdit* edit, const QString& text) {
-        if (edit->text() != text)
+        if (edit->text() != text) {
             edit->setText(text);
+            if (!edit->hasFocus())
+                edit->setCursorPosition(0); // a long text shows its start
+        }
     };
     set(author_, info.AuthorName);
     set(createdOn_, info.CreatedOn);

@@ -78,8 +78,11 @@ namespace {
     void setEditorText(QWidget* editor, const QString& text)
     {
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            if (line->text() != text)
+            if (line->text() != text) {
                 line->setText(text);
+                if (!line->hasFocus())
+                    line->setCursorPosition(0); // a long text shows its start
+            }
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(editor)) {
             if (box->toPlainText() != text)
                 box->setPlainText(text);
