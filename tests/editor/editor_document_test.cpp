@@ -6,7 +6,9 @@
 #include "editor_document.h"
 #include "qt_printing.h"
 
-#include <QSignalSpy>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -190,6 +192,28 @@ namespace {
         // 212 bytes of text in a record whose texts share 211.
         EXPECT_TRUE(doc.editByLine(Field::ExtraText, QStringLiteral("Extra text"),
             [](FileInfoRecord& info) { info.ExtraText = QString(212 - 5, u'x'); }));
+    }
+
+    TEST(DocumentSave, WritesAtomicallyKeepingTheFilesPermissions)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("table.tbf"));
+        EditorDocument doc;
+        doc.save(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        ASSERT_EQ(doc.editCells({ 1 }, Field::QuickInfo, QStringLiteral("Quick info"),
+                      [](CellContent& c) { c.record.QuickInfo = QStringLiteral("changed"); }),
+            std::nullopt);
+        doc.save(path);
+        const auto modeBits = QFile::permissions(path) & 0x7077; // owner, group, others
+        EXPECT_EQ(modeBits, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("table.tbf") });
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), doc.bytes());
+        // A folder that cannot be written to: FileFailure, and the document stays as it was.
+        EXPECT_THROW(doc.save(dir.filePath(QStringLiteral("no/such/folder.tbf"))), FileFailure);
+        EXPECT_EQ(doc.fileName(), path);
     }
 
     TEST(DocumentBlankTable, HoldsTheViewersResetCells)

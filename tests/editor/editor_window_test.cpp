@@ -11,6 +11,7 @@
 #include "qt_printing.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -139,6 +140,9 @@ namespace {
         ASSERT_TRUE(window.save());
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Group colours.tbf[*] - Tabuloscope Editor"));
         EXPECT_FALSE(window.isWindowModified());
+        auto* recent = window.findChild<QAction*>(QStringLiteral("actionRecent_1"));
+        ASSERT_TRUE(recent);
+        EXPECT_TRUE(recent->text().endsWith(QStringLiteral("Group colours.tbf")));
         window.document().undoStack()->undo();
         EXPECT_TRUE(window.isWindowModified());
         window.document().undoStack()->redo();
