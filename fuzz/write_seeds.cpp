@@ -143,6 +143,11 @@ int main(int argc, char** argv)
         seed("date-out-of-range-in-cell-2.tbf",
             TbfBuilder().editCell(2, [](ElementRecord& r) { r.Symbol = TaggedValue::date(3e6); }));
 
+        // The editor's model opens what the loader reads: the same files.
+        const QString editorModel = corpus + QStringLiteral("/fuzz_editor_model");
+        for (const QString& name : QDir(load).entryList(QDir::Files, QDir::Name))
+            write(editorModel, name, readAll(load + u'/' + name));
+
         // tbftool's source: the bundled table's, and what dump --json prints for the fixtures.
         const QString source = corpus + QStringLiteral("/fuzz_tbftool_source");
         write(source, QStringLiteral("default-table.json"), defaultSource);

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all=(fuzz_tbf_load fuzz_tbftool_source fuzz_tbftool_csv fuzz_text_forms)
+all=(fuzz_tbf_load fuzz_tbftool_source fuzz_tbftool_csv fuzz_text_forms fuzz_editor_model)
 usage() {
     echo "usage: scripts/fuzz.sh SECONDS [TARGET...]   (SECONDS: the time each target runs; TARGET: ${all[*]})" >&2
     exit 2
@@ -26,8 +26,8 @@ done
 scripts/install-deps.sh clang-14 libclang-rt-14-dev
 
 # Longest input: a whole TBF file and a little more (a file past record 219 loads like one cut
-# there); the largest JSON or CSV seed with room to grow; a text and the numbers taken from its end.
-declare -A max_len=([fuzz_tbf_load]=49152 [fuzz_tbftool_source]=131072 [fuzz_tbftool_csv]=131072 [fuzz_text_forms]=4096)
+# there), for the loader and the editor's model; the largest JSON or CSV seed with room to grow; a text and the numbers taken from its end.
+declare -A max_len=([fuzz_tbf_load]=49152 [fuzz_editor_model]=49152 [fuzz_tbftool_source]=131072 [fuzz_tbftool_csv]=131072 [fuzz_text_forms]=4096)
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DTABULO_FUZZ=ON -DTABULO_BENCHMARKS=OFF >/dev/null

@@ -38,6 +38,7 @@ namespace {
         }
 
         QByteArray finish() const { return tbfwrite::padRecord(bytes_, record_); }
+        const QByteArray& bytes() const { return bytes_; }
 
     private:
         QString place(const QString& field) const { return where_ + QStringLiteral(", ") + field; }
@@ -113,6 +114,36 @@ namespace {
 
 } // namespace
 
+QByteArray fileInfoRecord(int record, const FileInfoRecord& info)
+{
+    // Three byte counts and ExtraNumber: 8 bytes; the three texts share the other 211.
+    RecordWriter out(record, QStringLiteral("fileInfo record %1").arg(record), kRecordLength - 8);
+    out.text(QStringLiteral("AuthorName"), info.AuthorName);
+    out.text(QStringLiteral("CreatedOn"), info.CreatedOn);
+    out.fixed(QStringLiteral("ExtraNumber"), tbfwrite::int16(info.ExtraNumber));
+    out.text(QStringLiteral("ExtraText"), info.ExtraText);
+    return out.bytes();
+}
+
+QByteArray cellRecord(int cell, const ElementRecord& r, const QByteArray& symbolPayload)
+{
+    // Hidden, the colours, HideProperties and nine byte counts take 30 bytes, the Symbol its code and
+    // payload (a text Symbol: code and byte count, its characters sharing the budget).
+    const qint64 symbolFixed = r.Symbol.type() == VarType::String ? 4
+        : symbolPayload.isEmpty()                                 ? tbfwrite::tagged(r.Symbol).size()
+                                                                  : 2 + symbolPayload.size();
+    RecordWriter out(recordOfCell(cell), cellPlace(cell), kRecordLength - 30 - symbolFixed);
+    out.fixed(QStringLiteral("Hidden"), tbfwrite::int16(r.Hidden));
+    out.tagged(QStringLiteral("Symbol"), { r.Symbol, symbolPayload });
+    out.fixed(QStringLiteral("ForeColor"), tbfwrite::int32(r.ForeColor));
+    out.fixed(QStringLiteral("BackColor"), tbfwrite::int32(r.BackColor));
+    out.text(QStringLiteral("QuickInfo"), r.QuickInfo);
+    out.fixed(QStringLiteral("HideProperties"), tbfwrite::int16(r.HideProperties));
+    for (int row = 1; row <= kPropertyRows; ++row)
+        out.text(dataName(row), r.Data(row));
+    return out.bytes();
+}
+
 QByteArray buildFile(const TableSource& table)
 {
     QByteArray file;
@@ -122,35 +153,10 @@ QByteArray buildFile(const TableSource& table)
     header.tagged(QStringLiteral("header"), table.header);
     file += header.finish();
 
-    for (int record = 2; record <= 3; ++record) {
-        const FileInfoRecord& info = table.infoRecord(record);
-        // Three byte counts and ExtraNumber: 8 bytes; the three texts share the other 211.
-        RecordWriter out(record, QStringLiteral("fileInfo record %1").arg(record), kRecordLength - 8);
-        out.text(QStringLiteral("AuthorName"), info.AuthorName);
-        out.text(QStringLiteral("CreatedOn"), info.CreatedOn);
-        out.fixed(QStringLiteral("ExtraNumber"), tbfwrite::int16(info.ExtraNumber));
-        out.text(QStringLiteral("ExtraText"), info.ExtraText);
-        file += out.finish();
-    }
-
-    for (int cell = 1; cell <= kCellCount; ++cell) {
-        const ElementRecord& r = table.cells(cell);
-        // Hidden, the colours, HideProperties and nine byte counts take 30 bytes, the Symbol its code and
-        // payload (a text Symbol: code and byte count, its characters sharing the budget).
-        const qint64 symbolFixed = r.Symbol.type() == VarType::String ? 4
-            : table.symbolPayload(cell).isEmpty()                     ? tbfwrite::tagged(r.Symbol).size()
-                                                                      : 2 + table.symbolPayload(cell).size();
-        RecordWriter out(recordOfCell(cell), cellPlace(cell), kRecordLength - 30 - symbolFixed);
-        out.fixed(QStringLiteral("Hidden"), tbfwrite::int16(r.Hidden));
-        out.tagged(QStringLiteral("Symbol"), { r.Symbol, table.symbolPayload(cell) });
-        out.fixed(QStringLiteral("ForeColor"), tbfwrite::int32(r.ForeColor));
-        out.fixed(QStringLiteral("BackColor"), tbfwrite::int32(r.BackColor));
-        out.text(QStringLiteral("QuickInfo"), r.QuickInfo);
-        out.fixed(QStringLiteral("HideProperties"), tbfwrite::int16(r.HideProperties));
-        for (int row = 1; row <= kPropertyRows; ++row)
-            out.text(dataName(row), r.Data(row));
-        file += out.finish();
-    }
+    for (int record = 2; record <= 3; ++record)
+        file += tbfwrite::padRecord(fileInfoRecord(record, table.infoRecord(record)), record);
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        file += tbfwrite::padRecord(cellRecord(cell, table.cells(cell), table.symbolPayload(cell)), recordOfCell(cell));
     return file;
 }
 

@@ -11,19 +11,26 @@ ModElements::ModElements(TableTargets& table, PropertiesTargets& properties, Mes
 {
 }
 
+ElementRecord resetCell()
+{
+    ElementRecord r;
+    r.Hidden = 0;
+    r.Symbol = TaggedValue::text(QString());
+    r.BackColor = 0x00C0C0C0;
+    r.ForeColor = 8; // stored 0x00000008: red 8 (#080000), almost black; not the system window-text colour
+    r.HideProperties = 0;
+    return r;
+}
+
+QString byLine(const FileInfoRecord& info)
+{
+    return QStringLiteral("Made by ") + info.AuthorName + QStringLiteral(" on ") + info.CreatedOn;
+}
+
 void ModElements::ResetTable()
 {
-    for (int i = 1; i <= kCellCount; ++i) {
-        ElementRecord& r = ElementTable(i);
-        r.Hidden = 0;
-        r.Symbol = TaggedValue::text(QString());
-        r.BackColor = 0x00C0C0C0;
-        r.ForeColor = 8; // stored 0x00000008: red 8 (#080000), almost black; not the system window-text colour
-        r.QuickInfo.clear();
-        r.HideProperties = 0;
-        for (int row = 1; row <= kPropertyRows; ++row)
-            r.Data(row).clear();
-    }
+    for (int i = 1; i <= kCellCount; ++i)
+        ElementTable(i) = resetCell();
     RefreshTable();
     FileInfo = FileInfoRecord {};
     ShowElement(1);
@@ -64,10 +71,7 @@ void ModElements::ShowElement(Int16 n)
     properties_.setByLine(ByLine());
 }
 
-QString ModElements::ByLine() const
-{
-    return QStringLiteral("Made by ") + FileInfo.AuthorName + QStringLiteral(" on ") + FileInfo.CreatedOn;
-}
+QString ModElements::ByLine() const { return byLine(FileInfo); }
 
 void ModElements::LoadElementFile(const QString& path) { load(path); }
 

@@ -10,6 +10,11 @@ namespace tabulo {
 
 class TbfSource;
 
+// A cell as the viewer starts and as New leaves it: shown, an empty text caption, grey, no texts.
+ElementRecord resetCell();
+// "Made by <author> on <date>": the properties window's by-line for the file information `info`.
+QString byLine(const FileInfoRecord& info);
+
 inline const QString kHeaderMessage = QStringLiteral("This file does not have the TBFv1.0 header");
 inline const QString kFormatMessage = QStringLiteral("This file does not have the TBFv1.0 format");
 

@@ -115,6 +115,22 @@ void CellLabel::setZoom(int percent)
     update();
 }
 
+void CellLabel::setSelectedLook(bool on)
+{
+    if (on == selectedLook_)
+        return;
+    selectedLook_ = on;
+    update();
+}
+
+void CellLabel::setHiddenLook(bool on)
+{
+    if (on == hiddenLook_)
+        return;
+    hiddenLook_ = on;
+    update();
+}
+
 QColor CellLabel::frameColorOn(const QColor& back)
 {
     const Rgb b { back.red(), back.green(), back.blue() };
@@ -134,6 +150,23 @@ void CellLabel::paintEvent(QPaintEvent*)
     p.setPen(fore_);
     p.setClipRect(r.adjusted(1, 1, -1, -1));
     p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    if (hiddenLook_) {
+        // Dimmed and hatched, the caption still legible beneath.
+        QColor veil = palette().color(QPalette::Window);
+        veil.setAlpha(150);
+        p.fillRect(r, veil);
+        p.fillRect(r, QBrush(QColor(0, 0, 0, 110), Qt::BDiagPattern));
+    }
+    if (selectedLook_) {
+        QColor tint = palette().color(QPalette::Highlight);
+        tint.setAlpha(90);
+        p.fillRect(r, tint);
+        QPen edge(palette().color(QPalette::Highlight), 2);
+        edge.setJoinStyle(Qt::MiterJoin);
+        p.setPen(edge);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(1, 1, r.width() - 2, r.height() - 2));
+    }
     if (keyboardFrame_) {
         // Two pixels wide at actual size, just inside the border: it scales with the display and the
         // zoom, and the colour keeps at least 4.5 : 1 against any background. The pen runs along the

@@ -34,6 +34,12 @@ public:
     void setKeyboardFrame(bool on);
     // The table's zoom in per cent: the focus frame widens with it; the border stays one line.
     void setZoom(int percent);
+    // For an editor: a selected cell is tinted with the highlight colour, a hidden one hatched. The
+    // viewer sets neither, and paints as before.
+    void setSelectedLook(bool on);
+    void setHiddenLook(bool on);
+    bool hasSelectedLook() const { return selectedLook_; }
+    bool hasHiddenLook() const { return hiddenLook_; }
     // Gives or takes the accessibility focus; giving it raises a focus event even when the cell holds
     // it already, so that a screen reader comes back to the cell.
     void setAccessibleFocus(bool on);
@@ -58,6 +64,8 @@ private:
     bool keyboardFrame_ = false;
     bool accessibleFocus_ = false;
     int zoom_ = 100;
+    bool selectedLook_ = false;
+    bool hiddenLook_ = false;
 };
 
 } // namespace tabulo

@@ -34,6 +34,20 @@ FrmTable::FrmTable(WindowManager& manager, QObject* parent)
 
 QRect FrmTable::cellGeometry(int index, int percent) { return cellRect(index, percent); }
 
+QFont FrmTable::clientFont()
+{
+    // The top row and the quick-info line are 17 pixels high, 15 inside a cell's border.
+    return fittedDefaultFont({}, kClientArea.width(), cellRect(kFirstTopRowCell).height() - 2);
+}
+
+QFont FrmTable::gridRowFont()
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(12);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
 QWidget* FrmTable::createWidget()
 {
     window_ = new QMainWindow(nullptr,
@@ -49,8 +63,7 @@ QWidget* FrmTable::createWidget()
     pal.setColor(QPalette::Window, QColor::fromRgb(kBackground));
     client->setPalette(pal);
     client->setAutoFillBackground(true);
-    // The top row and the quick-info line are 17 pixels high, 15 inside a cell's border.
-    clientFont_ = fittedDefaultFont({}, kClientArea.width(), cellRect(kFirstTopRowCell).height() - 2);
+    clientFont_ = clientFont();
     window_->setCentralWidget(client);
 
     // The cells sit in a grid of their own, which screen readers see as a table; it lies over the
@@ -65,9 +78,7 @@ QWidget* FrmTable::createWidget()
     announcer_->setObjectName(QStringLiteral("ntfProperties"));
     announcer_->hide();
 
-    gridFont_ = QFont(QStringLiteral("Times New Roman"));
-    gridFont_.setPointSize(12);
-    gridFont_.setWeight(QFont::Normal);
+    gridFont_ = gridRowFont();
 
     // Cells created 216 down to 1: later siblings stack above earlier ones, so the shared border
     // pixels always resolve the same way. The quick-info line comes in its turn between the top row

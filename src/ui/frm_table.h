@@ -52,6 +52,9 @@ public:
 
     // Cell i's place in the client area, in pixels, at a zoom.
     static QRect cellGeometry(int index, int percent = kActualSize);
+    // The fonts the window gives its client area (the top row and the quick-info line) and the grid rows.
+    static QFont clientFont();
+    static QFont gridRowFont();
 
     // Controls, for the windows' own code and for tests; each touch loads the window.
     CellLabel* Elements(int index);

@@ -1,0 +1,172 @@
+#include "caption_kind.h"
+
+#include "failure.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace tabulo::editor {
+
+const QList<CaptionKind>& captionKinds()
+{
+    static const QList<CaptionKind> kinds {
+        { VarType::String, QStringLiteral("Text") },
+        { VarType::Integer, QStringLiteral("Whole number") },
+        { VarType::Long, QStringLiteral("Long whole number") },
+        { VarType::Single, QStringLiteral("Decimal") },
+        { VarType::Double, QStringLiteral("Double decimal") },
+        { VarType::Currency, QStringLiteral("Currency") },
+        { VarType::Date, QStringLiteral("Date") },
+        { VarType::Boolean, QStringLiteral("Yes/No") },
+        { VarType::Empty, QStringLiteral("Empty") },
+        { VarType::Null, QStringLiteral("Null") },
+    };
+    return kinds;
+}
+
+QString kindName(VarType type)
+{
+    for (const CaptionKind& kind : captionKinds())
+        if (kind.type == type)
+            return kind.name;
+    return QString();
+}
+
+namespace {
+
+    using Result = std::variant<TaggedValue, QString>;
+
+    // The locale's own digits and point first, then the C form, so "1.5" reads anywhere.
+    std::optional<double> readNumber(const QString& text)
+    {
+        QLocale plain;
+        plain.setNumberOptions(QLocale::RejectGroupSeparator);
+        bool ok = false;
+        double v = plain.toDouble(text, &ok);
+        if (!ok)
+            v = QLocale::c().toDouble(text, &ok);
+        if (!ok || !std::isfinite(v))
+            return std::nullopt;
+        return v;
+    }
+
+    std::optional<qint64> readWhole(const QString& text)
+    {
+        bool ok = false;
+        const qint64 v = QLocale().toLongLong(text, &ok);
+        if (ok)
+            return v;
+        const qint64 c = QLocale::c().toLongLong(text, &ok);
+        return ok ? std::optional<qint64>(c) : std::nullopt;
+    }
+
+    Result whole(VarType type, const QString& text, qint64 lo, qint64 hi)
+    {
+        const auto v = readWhole(text.trimmed());
+        if (!v || *v < lo || *v > hi)
+            return QStringLiteral("\"%1\" is not a whole number from %2 to %3").arg(text).arg(lo).arg(hi);
+        if (type == VarType::Integer)
+            return TaggedValue::integer(static_cast<Int16>(*v));
+        return TaggedValue::longInteger(static_cast<Int32>(*v));
+    }
+
+    // Exact: ten-thousandths counted from the digits, never through a double.
+    Result currency(const QString& text)
+    {
+        const QString point = QRegularExpression::escape(QLocale().decimalPoint());
+        const QRegularExpression form(
+            QStringLiteral("^\\s*([-+]?)(\\d{1,15})(?:(?:%1|\\.)(\\d{1,4}))?\\s*$").arg(point));
+        const auto match = form.match(text);
+        if (!match.hasMatch())
+            return QStringLiteral("\"%1\" is not an amount such as 12.5 (at most four digits after the point)")
+                .arg(text);
+        qint64 v = match.captured(2).toLongLong() * 10000;
+        v += match.captured(3).leftJustified(4, u'0').toLongLong();
+        if (match.captured(1) == u"-")
+            v = -v;
+        return TaggedValue::currency(v);
+    }
+
+    Result date(const QString& text)
+    {
+        static const QRegularExpression form(
+            QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:\\s+(\\d{2}):(\\d{2})(?::(\\d{2}))?)?\\s*$"));
+        const auto m = form.match(text);
+        const QDate day
+            = m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
+        const int hours = m.captured(4).toInt();
+        const int minutes = m.captured(5).toInt();
+        const int seconds = m.captured(6).toInt();
+        if (!day.isValid() || day.year() < 100 || hours > 23 || minutes > 59 || seconds > 59)
+            return QStringLiteral("\"%1\" is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, "
+                                  "with a time such as 14:30 after it if you like")
+                .arg(text);
+        const double days = static_cast<double>(QDate(1899, 12, 30).daysTo(day));
+        const double fraction = (hours * 3600 + minutes * 60 + seconds) / 86400.0;
+        // Before 1899-12-30 the fraction still counts forward from the start of the day.
+        return TaggedValue::date(days < 0 && fraction > 0 ? days - fraction : days + fraction);
+    }
+
+} // namespace
+
+std::variant<TaggedValue, QString> parseCaption(VarType type, const QString& text)
+{
+    Result result = QString();
+    switch (type) {
+    case VarType::String:
+        result = TaggedValue::text(text);
+        break;
+    case VarType::Integer:
+        result = whole(type, text, std::numeric_limits<Int16>::min(), std::numeric_limits<Int16>::max());
+        break;
+    case VarType::Long:
+        result = whole(type, text, std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max());
+        break;
+    case VarType::Single:
+    case VarType::Double: {
+        const auto v = readNumber(text.trimmed());
+        const bool fits = v && (type == VarType::Double || std::fabs(*v) <= std::numeric_limits<float>::max());
+        if (!fits)
+            return QStringLiteral("\"%1\" is not a number such as 1.5 or 6.02E+23").arg(text);
+        result = type == VarType::Single ? TaggedValue::single(static_cast<float>(*v)) : TaggedValue::doubleValue(*v);
+        break;
+    }
+    case VarType::Currency:
+        result = currency(text);
+        break;
+    case VarType::Date:
+        result = date(text);
+        break;
+    case VarType::Boolean: {
+        const QString t = text.trimmed();
+        if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+            result = TaggedValue::boolean(True);
+        else if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+            result = TaggedValue::boolean(False);
+        else
+            return QStringLiteral("\"%1\" is not True or False").arg(text);
+        break;
+    }
+    case VarType::Empty:
+        if (!text.isEmpty())
+            return QStringLiteral("an empty caption has no text; clear the caption first");
+        result = TaggedValue::empty();
+        break;
+    case VarType::Null:
+        return QStringLiteral("a null caption has no text form, and the viewer refuses a file that holds one");
+    }
+    if (std::holds_alternative<QString>(result))
+        return result;
+    // The viewer's own text form decides: what it cannot show is no caption.
+    try {
+        std::get<TaggedValue>(result).toText();
+    } catch (const DisplayFailure& failure) {
+        return failure.message();
+    }
+    return result;
+}
+
+} // namespace tabulo::editor

@@ -1,0 +1,519 @@
+#include "cell_panel.h"
+
+#include "caption_kind.h"
+#include "contrast.h"
+#include "editor_dialogs.h"
+#include "editor_grid.h"
+#include "failure.h"
+#include "palette_color.h"
+#include "stored_color.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+namespace tabulo::editor {
+
+namespace {
+
+    const QString kMixed = QStringLiteral("Mixed");
+
+    // The one value every selected cell shares, or nothing when they differ.
+    template <typename T, typename Get>
+    std::optional<T> common(const EditorDocument& doc, const QList<int>& cells, Get get)
+    {
+        std::optional<T> value;
+        for (int i : cells) {
+            const T v = get(doc.content(i));
+            if (value && !(*value == v))
+                return std::nullopt;
+            value = v;
+        }
+        return value;
+    }
+
+    QString captionText(const TaggedValue& v)
+    {
+        try {
+            return v.toText();
+        } catch (const Failure&) {
+            return QString();
+        }
+    }
+
+    // "#FF0000", or "system: window text" as the CSV source names a system colour.
+    QString colorName(Int32 stored)
+    {
+        try {
+            const CellColor c = decodeColor(stored);
+            if (c.kind == CellColor::Kind::Rgb)
+                return QColor(c.red, c.green, c.blue).name().toUpper();
+            const QString& name = kSystemColorNames.at(static_cast<std::size_t>(c.systemIndex));
+            return QStringLiteral("system: ") + (name.isEmpty() ? QString::number(c.systemIndex) : name);
+        } catch (const Failure&) {
+            return QString();
+        }
+    }
+
+    Int32 storedRgb(const QColor& c)
+    {
+        return static_cast<Int32>(static_cast<quint32>(c.red()) | (static_cast<quint32>(c.green()) << 8)
+            | (static_cast<quint32>(c.blue()) << 16));
+    }
+
+    Int32& colorField(CellContent& c, Field field)
+    {
+        return field == Field::ForeColor ? c.record.ForeColor : c.record.BackColor;
+    }
+
+    int propertiesIndex(Int16 value) { return value == 0 ? 0 : value == True ? 1 : 2; }
+
+    void setEditorText(QWidget* editor, const QString& text)
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            if (line->text() != text) {
+                line->setText(text);
+                if (!line->hasFocus())
+                    line->setCursorPosition(0); // a long text shows its start
+            }
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(editor)) {
+            if (box->toPlainText() != text)
+                box->setPlainText(text);
+        }
+    }
+
+    void setPlaceholder(QWidget* editor, const QString& text)
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setPlaceholderText(text);
+        else if (auto* box = qobject_cast<QPlainTextEdit*>(editor))
+            box->setPlaceholderText(text);
+    }
+
+    QString editorText(QWidget* editor)
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            return line->text();
+        return static_cast<QPlainTextEdit*>(editor)->toPlainText();
+    }
+
+} // namespace
+
+void ColorButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Down || event->key() == Qt::Key_F4) {
+        showMenu();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
+CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& dialogs, QWidget* parent)
+    : QWidget(parent)
+    , document_(document)
+    , grid_(grid)
+    , dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("cellPanel"));
+    auto* form = new QFormLayout(this);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // Each control is named exactly as its label reads.
+    const auto row = [this, form](const QString& label, QWidget* field, const char* name) {
+        field->setObjectName(QLatin1String(name));
+        QString shown = label;
+        field->setAccessibleName(shown.remove(u'&'));
+        auto* tag = new QLabel(label, this);
+        tag->setBuddy(field);
+        form->addRow(tag, field);
+    };
+
+    caption_ = new QLineEdit(this);
+    row(QStringLiteral("&Caption"), caption_, "caption");
+    connect(caption_, &QLineEdit::textEdited, this, &CellPanel::captionEdited);
+
+    kind_ = new QComboBox(this);
+    for (const CaptionKind& kind : captionKinds())
+        kind_->addItem(kind.name, static_cast<int>(kind.type));
+    kind_->setPlaceholderText(kMixed);
+    row(QStringLiteral("&Kind"), kind_, "kind");
+    connect(kind_, &QComboBox::activated, this, &CellPanel::kindChosen);
+
+    hidden_ = new QCheckBox(QStringLiteral("&Hidden"), this);
+    hidden_->setObjectName(QStringLiteral("hidden"));
+    hidden_->setAccessibleName(QStringLiteral("Hidden"));
+    form->addRow(QString(), hidden_);
+    connect(hidden_, &QCheckBox::clicked, this, &CellPanel::hiddenClicked);
+
+    const auto colorButton = [this](Field field) {
+        auto* button = new ColorButton(this);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setFocusPolicy(Qt::StrongFocus);
+        auto* menu = new QMenu(button);
+        QAction* choose = menu->addAction(QStringLiteral("Choose Colour..."));
+        connect(choose, &QAction::triggered, this, [this, field] { chooseColor(field); });
+        QMenu* system = menu->addMenu(QStringLiteral("System Colour"));
+        for (int index = 0; index <= kLastSystemColor; ++index) {
+            const QString& name = kSystemColorNames.at(static_cast<std::size_t>(index));
+            if (name.isEmpty())
+                continue;
+            const auto stored = static_cast<Int32>(0x80000000u | static_cast<quint32>(index));
+            QAction* action = system->addAction(name);
+            action->setObjectName(QStringLiteral("system_%1").arg(index));
+            QPixmap swatch(16, 16);
+            swatch.fill(toQColor(stored, palette()));
+            action->setIcon(QIcon(swatch));
+            connect(action, &QAction::triggered, this, [this, field, stored] { setColor(field, stored); });
+        }
+        button->setMenu(menu);
+        connect(button, &QToolButton::clicked, this, [this, field] { chooseColor(field); });
+        return button;
+    };
+    fore_ = colorButton(Field::ForeColor);
+    row(QStringLiteral("&Text colour"), fore_, "textColour");
+    back_ = colorButton(Field::BackColor);
+    row(QStringLiteral("&Background colour"), back_, "backgroundColour");
+    contrast_ = new QLabel(this);
+    contrast_->setObjectName(QStringLiteral("contrast"));
+    contrast_->setAccessibleName(QStringLiteral("Contrast"));
+    form->addRow(QStringLiteral("Contrast"), contrast_);
+
+    quickInfo_ = new QLineEdit(this);
+    row(QStringLiteral("&Quick info"), quickInfo_, "quickInfo");
+    connect(quickInfo_, &QLineEdit::textEdited, this,
+        [this](const QString& text) { textEdited(Field::QuickInfo, quickInfo_, text); });
+
+    properties_ = new QComboBox(this);
+    properties_->addItems({ QStringLiteral("Show"), QStringLiteral("Hide"), QStringLiteral("Leave as it is") });
+    properties_->setPlaceholderText(kMixed);
+    row(QStringLiteral("&Properties window"), properties_, "propertiesWindow");
+    connect(properties_, &QComboBox::activated, this, &CellPanel::propertiesChosen);
+
+    for (int r = 1; r <= kPropertyRows; ++r) {
+        QWidget* editor = nullptr;
+        const Field field = dataField(r);
+        if (r < kPropertyRows) {
+            auto* line = new QLineEdit(this);
+            connect(line, &QLineEdit::textEdited, this,
+                [this, field, line](const QString& text) { textEdited(field, line, text); });
+            editor = line;
+        } else {
+            auto* box = new QPlainTextEdit(this);
+            box->setTabChangesFocus(true);
+            box->setFixedHeight(box->fontMetrics().lineSpacing() * 4 + 10);
+            connect(box, &QPlainTextEdit::textChanged, this, [this, field, box] {
+                if (!updating_)
+                    textEdited(field, box, box->toPlainText());
+            });
+            editor = box;
+        }
+        data_.at(static_cast<std::size_t>(r - 1)) = editor;
+        row(kPropertyTopics.at(static_cast<std::size_t>(r - 1)), editor, QStringLiteral("data_%1").arg(r).toLatin1());
+    }
+
+    meter_ = new QProgressBar(this);
+    meter_->setRange(0, kRecordLength);
+    meter_->setTextVisible(true);
+    row(QStringLiteral("Record size"), meter_, "recordSize");
+
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("panelMessage"));
+    message_->setWordWrap(true);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setAccessibleName(QStringLiteral("Message"));
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette warn = message_->palette();
+    warn.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
+    message_->setPalette(warn);
+    form->addRow(message_);
+
+    connect(&grid_, &EditorGrid::selectionChanged, this, [this] {
+        document_.endTyping();
+        pending_ = nullptr;
+        clearMessage();
+        refresh();
+    });
+    connect(&document_, &EditorDocument::cellsChanged, this, [this] { refresh(); });
+    connect(&document_, &EditorDocument::tableReplaced, this, [this] {
+        pending_ = nullptr;
+        clearMessage();
+        refresh();
+    });
+    refresh();
+}
+
+void CellPanel::refresh()
+{
+    const QList<int> cells = grid_.selection();
+    updating_ = true;
+    const auto showText = [this, &cells](QWidget* editor, const std::function<QString(const CellContent&)>& get) {
+        if (editor == pending_ && editor->hasFocus())
+            return; // keeps what the author is typing until it reads as the kind
+        const auto value = common<QString>(document_, cells, get);
+        setPlaceholder(editor, value ? QString() : kMixed);
+        setEditorText(editor, value.value_or(QString()));
+    };
+    showText(caption_, [](const CellContent& c) { return captionText(c.record.Symbol); });
+    showText(quickInfo_, [](const CellContent& c) { return c.record.QuickInfo; });
+    for (int r = 1; r <= kPropertyRows; ++r)
+        showText(dataEdit(r), [r](const CellContent& c) { return c.record.Data(r); });
+
+    const auto kind = common<int>(document_, cells, [](const CellContent& c) { return int(c.record.Symbol.type()); });
+    kind_->setCurrentIndex(kind ? kind_->findData(*kind) : -1);
+
+    const auto hidden = common<bool>(
+        document_, cells, [](const CellContent& c) { return static_cast<Int16>(~c.record.Hidden) == 0; });
+    hidden_->setTristate(!hidden);
+    hidden_->setCheckState(!hidden ? Qt::PartiallyChecked : *hidden ? Qt::Checked : Qt::Unchecked);
+    hidden_->setAccessibleDescription(hidden ? QString() : kMixed);
+
+    const auto props
+        = common<int>(document_, cells, [](const CellContent& c) { return propertiesIndex(c.record.HideProperties); });
+    properties_->setCurrentIndex(props.value_or(-1));
+
+    updateColorButton(fore_, Field::ForeColor);
+    updateColorButton(back_, Field::BackColor);
+    updateContrast();
+    updateMeter();
+    updating_ = false;
+}
+
+void CellPanel::updateColorButton(ColorButton* button, Field field)
+{
+    const auto value = common<Int32>(document_, grid_.selection(),
+        [field](const CellContent& c) { return field == Field::ForeColor ? c.record.ForeColor : c.record.BackColor; });
+    QPixmap swatch(24, 16);
+    if (value) {
+        swatch.fill(toQColor(*value, palette()));
+        QPainter p(&swatch);
+        p.setPen(Qt::black);
+        p.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    } else {
+        swatch.fill(Qt::transparent);
+    }
+    button->setIcon(QIcon(swatch));
+    button->setIconSize(swatch.size());
+    button->setText(value ? colorName(*value) : kMixed);
+    button->setAccessibleDescription(button->text());
+}
+
+void CellPanel::updateContrast()
+{
+    const QList<int> cells = grid_.selection();
+    const auto pair = common<std::pair<Int32, Int32>>(document_, cells, [](const CellContent& c) {
+        return std::pair { c.record.ForeColor, c.record.BackColor };
+    });
+    if (!pair) {
+        contrast_->setText(kMixed);
+        return;
+    }
+    try {
+        const QColor fore = toQColor(pair->first, palette());
+        const QColor back = toQColor(pair->second, palette());
+        const double ratio = contrastRatio(
+            Rgb { fore.red(), fore.green(), fore.blue() }, Rgb { back.red(), back.green(), back.blue() });
+        QString text = QStringLiteral("%1 : 1").arg(ratio, 0, 'f', 1);
+        if (ratio < kMinimumContrast)
+            text += QStringLiteral(", less than %1 : 1: hard to read").arg(kMinimumContrast, 0, 'f', 1);
+        contrast_->setText(text);
+    } catch (const Failure&) {
+        contrast_->clear();
+    }
+}
+
+void CellPanel::updateMeter()
+{
+    const QList<int> cells = grid_.selection();
+    int most = 0;
+    for (int i : cells)
+        most = std::max(most, document_.recordBytes(i));
+    meter_->setValue(std::min(most, kRecordLength));
+    const QString text = cells.size() == 1 ? QStringLiteral("%1 of %2 bytes").arg(most).arg(kRecordLength)
+                                           : QStringLiteral("up to %1 of %2 bytes").arg(most).arg(kRecordLength);
+    meter_->setFormat(text);
+    meter_->setAccessibleDescription(text);
+}
+
+void CellPanel::refuse(QWidget* field, const QString& why)
+{
+    message_->setText(QStringLiteral("Not taken: ") + why);
+    field->setAccessibleDescription(message_->text());
+    pending_ = nullptr;
+    refresh(); // the field goes back to the cells' values
+}
+
+void CellPanel::clearMessage()
+{
+    if (message_->text().isEmpty())
+        return;
+    message_->clear();
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w != hidden_ && w != fore_ && w != back_ && w != meter_)
+            w->setAccessibleDescription(QString());
+}
+
+void CellPanel::captionEdited(const QString& text)
+{
+    const QList<int> cells = grid_.selection();
+    // Each cell keeps its kind: the text must read as every one of them.
+    QHash<int, TaggedValue> values;
+    for (int i : cells) {
+        const VarType type = document_.cell(i).Symbol.type();
+        if (values.contains(int(type)))
+            continue;
+        auto parsed = parseCaption(type, text);
+        if (auto* why = std::get_if<QString>(&parsed)) {
+            // Kept in the field, so that the author can go on typing; the cells keep their caption.
+            pending_ = caption_;
+            message_->setText(QStringLiteral("Not a caption of kind %1: %2").arg(kindName(type), *why));
+            caption_->setAccessibleDescription(message_->text());
+            return;
+        }
+        values.insert(int(type), std::get<TaggedValue>(parsed));
+    }
+    const auto why = document_.editCells(
+        cells, Field::Caption, QStringLiteral("Caption"),
+        [&values](CellContent& c) {
+            c.record.Symbol = values.value(int(c.record.Symbol.type()));
+            c.symbolPayload.clear();
+        },
+        true);
+    if (why)
+        return refuse(caption_, *why);
+    pending_ = nullptr;
+    clearMessage();
+}
+
+void CellPanel::kindChosen(int index)
+{
+    const auto type = static_cast<VarType>(kind_->itemData(index).toInt());
+    const QList<int> cells = grid_.selection();
+    QHash<int, TaggedValue> values;
+    for (int i : cells) {
+        // The caption as it reads now, read again as the new kind.
+        auto parsed = parseCaption(type, captionText(document_.cell(i).Symbol));
+        if (auto* why = std::get_if<QString>(&parsed))
+            return refuse(kind_,
+                QStringLiteral("%1 cannot be of kind %2: %3")
+                    .arg(cellName(document_.cell(i), i), kindName(type), *why));
+        values.insert(i, std::get<TaggedValue>(parsed));
+    }
+    int k = 0;
+    const auto why = document_.editCells(cells, Field::Kind, QStringLiteral("Kind"), [&](CellContent& c) {
+        const TaggedValue next = values.value(cells.at(k++));
+        if (next.type() != c.record.Symbol.type()) {
+            c.record.Symbol = next;
+            c.symbolPayload.clear();
+        }
+    });
+    if (why)
+        return refuse(kind_, *why);
+    clearMessage();
+}
+
+void CellPanel::hiddenClicked()
+{
+    const bool hide = hidden_->checkState() != Qt::Unchecked;
+    const auto why = document_.editCells(grid_.selection(), Field::Hidden,
+        hide ? QStringLiteral("Hide") : QStringLiteral("Show"), [hide](CellContent& c) {
+            const bool hidden = static_cast<Int16>(~c.record.Hidden) == 0;
+            if (hidden != hide)
+                c.record.Hidden = hide ? True : False;
+        });
+    if (why)
+        return refuse(hidden_, *why);
+    clearMessage();
+    refresh();
+}
+
+void CellPanel::propertiesChosen(int index)
+{
+    const auto why = document_.editCells(
+        grid_.selection(), Field::HideProperties, QStringLiteral("Properties window"), [index](CellContent& c) {
+            Int16& v = c.record.HideProperties;
+            if (index == 0)
+                v = 0;
+            else if (index == 1)
+                v = True;
+            else if (v == 0 || v == True)
+                v = 1; // leave the window as it is; another such value of the file is kept
+        });
+    if (why)
+        return refuse(properties_, *why);
+    clearMessage();
+}
+
+void CellPanel::textEdited(Field field, QWidget* editor, const QString& text)
+{
+    const int row = static_cast<int>(field) - static_cast<int>(Field::Data) + 1;
+    const QString what = field == Field::QuickInfo ? QStringLiteral("Quick info") : kPropertyTopics.at(row - 1);
+    const auto why = document_.editCells(
+        grid_.selection(), field, what,
+        [field, row, &text](CellContent& c) {
+            if (field == Field::QuickInfo)
+                c.record.QuickInfo = text;
+            else
+                c.record.Data(row) = text;
+        },
+        true);
+    if (why) {
+        // Put back what the cells hold, keeping the cursor where the author was typing.
+        int cursor = 0;
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            cursor = line->cursorPosition();
+        else
+            cursor = static_cast<QPlainTextEdit*>(editor)->textCursor().position();
+        refuse(editor, *why);
+        const qsizetype grown = text.size() - editorText(editor).size();
+        updating_ = true;
+        const int back = std::max(0, cursor - static_cast<int>(std::max<qsizetype>(grown, 0)));
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setCursorPosition(back);
+        } else {
+            auto* box = static_cast<QPlainTextEdit*>(editor);
+            QTextCursor c = box->textCursor();
+            c.setPosition(std::min(back, static_cast<int>(box->toPlainText().size())));
+            box->setTextCursor(c);
+        }
+        updating_ = false;
+        return;
+    }
+    clearMessage();
+}
+
+void CellPanel::chooseColor(Field field)
+{
+    const QList<int> cells = grid_.selection();
+    const auto value = common<Int32>(document_, cells,
+        [field](const CellContent& c) { return field == Field::ForeColor ? c.record.ForeColor : c.record.BackColor; });
+    QColor initial = Qt::white;
+    try {
+        if (value)
+            initial = toQColor(*value, palette());
+    } catch (const Failure&) {
+    }
+    const auto chosen = dialogs_.chooseColor(window(), initial,
+        field == Field::ForeColor ? QStringLiteral("Text Colour") : QStringLiteral("Background Colour"));
+    if (chosen)
+        setColor(field, storedRgb(*chosen));
+}
+
+void CellPanel::setColor(Field field, Int32 stored)
+{
+    const auto why = document_.editCells(grid_.selection(), field,
+        field == Field::ForeColor ? QStringLiteral("Text colour") : QStringLiteral("Background colour"),
+        [field, stored](CellContent& c) { colorField(c, field) = stored; });
+    if (why)
+        return refuse(field == Field::ForeColor ? fore_ : back_, *why);
+    clearMessage();
+}
+
+} // namespace tabulo::editor

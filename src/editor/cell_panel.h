@@ -1,0 +1,90 @@
+#pragma once
+
+// The cell panel: edits every field of the selected cells. With several cells selected a field shows
+// their common value or is marked as mixed, and a change applies to all of them as one step. An
+// edit that the viewer would refuse, or that would not fit a record, is not taken; the panel says why.
+
+#include "editor_document.h"
+
+#include <QToolButton>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+
+namespace tabulo::editor {
+
+class EditorDialogs;
+class EditorGrid;
+
+// A colour button: a click opens the colour dialog, its menu (the arrow, or Down on the keyboard)
+// offers the system colours.
+class ColorButton : public QToolButton {
+    Q_OBJECT
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class CellPanel : public QWidget {
+    Q_OBJECT
+public:
+    CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& dialogs, QWidget* parent = nullptr);
+
+    QLineEdit* captionEdit() const { return caption_; }
+    QComboBox* kindBox() const { return kind_; }
+    QCheckBox* hiddenBox() const { return hidden_; }
+    ColorButton* foreColorButton() const { return fore_; }
+    ColorButton* backColorButton() const { return back_; }
+    QLabel* contrastLabel() const { return contrast_; }
+    QLineEdit* quickInfoEdit() const { return quickInfo_; }
+    QComboBox* propertiesBox() const { return properties_; }
+    QWidget* dataEdit(int row) const { return data_.at(static_cast<std::size_t>(row - 1)); }
+    QProgressBar* meter() const { return meter_; }
+    QLabel* messageLabel() const { return message_; }
+
+    // Shows the selection's values; a field holding a refused text keeps it while it has the focus.
+    void refresh();
+    // Sets a colour of the selected cells, as the colour button and its menu do.
+    void setColor(Field field, Int32 stored);
+
+private:
+    void captionEdited(const QString& text);
+    void kindChosen(int index);
+    void hiddenClicked();
+    void propertiesChosen(int index);
+    void textEdited(Field field, QWidget* editor, const QString& text);
+    void chooseColor(Field field);
+    // Not taken: the field goes back to what it held and the panel says why.
+    void refuse(QWidget* field, const QString& why);
+    void clearMessage();
+    void updateColorButton(ColorButton* button, Field field);
+    void updateContrast();
+    void updateMeter();
+
+    EditorDocument& document_;
+    EditorGrid& grid_;
+    EditorDialogs& dialogs_;
+    QLineEdit* caption_;
+    QComboBox* kind_;
+    QCheckBox* hidden_;
+    ColorButton* fore_;
+    ColorButton* back_;
+    QLabel* contrast_;
+    QLineEdit* quickInfo_;
+    QComboBox* properties_;
+    std::array<QWidget*, kPropertyRows> data_ {};
+    QProgressBar* meter_;
+    QLabel* message_;
+    QWidget* pending_ = nullptr; // a field showing a text that was not taken
+    bool updating_ = false;
+};
+
+} // namespace tabulo::editor

@@ -1,0 +1,346 @@
+#include "editor_document.h"
+
+#include "build_file.h"
+#include "byte_named_file.h"
+#include "check.h"
+#include "csv_source.h"
+#include "file_name.h"
+#include "grid_geometry.h"
+#include "json_source.h"
+#include "mod_elements.h"
+#include "stored_color.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tabulo::editor {
+
+namespace {
+
+    // Commands of one typing session in one field merge; every other command stands alone.
+    constexpr int kTypingId = 1;
+
+    // Why the viewer would refuse the cell, located; nothing when it would show it. The record's
+    // layout is the library's, so that the budget here and in the saved file are one.
+    std::optional<QString> cellRefusal(int index, const CellContent& c)
+    {
+        try {
+            authoring::cellRecord(index, c.record, c.symbolPayload);
+        } catch (const authoring::SourceFailure& failure) {
+            return failure.message();
+        }
+        const auto check = [index](const QString& field, const std::function<void()>& step) -> std::optional<QString> {
+            try {
+                step();
+            } catch (const Failure& failure) {
+                return authoring::cellPlace(index) + QStringLiteral(", ") + field + QStringLiteral(": ")
+                    + failure.message();
+            }
+            return std::nullopt;
+        };
+        // The viewer's own order: the caption, then the background, then the text colour.
+        if (auto why = check(QStringLiteral("Symbol"), [&c] { c.record.Symbol.toText(); }))
+            return why;
+        if (auto why = check(QStringLiteral("BackColor"), [&c] { decodeColor(c.record.BackColor); }))
+            return why;
+        return check(QStringLiteral("ForeColor"), [&c] { decodeColor(c.record.ForeColor); });
+    }
+
+    std::optional<QString> infoRefusal(int record, const FileInfoRecord& info)
+    {
+        try {
+            authoring::fileInfoRecord(record, info);
+        } catch (const authoring::SourceFailure& failure) {
+            return failure.message();
+        }
+        return std::nullopt;
+    }
+
+    class CellsCommand : public QUndoCommand {
+    public:
+        CellsCommand(EditorDocument* document, QList<int> cells, QList<CellContent> before, QList<CellContent> after,
+            Field field, int session, const QString& text)
+            : QUndoCommand(text)
+            , document_(document)
+            , cells_(std::move(cells))
+            , before_(std::move(before))
+            , after_(std::move(after))
+            , field_(field)
+            , session_(session)
+        {
+        }
+
+        int id() const override { return session_ >= 0 ? kTypingId : -1; }
+
+        bool mergeWith(const QUndoCommand* other) override
+        {
+            const auto* next = dynamic_cast<const CellsCommand*>(other);
+            if (!next || next->session_ != session_ || next->field_ != field_ || next->cells_ != cells_)
+                return false;
+            after_ = next->after_;
+            setObsolete(after_ == before_);
+            return true;
+        }
+
+        void undo() override
+        {
+            document_->setContents(cells_, before_);
+            document_->endTyping();
+        }
+
+        void redo() override
+        {
+            document_->setContents(cells_, after_);
+            if (!first_)
+                document_->endTyping();
+            first_ = false;
+        }
+
+    private:
+        EditorDocument* document_;
+        QList<int> cells_;
+        QList<CellContent> before_;
+        QList<CellContent> after_;
+        Field field_;
+        int session_;
+        bool first_ = true;
+    };
+
+    class ByLineCommand : public QUndoCommand {
+    public:
+        using Info = std::array<FileInfoRecord, 2>;
+        ByLineCommand(EditorDocument* document, Info before, Info after, Field field, int session, const QString& text)
+            : QUndoCommand(text)
+            , document_(document)
+            , before_(std::move(before))
+            , after_(std::move(after))
+            , field_(field)
+            , session_(session)
+        {
+        }
+
+        int id() const override { return session_ >= 0 ? kTypingId : -1; }
+
+        bool mergeWith(const QUndoCommand* other) override
+        {
+            const auto* next = dynamic_cast<const ByLineCommand*>(other);
+            if (!next || next->session_ != session_ || next->field_ != field_)
+                return false;
+            after_ = next->after_;
+            setObsolete(after_ == before_);
+            return true;
+        }
+
+        void undo() override
+        {
+            document_->setInfo(before_);
+            document_->endTyping();
+        }
+
+        void redo() override
+        {
+            document_->setInfo(after_);
+            if (!first_)
+                document_->endTyping();
+            first_ = false;
+        }
+
+    private:
+        EditorDocument* document_;
+        Info before_;
+        Info after_;
+        Field field_;
+        int session_;
+        bool first_ = true;
+    };
+
+} // namespace
+
+QString cellName(const ElementRecord& record, int index)
+{
+    QString caption;
+    try {
+        caption = record.Symbol.toText();
+    } catch (const Failure&) {
+    }
+    return QStringLiteral("cell %1 (%2)").arg(index).arg(caption.isEmpty() ? placeName(index) : caption);
+}
+
+EditorDocument::EditorDocument(QObject* parent)
+    : QObject(parent)
+    , table_(blankTable())
+{
+}
+
+TableSource EditorDocument::blankTable()
+{
+    TableSource table;
+    table.header.value = TaggedValue::text(kHeaderText);
+    for (int i = 1; i <= kCellCount; ++i)
+        table.cells(i) = resetCell();
+    return table;
+}
+
+TableSource EditorDocument::bundledTable()
+{
+    QFile source(QStringLiteral(":/editor/default-table.json"));
+    if (!source.open(QIODevice::ReadOnly))
+        return blankTable();
+    return authoring::fromJson(source.readAll());
+}
+
+std::optional<QString> EditorDocument::refusal(const TableSource& table)
+{
+    if (table.header.value.type() != VarType::String || table.header.value.textPayload() != kHeaderText)
+        return QStringLiteral("record 1, header: %1 (%2)")
+            .arg(authoring::describeValue(table.header.value), kHeaderMessage);
+    for (int record = 2; record <= 3; ++record)
+        if (auto why = infoRefusal(record, table.infoRecord(record)))
+            return why;
+    for (int i = 1; i <= kCellCount; ++i)
+        if (auto why = cellRefusal(i, { table.cells(i), table.symbolPayload(i) }))
+            return why;
+    return std::nullopt;
+}
+
+TableSource EditorDocument::readFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    TableSource table;
+    if (suffix == u"csv" || suffix == u"json") {
+        QFile file;
+        QString reason;
+        if (!authoring::openForReading(file, path, reason))
+            throw FileFailure(displayFileName(path), reason);
+        authoring::refuseOversizedSource(file.size());
+        const QByteArray bytes = file.read(authoring::kMaxSourceBytes + 1);
+        authoring::refuseOversizedSource(bytes.size());
+        table = suffix == u"csv" ? authoring::fromCsv(bytes) : authoring::fromJson(bytes);
+    } else {
+        // The viewer's own verdict, located at the record, the cell and the field.
+        const authoring::CheckReport report = authoring::checkFile(path);
+        if (report.verdict != authoring::Verdict::Loads) {
+            if (!report.refusal)
+                throw authoring::SourceFailure(QString(), report.message);
+            const authoring::Finding& f = *report.refusal;
+            const QString place = f.cell > 0
+                ? QStringLiteral("record %1 (cell %2), %3").arg(f.record).arg(f.cell).arg(f.field)
+                : QStringLiteral("record %1, %2").arg(f.record).arg(f.field);
+            throw authoring::SourceFailure(place, f.message, f.record, f.field);
+        }
+        table = authoring::readTable(authoring::readDataFile(path));
+    }
+    if (auto why = refusal(table))
+        throw authoring::SourceFailure(QString(), *why);
+    return table;
+}
+
+void EditorDocument::newTable(const TableSource& table)
+{
+    table_ = table;
+    table_.info[0] = table_.info[1]; // one by-line, in both records
+    fileName_.clear();
+    newTable_ = true;
+    undo_.clear();
+    endTyping();
+    emit tableReplaced();
+    emit fileNameChanged();
+}
+
+void EditorDocument::openTable(const TableSource& table, const QString& fileName)
+{
+    if (auto why = refusal(table))
+        throw authoring::SourceFailure(QString(), *why);
+    table_ = table;
+    fileName_ = fileName;
+    newTable_ = false;
+    undo_.clear();
+    endTyping();
+    emit tableReplaced();
+    emit fileNameChanged();
+}
+
+void EditorDocument::open(const QString& path) { openTable(readFile(path), path); }
+
+int EditorDocument::recordBytes(int index) const
+{
+    try {
+        return static_cast<int>(authoring::cellRecord(index, table_.cells(index), table_.symbolPayload(index)).size());
+    } catch (const Failure&) {
+        return kRecordLength + 1; // never kept: edits that do not fit are refused
+    }
+}
+
+QByteArray EditorDocument::bytes() const { return authoring::buildFile(table_); }
+
+void EditorDocument::save(const QString& path)
+{
+    const QByteArray data = bytes();
+    authoring::AtomicFile file(path);
+    if (!file.open() || file.device().write(data) != data.size() || !file.commit())
+        throw FileFailure(displayFileName(path), file.errorString());
+    const bool renamed = path != fileName_;
+    fileName_ = path;
+    undo_.setClean();
+    if (renamed)
+        emit fileNameChanged();
+}
+
+std::optional<QString> EditorDocument::editCells(const QList<int>& cells, Field field, const QString& what,
+    const std::function<void(CellContent&)>& change, bool typing)
+{
+    QList<int> changed;
+    QList<CellContent> before;
+    QList<CellContent> after;
+    for (int i : cells) {
+        CellContent now = content(i);
+        CellContent next = now;
+        change(next);
+        if (next == now)
+            continue;
+        if (auto why = cellRefusal(i, next))
+            return why;
+        changed << i;
+        before << now;
+        after << next;
+    }
+    if (changed.isEmpty())
+        return std::nullopt;
+    const QString text = changed.size() == 1 ? QStringLiteral("%1 of cell %2").arg(what).arg(changed.first())
+                                             : QStringLiteral("%1 of %2 cells").arg(what).arg(changed.size());
+    undo_.push(new CellsCommand(this, changed, before, after, field, typing ? typingSession_ : -1, text));
+    return std::nullopt;
+}
+
+std::optional<QString> EditorDocument::editByLine(
+    Field field, const QString& what, const std::function<void(FileInfoRecord&)>& change, bool typing)
+{
+    std::array<FileInfoRecord, 2> next = table_.info;
+    change(next[1]);
+    if (newTable_)
+        next[0] = next[1];
+    if (next == table_.info)
+        return std::nullopt;
+    for (int record = 2; record <= 3; ++record)
+        if (auto why = infoRefusal(record, next.at(static_cast<std::size_t>(record - 2))))
+            return why;
+    undo_.push(new ByLineCommand(this, table_.info, next, field, typing ? typingSession_ : -1, what));
+    return std::nullopt;
+}
+
+void EditorDocument::setContents(const QList<int>& cells, const QList<CellContent>& contents)
+{
+    for (qsizetype k = 0; k < cells.size(); ++k) {
+        table_.cells(cells.at(k)) = contents.at(k).record;
+        table_.symbolPayload(cells.at(k)) = contents.at(k).symbolPayload;
+    }
+    emit cellsChanged(cells);
+}
+
+void EditorDocument::setInfo(const std::array<FileInfoRecord, 2>& info)
+{
+    table_.info = info;
+    emit byLineChanged();
+}
+
+} // namespace tabulo::editor

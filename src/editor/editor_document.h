@@ -1,0 +1,117 @@
+#pragma once
+
+// The table being edited, its file, and every change to it as a step on an undo stack.
+
+#include "table_source.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+#include <optional>
+
+namespace tabulo::editor {
+
+using authoring::TableSource;
+
+// A cell's content as the record holds it: the record and, for a floating-point caption whose value
+// JSON cannot carry, its raw payload.
+struct CellContent {
+    ElementRecord record;
+    QByteArray symbolPayload;
+    friend bool operator==(const CellContent&, const CellContent&) = default;
+};
+
+// What an edit changes; typing into one field merges into one step while the field keeps the focus.
+enum class Field {
+    Caption,
+    Kind,
+    Hidden,
+    ForeColor,
+    BackColor,
+    QuickInfo,
+    HideProperties,
+    Data, // + row - 1
+    AuthorName = Data + kPropertyRows,
+    CreatedOn,
+    ExtraNumber,
+    ExtraText,
+};
+inline Field dataField(int row) { return static_cast<Field>(static_cast<int>(Field::Data) + row - 1); }
+
+class EditorDocument : public QObject {
+    Q_OBJECT
+public:
+    explicit EditorDocument(QObject* parent = nullptr);
+
+    // The viewer's starting table: every cell reset, no by-line.
+    static TableSource blankTable();
+    // The periodic table that ships with the program.
+    static TableSource bundledTable();
+    // A .tbf file, or a .csv or .json source, read through the library. Throws Failure with a located
+    // message for a file that cannot be read or that the viewer would refuse.
+    static TableSource readFile(const QString& path);
+    // Why the viewer would refuse the table (a header it does not know, a caption with no text form,
+    // a colour it cannot show, a record that does not fit), located; nothing when it would not.
+    static std::optional<QString> refusal(const TableSource& table);
+
+    // Starts afresh: a new table has no file, and its by-line goes into records 2 and 3 alike.
+    void newTable(const TableSource& table);
+    // Takes an opened table; throws SourceFailure when the viewer would refuse it.
+    void openTable(const TableSource& table, const QString& fileName);
+    // Reads the file (readFile) and takes it.
+    void open(const QString& path);
+
+    const TableSource& table() const { return table_; }
+    const ElementRecord& cell(int index) const { return table_.cells(index); }
+    CellContent content(int index) const { return { table_.cells(index), table_.symbolPayload(index) }; }
+    const FileInfoRecord& byLineInfo() const { return table_.infoRecord(3); }
+    QString fileName() const { return fileName_; }
+    bool isNewTable() const { return newTable_; }
+    bool isModified() const { return !undo_.isClean(); }
+    QUndoStack* undoStack() { return &undo_; }
+
+    // The bytes the cell's record takes of its 219.
+    int recordBytes(int index) const;
+
+    // The file's bytes, as Save writes them.
+    QByteArray bytes() const;
+    // Writes the file atomically, keeping an existing file's permissions; the document then names it
+    // and is unmodified. Throws FileFailure.
+    void save(const QString& path);
+
+    // Changes the cells as one step. `change` edits each cell's content; when any changed cell would
+    // be one the viewer refuses, or would not fit its record, nothing changes and the reason, located
+    // at that cell, comes back. An edit that changes nothing adds no step.
+    std::optional<QString> editCells(const QList<int>& cells, Field field, const QString& what,
+        const std::function<void(CellContent&)>& change, bool typing = false);
+    // The by-line (record 3, and record 2 too for a new table), the same way.
+    std::optional<QString> editByLine(
+        Field field, const QString& what, const std::function<void(FileInfoRecord&)>& change, bool typing = false);
+    // Typing that follows starts a step of its own.
+    void endTyping() { ++typingSession_; }
+    int typingSession() const { return typingSession_; }
+
+    // For the undo commands.
+    void setContents(const QList<int>& cells, const QList<CellContent>& contents);
+    void setInfo(const std::array<FileInfoRecord, 2>& info);
+
+signals:
+    void cellsChanged(const QList<int>& cells);
+    void byLineChanged();
+    void tableReplaced(); // new, open
+    void fileNameChanged();
+
+private:
+    TableSource table_;
+    QString fileName_;
+    bool newTable_ = true;
+    int typingSession_ = 0;
+    QUndoStack undo_;
+};
+
+// "cell 26 (Fe)", or "cell 26 (grid row 2, column 11)" for a cell with no caption.
+QString cellName(const ElementRecord& record, int index);
+
+} // namespace tabulo::editor

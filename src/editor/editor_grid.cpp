@@ -1,0 +1,432 @@
+#include "editor_grid.h"
+
+#include "cell_navigation.h"
+#include "failure.h"
+#include "frm_table.h"
+#include "grid_geometry.h"
+#include "palette_color.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QRubberBand>
+#include <algorithm>
+
+namespace tabulo::editor {
+
+namespace {
+    void notify(QObject* object, QAccessible::Event type)
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent event(object, type);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    void notifySelected(QObject* cell)
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(cell, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+} // namespace
+
+EditorGrid::EditorGrid(QWidget* parent)
+    : QWidget(parent)
+{
+    installEditorAccessibility();
+    setObjectName(QStringLiteral("editorGrid"));
+    setAccessibleName(QStringLiteral("Cells"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(FrmTable::kClientArea.size());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(FrmTable::kBackground));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(FrmTable::clientFont());
+    const QFont gridFont = FrmTable::gridRowFont();
+
+    // As in the viewer: cells made 216 down to 1, so that shared border pixels resolve the same way.
+    for (int i = kCellCount; i >= 1; --i) {
+        auto* c = new CellLabel(i, this);
+        c->setObjectName(QStringLiteral("cell_%1").arg(i));
+        c->setGeometry(cellRect(i));
+        if (i < kFirstTopRowCell)
+            c->setFont(gridFont);
+        c->setAttribute(Qt::WA_TransparentForMouseEvents); // the grid handles the pointer
+        cells_.at(static_cast<std::size_t>(i)) = c;
+    }
+    // The current cell's quick info, where the viewer shows it.
+    quickInfo_ = new QLabel(this);
+    quickInfo_->setObjectName(QStringLiteral("quickInfoLine"));
+    quickInfo_->setGeometry(FrmTable::kQuickInfoGeometry);
+    quickInfo_->setTextFormat(Qt::PlainText);
+    quickInfo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    quickInfo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    applySelection({ 1 }, 1, 1);
+}
+
+CellLabel* EditorGrid::cell(int index) const
+{
+    return index >= 1 && index <= kCellCount ? cells_.at(static_cast<std::size_t>(index)) : nullptr;
+}
+
+bool EditorGrid::isCellHidden(int index) const { return hidden_.at(static_cast<std::size_t>(index)); }
+
+void EditorGrid::showCell(int index, const ElementRecord& r)
+{
+    CellLabel* c = cell(index);
+    // Only -1 hides: the complement of every other 16-bit value is non-zero.
+    const bool hidden = static_cast<Int16>(~r.Hidden) == 0;
+    const bool hiddenChanged = hidden != isCellHidden(index);
+    hidden_.at(static_cast<std::size_t>(index)) = hidden;
+    c->setHiddenLook(hidden);
+    try {
+        c->setCaption(r.Symbol.toText());
+    } catch (const Failure&) {
+        c->setCaption(QString()); // never kept: the document refuses such a caption
+    }
+    c->setDescription(r.QuickInfo);
+    try {
+        c->setBackColor(toQColor(r.BackColor, c->palette()));
+        c->setForeColor(toQColor(r.ForeColor, c->palette()));
+    } catch (const Failure&) {
+    }
+    if (hiddenChanged)
+        notify(c, QAccessible::DescriptionChanged);
+    if (index == current_)
+        quickInfo_->setText(r.QuickInfo);
+}
+
+QList<int> EditorGrid::selection() const
+{
+    QList<int> cells(selected_.begin(), selected_.end());
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+void EditorGrid::setSelection(const QList<int>& cells, int current)
+{
+    applySelection(QSet<int>(cells.begin(), cells.end()), current, current);
+}
+
+void EditorGrid::selectAll()
+{
+    QSet<int> all;
+    for (int i = 1; i <= kCellCount; ++i)
+        all.insert(i);
+    applySelection(all, current_, anchor_);
+}
+
+void EditorGrid::applySelection(const QSet<int>& cells, int current, int anchor)
+{
+    const QSet<int> before = selected_;
+    const int previous = current_;
+    selected_ = cells;
+    if (selected_.isEmpty())
+        selected_.insert(current);
+    current_ = current;
+    anchor_ = anchor;
+    for (int i = 1; i <= kCellCount; ++i) {
+        CellLabel* c = cell(i);
+        const bool on = selected_.contains(i);
+        c->setSelectedLook(on);
+        c->setKeyboardFrame(i == current_ && hasFocus());
+        if (on != before.contains(i))
+            notifySelected(c);
+    }
+    quickInfo_->setText(cell(current_)->description());
+    if (hasFocus() && (previous != current_ || before != selected_))
+        notify(cell(current_), QAccessible::Focus);
+    if (before != selected_ || previous != current_)
+        emit selectionChanged();
+}
+
+QSet<int> EditorGrid::rectangle(int from, int to) const
+{
+    const CellPlace a = placeOfCell(from);
+    const CellPlace b = placeOfCell(to);
+    QSet<int> cells;
+    for (int row = std::min(a.row, b.row); row <= std::max(a.row, b.row); ++row)
+        for (int column = std::min(a.column, b.column); column <= std::max(a.column, b.column); ++column)
+            if (const int c = cellAtPlace({ row, column }))
+                cells.insert(c);
+    return cells;
+}
+
+int EditorGrid::cellAt(QPoint point) const
+{
+    // Lower numbers lie on top, as they were made last.
+    for (int i = 1; i <= kCellCount; ++i)
+        if (cellRect(i).contains(point))
+            return i;
+    return 0;
+}
+
+void EditorGrid::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    const int hit = cellAt(event->position().toPoint());
+    pressedAt_ = event->position().toPoint();
+    banding_ = false;
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    QSet<int> cells = selected_;
+    if (!hit) {
+        if (!(mods & (Qt::ControlModifier | Qt::ShiftModifier)))
+            cells.clear();
+        selectedAtPress_ = cells;
+        applySelection(cells, current_, anchor_);
+        return;
+    }
+    if (mods & Qt::ShiftModifier) {
+        cells = rectangle(anchor_, hit);
+        if (mods & Qt::ControlModifier)
+            cells.unite(selectedAtPress_);
+        applySelection(cells, hit, anchor_);
+    } else if (mods & Qt::ControlModifier) {
+        if (cells.contains(hit) && cells.size() > 1)
+            cells.remove(hit);
+        else
+            cells.insert(hit);
+        applySelection(cells, hit, hit);
+    } else {
+        applySelection({ hit }, hit, hit);
+    }
+    selectedAtPress_ = (mods & Qt::ControlModifier) ? selected_ : QSet<int> {};
+}
+
+void EditorGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return QWidget::mouseMoveEvent(event);
+    const QPoint at = event->position().toPoint();
+    if (!banding_ && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    banding_ = true;
+    const QRect band = QRect(pressedAt_, at).normalized();
+    band_->setGeometry(band);
+    band_->show();
+    QSet<int> cells = selectedAtPress_;
+    int last = current_;
+    for (int i = 1; i <= kCellCount; ++i)
+        if (cellRect(i).intersects(band)) {
+            cells.insert(i);
+            last = cells.contains(current_) ? current_ : i;
+        }
+    if (const int hit = cellAt(at); hit && cells.contains(hit))
+        last = hit;
+    if (!cells.isEmpty())
+        applySelection(cells, last, anchor_);
+}
+
+void EditorGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    band_->hide();
+    banding_ = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void EditorGrid::keyPressEvent(QKeyEvent* event)
+{
+    CellMove move;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        move = CellMove::Left;
+        break;
+    case Qt::Key_Right:
+        move = CellMove::Right;
+        break;
+    case Qt::Key_Up:
+        move = CellMove::Up;
+        break;
+    case Qt::Key_Down:
+        move = CellMove::Down;
+        break;
+    case Qt::Key_Home:
+        move = CellMove::RowStart;
+        break;
+    case Qt::Key_End:
+        move = CellMove::RowEnd;
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    // Every cell, hidden ones included: the author must reach them to show them again.
+    const int to = cellInDirection(current_, move, [](int) { return true; });
+    if (!to)
+        return;
+    if (event->modifiers() & Qt::ShiftModifier)
+        applySelection(rectangle(anchor_, to), to, anchor_);
+    else
+        applySelection({ to }, to, to);
+}
+
+void EditorGrid::focusInEvent(QFocusEvent* event)
+{
+    cell(current_)->setKeyboardFrame(true);
+    QWidget::focusInEvent(event);
+    notify(cell(current_), QAccessible::Focus);
+}
+
+void EditorGrid::focusOutEvent(QFocusEvent* event)
+{
+    cell(current_)->setKeyboardFrame(false);
+    QWidget::focusOutEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Screen readers
+
+namespace {
+
+    EditorGrid* gridOf(const CellLabel* cell) { return qobject_cast<EditorGrid*>(cell->parentWidget()); }
+
+    class EditorCellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
+    public:
+        explicit EditorCellAccessible(CellLabel* cell)
+            : QAccessibleWidget(cell, QAccessible::Cell)
+        {
+        }
+
+        QString text(QAccessible::Text t) const override
+        {
+            switch (t) {
+            case QAccessible::Name: {
+                // A cell with no caption is named by its place, so that every cell says something.
+                const QString name = cell()->accessibleText();
+                return name.isEmpty() ? placeName(cell()->index()) : name;
+            }
+            case QAccessible::Description: {
+                QStringList parts;
+                if (!cell()->accessibleDetail().isEmpty())
+                    parts << cell()->accessibleDetail();
+                if (grid()->isCellHidden(cell()->index()))
+                    parts << QStringLiteral("hidden");
+                return parts.join(QStringLiteral(", "));
+            }
+            default:
+                return QAccessibleWidget::text(t);
+            }
+        }
+
+        QAccessible::State state() const override
+        {
+            QAccessible::State s = QAccessibleWidget::state();
+            s.invisible = false;
+            s.focusable = true;
+            s.selectable = true;
+            s.multiSelectable = true;
+            s.extSelectable = true;
+            s.selected = isSelected();
+            s.focused = grid()->hasFocus() && grid()->currentCell() == cell()->index();
+            return s;
+        }
+
+        void* interface_cast(QAccessible::InterfaceType t) override
+        {
+            if (t == QAccessible::TableCellInterface)
+                return static_cast<QAccessibleTableCellInterface*>(this);
+            return QAccessibleWidget::interface_cast(t);
+        }
+
+        bool isSelected() const override { return grid()->isSelected(cell()->index()); }
+        QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+        QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+        int columnIndex() const override { return placeOfCell(cell()->index()).column; }
+        int rowIndex() const override { return placeOfCell(cell()->index()).row; }
+        int columnExtent() const override { return 1; }
+        int rowExtent() const override { return 1; }
+        QAccessibleInterface* table() const override { return parent(); }
+
+    private:
+        CellLabel* cell() const { return static_cast<CellLabel*>(widget()); }
+        EditorGrid* grid() const { return gridOf(cell()); }
+    };
+
+    class EditorGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+    public:
+        explicit EditorGridAccessible(EditorGrid* grid)
+            : QAccessibleWidget(grid, QAccessible::Table)
+        {
+        }
+
+        void* interface_cast(QAccessible::InterfaceType t) override
+        {
+            if (t == QAccessible::TableInterface)
+                return static_cast<QAccessibleTableInterface*>(this);
+            return QAccessibleWidget::interface_cast(t);
+        }
+
+        QAccessibleInterface* focusChild() const override
+        {
+            if (!grid()->hasFocus())
+                return nullptr;
+            return QAccessible::queryAccessibleInterface(grid()->cell(grid()->currentCell()));
+        }
+
+        QAccessibleInterface* caption() const override { return nullptr; }
+        QAccessibleInterface* summary() const override { return nullptr; }
+        QAccessibleInterface* cellAt(int row, int column) const override
+        {
+            CellLabel* c = grid()->cell(cellAtPlace({ row, column }));
+            return c ? QAccessible::queryAccessibleInterface(c) : nullptr;
+        }
+        int selectedCellCount() const override { return static_cast<int>(grid()->selection().size()); }
+        QList<QAccessibleInterface*> selectedCells() const override
+        {
+            QList<QAccessibleInterface*> cells;
+            for (int i : grid()->selection())
+                cells << QAccessible::queryAccessibleInterface(grid()->cell(i));
+            return cells;
+        }
+        QString columnDescription(int) const override { return {}; }
+        QString rowDescription(int) const override { return {}; }
+        int selectedColumnCount() const override { return 0; }
+        int selectedRowCount() const override { return 0; }
+        int columnCount() const override { return kGridColumns; }
+        int rowCount() const override { return kGridRows; }
+        QList<int> selectedColumns() const override { return {}; }
+        QList<int> selectedRows() const override { return {}; }
+        bool isColumnSelected(int) const override { return false; }
+        bool isRowSelected(int) const override { return false; }
+        bool selectRow(int) override { return false; }
+        bool selectColumn(int) override { return false; }
+        bool unselectRow(int) override { return false; }
+        bool unselectColumn(int) override { return false; }
+        void modelChange(QAccessibleTableModelChangeEvent*) override { }
+
+    private:
+        EditorGrid* grid() const { return static_cast<EditorGrid*>(widget()); }
+    };
+
+    QAccessibleInterface* editorFactory(const QString&, QObject* object)
+    {
+        if (auto* grid = qobject_cast<EditorGrid*>(object))
+            return new EditorGridAccessible(grid);
+        if (auto* cell = qobject_cast<CellLabel*>(object); cell && gridOf(cell))
+            return new EditorCellAccessible(cell);
+        return nullptr;
+    }
+
+} // namespace
+
+void installEditorAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(editorFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace tabulo::editor

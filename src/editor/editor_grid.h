@@ -1,0 +1,70 @@
+#pragma once
+
+// The editor's grid: the 216 cells at the viewer's places, painted by the viewer's own cell, hidden
+// cells included (hatched), with a selection. Screen readers see a table of cells that report
+// whether they are selected (installEditorAccessibility).
+
+#include "cell_label.h"
+#include "records.h"
+
+#include <QList>
+#include <QSet>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QRubberBand;
+
+namespace tabulo::editor {
+
+class EditorGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditorGrid(QWidget* parent = nullptr);
+
+    CellLabel* cell(int index) const; // nullptr outside 1..216
+    // Shows a cell's record as the viewer would, plus the hatching of a hidden cell.
+    void showCell(int index, const ElementRecord& record);
+
+    QList<int> selection() const; // in cell order
+    bool isSelected(int index) const { return selected_.contains(index); }
+    int currentCell() const { return current_; }
+    // Selects `cells`, `current` the one the keyboard moves from (and a Shift+click measures from).
+    void setSelection(const QList<int>& cells, int current);
+    void selectAll();
+    bool isCellHidden(int index) const;
+
+    // The cell under a point of the grid, or 0.
+    int cellAt(QPoint point) const;
+
+signals:
+    void selectionChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void applySelection(const QSet<int>& cells, int current, int anchor);
+    QSet<int> rectangle(int from, int to) const;
+
+    std::array<CellLabel*, kCellCount + 1> cells_ {};
+    std::array<bool, kCellCount + 1> hidden_ {};
+    QLabel* quickInfo_ = nullptr;
+    QRubberBand* band_ = nullptr;
+    QSet<int> selected_;
+    QSet<int> selectedAtPress_;
+    QPoint pressedAt_;
+    bool banding_ = false;
+    int current_ = 1;
+    int anchor_ = 1;
+};
+
+// Makes screen readers see the editor's grid as a table of selectable cells. Safe to call again.
+void installEditorAccessibility();
+
+} // namespace tabulo::editor

@@ -1,0 +1,347 @@
+#include "editor_window.h"
+
+#include "byline_panel.h"
+#include "cell_panel.h"
+#include "editor_dialogs.h"
+#include "editor_grid.h"
+#include "file_name.h"
+#include "grid_geometry.h"
+#include "program_icon.h"
+#include "viewer_launch.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace tabulo::editor {
+
+namespace {
+    constexpr int kRecentFiles = 8;
+    const QString kRecentKey = QStringLiteral("recentFiles");
+
+    // A source (CSV, JSON) is opened, never written over: Save asks for a TBF file's name.
+    bool isSource(const QString& path)
+    {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        return suffix == u"csv" || suffix == u"json";
+    }
+} // namespace
+
+EditorWindow::EditorWindow(EditorDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent)
+    , dialogs_(dialogs)
+    , viewerFolder_(QCoreApplication::applicationDirPath())
+{
+    setObjectName(QStringLiteral("editorWindow"));
+    setWindowIcon(programIcon());
+
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+    auto* left = new QVBoxLayout;
+    grid_ = new EditorGrid(central);
+    left->addWidget(grid_, 0, Qt::AlignLeft | Qt::AlignTop);
+    byLinePanel_ = new ByLinePanel(document_, central);
+    byLinePanel_->setMaximumWidth(grid_->width());
+    left->addWidget(byLinePanel_);
+    left->addStretch(1);
+    columns->addLayout(left);
+
+    cellPanel_ = new CellPanel(document_, *grid_, dialogs_, central);
+    auto* scroll = new QScrollArea(central);
+    scroll->setObjectName(QStringLiteral("cellPanelScroll"));
+    scroll->setWidget(cellPanel_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumWidth(cellPanel_->sizeHint().width() + 24);
+    columns->addWidget(scroll, 1);
+    setCentralWidget(central);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("statusCell"));
+    statusBar()->addWidget(status_, 1);
+
+    createMenus();
+
+    // Undo and redo belong to the document even while a text field has the focus.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+            w->installEventFilter(this);
+
+    connect(&document_, &EditorDocument::cellsChanged, this, [this](const QList<int>& cells) {
+        for (int i : cells)
+            grid_->showCell(i, document_.cell(i));
+        updateStatus();
+    });
+    connect(&document_, &EditorDocument::tableReplaced, this, [this] {
+        showAllCells();
+        grid_->setSelection({ 1 }, 1);
+        updateTitle();
+    });
+    connect(&document_, &EditorDocument::fileNameChanged, this, &EditorWindow::updateTitle);
+    connect(document_.undoStack(), &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);
+    connect(grid_, &EditorGrid::selectionChanged, this, &EditorWindow::updateStatus);
+    connect(qApp, &QApplication::focusChanged, &document_, &EditorDocument::endTyping);
+
+    document_.newTable(EditorDocument::bundledTable());
+    grid_->setFocus();
+    // Room for the whole panel, so that nothing needs scrolling on an ordinary screen.
+    resize(std::max(sizeHint().width(), grid_->width() + scroll->minimumWidth() + 40),
+        std::max(sizeHint().height(),
+            cellPanel_->sizeHint().height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + 40));
+}
+
+void EditorWindow::createMenus()
+{
+    menuBar()->setNativeMenuBar(false);
+    const auto add = [this](QMenu* menu, const QString& text, const char* name, const QKeySequence& keys, auto slot) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    add(file, QStringLiteral("&New..."), "actionNew", QKeySequence::New, [this] { newTable(); });
+    add(file, QStringLiteral("&Open..."), "actionOpen", QKeySequence::Open, [this] { open(); });
+    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("menuRecent"));
+    file->addSeparator();
+    add(file, QStringLiteral("&Save"), "actionSave", QKeySequence::Save, [this] { save(); });
+    add(file, QStringLiteral("Save &As..."), "actionSaveAs", QKeySequence::SaveAs, [this] { saveAs(); });
+    file->addSeparator();
+    add(file, QStringLiteral("Show in &Viewer"), "actionShowInViewer", QKeySequence(Qt::Key_F5),
+        [this] { showInViewer(); });
+    file->addSeparator();
+    add(file, QStringLiteral("&Quit"), "actionQuit", QKeySequence::Quit, [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    QAction* undo = document_.undoStack()->createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    edit->addAction(undo);
+    QAction* redo = document_.undoStack()->createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setShortcuts(QKeySequence::Redo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    QAction* all = add(edit, QStringLiteral("Select &All Cells"), "actionSelectAll", QKeySequence::SelectAll,
+        [this] { grid_->selectAll(); });
+    // Select All in a text field selects its text.
+    all->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grid_->addAction(all);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    add(help, QStringLiteral("&About Tabuloscope Editor"), "actionAbout", QKeySequence(), [this] {
+        QMessageBox::about(this, QStringLiteral("About Tabuloscope Editor"),
+            QStringLiteral("<h3>Tabuloscope Editor %1</h3><p>Makes and changes the tables that Tabuloscope shows: "
+                           "captions, colours, quick info, the properties window's texts and the by-line.</p>"
+                           "<p>Every table it saves is one the viewer reads exactly as shown here.</p>")
+                .arg(QCoreApplication::applicationVersion()));
+    });
+    add(help, QStringLiteral("About &Qt"), "actionAboutQt", QKeySequence(), [] { QApplication::aboutQt(); });
+    updateRecentMenu();
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore(); // leaves the keys to the Edit menu
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString EditorWindow::displayName() const
+{
+    return document_.fileName().isEmpty() ? QStringLiteral("Untitled")
+                                          : displayFileName(QFileInfo(document_.fileName()).fileName());
+}
+
+void EditorWindow::updateTitle()
+{
+    // "[*]" is where Qt shows the mark of unsaved changes; a literal one in a name is doubled.
+    QString name = displayName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*] - ") + kProgramName);
+    setWindowModified(document_.isModified());
+}
+
+void EditorWindow::updateStatus()
+{
+    const int current = grid_->currentCell();
+    QString text = cellName(document_.cell(current), current);
+    if (!text.contains(placeName(current)))
+        text += QStringLiteral(", ") + placeName(current);
+    const qsizetype count = grid_->selection().size();
+    if (count > 1)
+        text += QStringLiteral("; %1 cells selected").arg(count);
+    status_->setText(text);
+}
+
+void EditorWindow::showAllCells()
+{
+    for (int i = 1; i <= kCellCount; ++i)
+        grid_->showCell(i, document_.cell(i));
+    updateStatus();
+}
+
+bool EditorWindow::maybeSave()
+{
+    if (!document_.isModified())
+        return true;
+    switch (dialogs_.askToSave(this, displayName())) {
+    case SaveChoice::Save:
+        return save();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool EditorWindow::newTable()
+{
+    if (!maybeSave())
+        return false;
+    switch (dialogs_.askNewTable(this)) {
+    case NewChoice::PeriodicTable:
+        document_.newTable(EditorDocument::bundledTable());
+        return true;
+    case NewChoice::Blank:
+        document_.newTable(EditorDocument::blankTable());
+        return true;
+    case NewChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool EditorWindow::open()
+{
+    if (!maybeSave())
+        return false;
+    const QString folder = document_.fileName().isEmpty() ? QString() : QFileInfo(document_.fileName()).path();
+    const QString path = dialogs_.openFileName(this, folder);
+    return !path.isEmpty() && openFile(path);
+}
+
+bool EditorWindow::openFile(const QString& path)
+{
+    try {
+        document_.open(path);
+    } catch (const Failure& failure) {
+        dialogs_.showError(this, QStringLiteral("Open Table"),
+            QStringLiteral("\"%1\" cannot be opened:\n\n%2").arg(displayFileName(path), failure.message()));
+        return false;
+    }
+    addRecent(path);
+    return true;
+}
+
+bool EditorWindow::save()
+{
+    if (document_.fileName().isEmpty() || isSource(document_.fileName()))
+        return saveAs();
+    return writeTo(document_.fileName());
+}
+
+bool EditorWindow::saveAs()
+{
+    QString suggested = QStringLiteral("Untitled.tbf");
+    if (!document_.fileName().isEmpty()) {
+        const QFileInfo info(document_.fileName());
+        suggested = info.dir().filePath(info.completeBaseName() + QStringLiteral(".tbf"));
+    }
+    const QString path = dialogs_.saveFileName(this, suggested);
+    return !path.isEmpty() && writeTo(path);
+}
+
+bool EditorWindow::writeTo(const QString& path)
+{
+    try {
+        document_.save(path);
+    } catch (const Failure& failure) {
+        dialogs_.showError(this, QStringLiteral("Save Table"),
+            QStringLiteral("\"%1\" cannot be saved:\n\n%2").arg(displayFileName(path), failure.message()));
+        return false;
+    }
+    addRecent(path);
+    return true;
+}
+
+bool EditorWindow::showInViewer()
+{
+    const QString name = QFileInfo(displayName()).completeBaseName() + QStringLiteral(".tbf");
+    try {
+        editor::showInViewer(viewerProgram(viewerFolder_), document_.bytes(), name);
+    } catch (const Failure& failure) {
+        dialogs_.showError(this, QStringLiteral("Show in Viewer"), failure.message());
+        return false;
+    }
+    return true;
+}
+
+void EditorWindow::addRecent(const QString& path)
+{
+    QSettings settings;
+    // Names are kept as their bytes, whatever their encoding.
+    QVariantList recent = settings.value(kRecentKey).toList();
+    const QByteArray bytes = encodeFileName(QFileInfo(path).absoluteFilePath());
+    recent.removeAll(bytes);
+    recent.prepend(bytes);
+    while (recent.size() > kRecentFiles)
+        recent.removeLast();
+    settings.setValue(kRecentKey, recent);
+    updateRecentMenu();
+}
+
+void EditorWindow::updateRecentMenu()
+{
+    recentMenu_->clear();
+    const QVariantList recent = QSettings().value(kRecentKey).toList();
+    int n = 0;
+    for (const QVariant& entry : recent) {
+        const QString path = decodeFileName(entry.toByteArray());
+        QAction* action = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(++n).arg(displayFileName(path).replace(u'&', QStringLiteral("&&"))));
+        action->setObjectName(QStringLiteral("actionRecent_%1").arg(n));
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (maybeSave())
+                openFile(path);
+        });
+    }
+    recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+} // namespace tabulo::editor

@@ -1,0 +1,68 @@
+#pragma once
+
+// The editor's main window: the grid, the cell panel and the by-line, the File, Edit and Help menus,
+// the title with its unsaved-changes mark, recent files, and Show in Viewer.
+
+#include "editor_document.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QMenu;
+
+namespace tabulo::editor {
+
+class ByLinePanel;
+class CellPanel;
+class EditorDialogs;
+class EditorGrid;
+
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static inline const QString kProgramName = QStringLiteral("Tabuloscope Editor");
+
+    explicit EditorWindow(EditorDialogs& dialogs, QWidget* parent = nullptr);
+
+    EditorDocument& document() { return document_; }
+    EditorGrid* grid() const { return grid_; }
+    CellPanel* cellPanel() const { return cellPanel_; }
+    ByLinePanel* byLinePanel() const { return byLinePanel_; }
+    // Where Show in Viewer looks for the viewer first: the program's own folder unless a test says.
+    void setViewerFolder(const QString& folder) { viewerFolder_ = folder; }
+
+    // Each returns whether it went through; a refusal or a failure has shown its box.
+    bool openFile(const QString& path);
+    bool newTable(); // asks what to start from, after Save/Discard/Cancel
+    bool open(); // asks for a file, after Save/Discard/Cancel
+    bool save();
+    bool saveAs();
+    bool showInViewer();
+    // Save / Discard / Cancel when there are unsaved changes; whether to go on.
+    bool maybeSave();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenus();
+    void updateTitle();
+    void updateStatus();
+    void showAllCells();
+    void addRecent(const QString& path);
+    void updateRecentMenu();
+    bool writeTo(const QString& path);
+    QString displayName() const;
+
+    EditorDialogs& dialogs_;
+    EditorDocument document_;
+    EditorGrid* grid_ = nullptr;
+    CellPanel* cellPanel_ = nullptr;
+    ByLinePanel* byLinePanel_ = nullptr;
+    QLabel* status_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QString viewerFolder_;
+};
+
+} // namespace tabulo::editor
