@@ -14,6 +14,7 @@ sudo=()
 apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
 
 app_id=org.tabuloscope.Tabuloscope
+editor_id=org.tabuloscope.Editor
 mime_type=application/x-tabulocraftor-tbf
 
 failures=0
@@ -107,20 +108,23 @@ echo "Installed $(wc -l <"$work/owned") files"
 expect "bin/tabuloscope resolves to" /usr/lib/tabuloscope/tabuloscope "$(readlink -f /usr/bin/tabuloscope)"
 expect "the table beside the program resolves to" /usr/share/tabuloscope/DEFAULT.TBF \
     "$(readlink -f /usr/lib/tabuloscope/DEFAULT.TBF)"
-for page in tabuloscope tbftool; do
+for page in tabuloscope tabuloscope-editor tbftool; do
     if [ -s "/usr/share/man/man1/$page.1.gz" ]; then pass "man page $page(1)"; else fail "no man page $page(1)"; fi
 done
 
-if desktop-file-validate "/usr/share/applications/$app_id.desktop"; then
-    pass "desktop-file-validate"
-else
-    fail "desktop-file-validate"
-fi
-if appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"; then
-    pass "appstreamcli validate"
-else
-    fail "appstreamcli validate"
-fi
+if [ -x /usr/bin/tabuloscope-editor ]; then pass "the editor is /usr/bin/tabuloscope-editor"; else fail "no /usr/bin/tabuloscope-editor"; fi
+for id in "$app_id" "$editor_id"; do
+    if desktop-file-validate "/usr/share/applications/$id.desktop"; then
+        pass "desktop-file-validate $id"
+    else
+        fail "desktop-file-validate $id"
+    fi
+    if appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml"; then
+        pass "appstreamcli validate $id"
+    else
+        fail "appstreamcli validate $id"
+    fi
+done
 
 # The desktop's tools, without the settings of whoever runs this.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
@@ -147,7 +151,16 @@ for name in notes "other record"; do
         fail "gio content type of \"$name\": \"$type\""
     fi
 done
+# A double-click opens the viewer; the editor is offered beside it ("Open With").
 expect "xdg-mime default for $mime_type" "$app_id.desktop" "$(xdg-mime query default "$mime_type")"
+handlers=$(gio mime "$mime_type")
+expect "gio default for $mime_type" "$app_id.desktop" \
+    "$(sed -n "s/^Default application for .*: //p" <<<"$handlers")"
+if grep -qx "[[:space:]]*$editor_id.desktop" <<<"$handlers"; then
+    pass "gio offers $editor_id.desktop for $mime_type"
+else
+    fail "gio does not offer $editor_id.desktop for $mime_type: $handlers"
+fi
 
 if [ -x tests/e2e/run.sh ]; then
     # On Xvfb: the viewer must not inherit the offscreen platform that ./test sets for the unit tests.
