@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPixmap>
 #include <QPrinter>
 #include <QSvgGenerator>
@@ -93,8 +94,19 @@ QImage renderWindow(FrmTable& table, qreal scale, const RenderOptions& options)
 void drawClientArea(FrmTable& table, QPainter& painter, const RenderOptions& options)
 {
     const Dressing dressing(table, options);
-    table.mainWindow()->centralWidget()->render(
-        &painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    QWidget* client = table.mainWindow()->centralWidget();
+    constexpr QWidget::RenderFlags kFlags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    if (painter.device()->devType() != QInternal::Printer) {
+        client->render(&painter, QPoint(), QRegion(), kFlags);
+        return;
+    }
+    // Widgets render onto a printer through a pixmap; recorded as a picture first, they reach the page
+    // as shapes and real text.
+    QPicture picture;
+    QPainter recorder(&picture);
+    client->render(&recorder, QPoint(), QRegion(), kFlags);
+    recorder.end();
+    painter.drawPicture(0, 0, picture);
 }
 
 QSizeF drawOnPage(
