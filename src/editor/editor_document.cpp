@@ -252,6 +252,11 @@ void EditorDocument::openTable(const TableSource& table, const QString& fileName
 {
     if (auto why = refusal(table))
         throw authoring::SourceFailure(QString(), *why);
+    takeTable(table, fileName);
+}
+
+void EditorDocument::takeTable(const TableSource& table, const QString& fileName)
+{
     table_ = table;
     recordBytes_.fill(0);
     fileName_ = fileName;
@@ -262,7 +267,8 @@ void EditorDocument::openTable(const TableSource& table, const QString& fileName
     emit fileNameChanged();
 }
 
-void EditorDocument::open(const QString& path) { openTable(readFile(path), path); }
+// readFile has checked the table already; checking means encoding every record.
+void EditorDocument::open(const QString& path) { takeTable(readFile(path), path); }
 
 int EditorDocument::recordBytes(int index) const
 {

@@ -105,6 +105,8 @@ signals:
     void fileNameChanged();
 
 private:
+    void takeTable(const TableSource& table, const QString& fileName);
+
     TableSource table_;
     QString fileName_;
     bool newTable_ = true;

@@ -21,9 +21,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tabuloscope.Editor"));
 
     tabulo::editor::QtEditorDialogs dialogs;
-    tabulo::editor::EditorWindow window(dialogs);
+    tabulo::editor::EditorWindow window(dialogs, file);
     window.show();
-    if (!file.isEmpty())
-        window.openFile(file);
     return QApplication::exec();
 }

@@ -1131,7 +1131,8 @@ class Editor:
 
     def _alive(self):
         if not self.running():
-            raise Abort(f"the editor ended with status {self.process.returncode}; its output: {self.output()[-2000:]!r}")
+            raise Abort(f"the editor ended with status {self.process.returncode}; "
+                        f"its output: {self.output()[-2000:]!r}")
         return True
 
     # -- X
@@ -1239,7 +1240,8 @@ class Editor:
         key("ctrl+a", "BackSpace")
         wait_until(lambda: text(field) == "", f"the field {name!r} to be empty")
         type_text(chars)
-        wait_until(lambda: text(field) == chars, lambda: f"the field {name!r} to read {chars!r} (it reads {text(field)!r})")
+        wait_until(lambda: text(field) == chars,
+                   lambda: f"the field {name!r} to read {chars!r} (it reads {text(field)!r})")
         return field
 
     def dialog(self, title):
