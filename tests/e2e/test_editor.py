@@ -30,7 +30,9 @@ IRON = 65
 MANGANESE = 66
 IRON_QUICK_INFO = "26 Fe Iron - transition metal, group 8"
 CAPTION = "Zz"
-QUICK_INFO = "Zz Zedium – made in the editor"  # "–" is Windows-1252's 0x96
+# ASCII only: xdotool types other characters through a key it maps for the moment, and a loaded
+# program can read the key before the new map and drop the character.
+QUICK_INFO = "Zz Zedium - made in the editor"
 BACKGROUND = (0x33, 0x66, 0xCC)
 BACKGROUND_STORED = "0x00CC6633"  # the file keeps 0x00BBGGRR
 ASK_TO_SAVE = 'Save the changes to "table.tbf" before closing it?'
