@@ -2,7 +2,7 @@
 # The installed program as a user meets it: builds the package, checks it with lintian and its build
 # flags against Debian's hardening flags, installs it with apt-get, checks the
 # desktop entry and the metainfo with their validators and the file type and default application
-# with the desktop's own tools, runs the end-to-end tests on the installed viewer, then removes the
+# with the desktop's own tools, runs the end-to-end tests on the installed viewer and editor, then removes the
 # package and checks that none of its files is left. The package is removed on every way out.
 # Needs root or sudo: it installs into the system.
 set -euo pipefail
@@ -164,10 +164,11 @@ fi
 
 if [ -x tests/e2e/run.sh ]; then
     # On Xvfb: the viewer must not inherit the offscreen platform that ./test sets for the unit tests.
-    if env -u QT_QPA_PLATFORM TABULO_INSTALLED_VIEWER=/usr/bin/tabuloscope tests/e2e/run.sh installed; then
-        pass "end-to-end tests on the installed viewer"
+    if env -u QT_QPA_PLATFORM TABULO_INSTALLED_VIEWER=/usr/bin/tabuloscope \
+        TABULO_INSTALLED_EDITOR=/usr/bin/tabuloscope-editor tests/e2e/run.sh installed; then
+        pass "end-to-end tests on the installed viewer and editor"
     else
-        fail "end-to-end tests on the installed viewer"
+        fail "end-to-end tests on the installed viewer and editor"
     fi
 else
     echo "Note: no tests/e2e/run.sh; the installed viewer is not started here."

@@ -22,10 +22,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tabuloscope.Editor"));
 
     tabulo::editor::QtEditorDialogs dialogs;
-    tabulo::editor::EditorWindow window(dialogs);
+    tabulo::editor::EditorWindow window(dialogs, file);
     window.show();
-    if (!file.isEmpty())
-        window.openFile(file);
     // After the window is up, so that the questions have a window to sit on.
     QTimer::singleShot(0, &window, [&window] { window.offerRecovery(); });
     return QApplication::exec();
