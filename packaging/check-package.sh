@@ -126,6 +126,12 @@ for id in "$app_id" "$editor_id"; do
     fi
 done
 
+# The entries speak the user's language: the German names, as a German desktop shows them.
+expect "German Name of $editor_id" "Tabuloscope-Editor" \
+    "$(sed -n 's/^Name\[de\]=//p' "/usr/share/applications/$editor_id.desktop")"
+expect "German GenericName of $app_id" "Periodensystem-Betrachter" \
+    "$(sed -n 's/^GenericName\[de\]=//p' "/usr/share/applications/$app_id.desktop")"
+
 # The desktop's tools, without the settings of whoever runs this.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID

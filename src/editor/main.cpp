@@ -2,6 +2,7 @@
 #include "editor_window.h"
 #include "file_name.h"
 #include "session_platform.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(tabulo::editor::EditorWindow::kProgramName);
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tabuloscope.Editor"));
+    tabulo::installTranslators();
 
     tabulo::editor::QtEditorDialogs dialogs;
     tabulo::editor::EditorWindow window(dialogs, file);

@@ -378,9 +378,10 @@ class Session:
         self._cases += 1
         return self._folder(f"case-{self._cases}")
 
-    def start_viewer(self, args=(), table="bundled", binary=None, installed=False, cwd=None, folder=None):
-        """Starts a viewer and returns it (see Viewer)."""
-        viewer = Viewer(self, args=args, table=table, binary=binary, installed=installed, cwd=cwd, folder=folder)
+    def start_viewer(self, args=(), table="bundled", binary=None, installed=False, cwd=None, folder=None, env=None):
+        """Starts a viewer and returns it (see Viewer); env adds to or overrides the session's variables."""
+        viewer = Viewer(self, args=args, table=table, binary=binary, installed=installed, cwd=cwd, folder=folder,
+                        env=env)
         self._viewers.append(viewer)
         return viewer
 
@@ -771,7 +772,9 @@ class Viewer:
     None for no DEFAULT.TBF. With installed=True the binary runs where it is, as installed.
     """
 
-    def __init__(self, session, args=(), table="bundled", binary=None, installed=False, cwd=None, folder=None):
+    def __init__(self, session, args=(), table="bundled", binary=None, installed=False, cwd=None, folder=None,
+                 env=None):
+        env_overrides = env
         self.session = session
         self.case = session.new_case_folder()
         source = Path(binary) if binary else viewer_binary()
@@ -797,6 +800,7 @@ class Viewer:
                 "HOME": str(self.case / "home"),
             }
         )
+        env.update(env_overrides or {})
         (self.case / "home").mkdir(exist_ok=True)
         self.log_path = self.case / "viewer.log"
         self._log = open(self.log_path, "wb")

@@ -4,6 +4,8 @@
 #include "json_text.h"
 #include "table_source.h"
 
+#include <QCoreApplication>
+
 namespace tabulo::tool {
 
 using namespace authoring;
@@ -14,23 +16,24 @@ namespace {
     {
         QString record = QString::number(f.record);
         if (f.cell > 0)
-            record += QStringLiteral(" (cell %1; %2)").arg(f.cell).arg(placeName(f.cell));
+            record += QCoreApplication::translate("tbftool", " (cell %1; %2)").arg(f.cell).arg(placeName(f.cell));
         else if (f.record == 1)
-            record += QStringLiteral(" (the header)");
+            record += QCoreApplication::translate("tbftool", " (the header)");
         else if (f.record <= 3)
-            record += QStringLiteral(" (file information)");
-        return QStringLiteral("  record: %1\n  field:  %2\n  offset: %3\n  found:  %4\n")
-            .arg(record, f.field)
-            .arg(f.offset)
-            .arg(f.message);
+            record += QCoreApplication::translate("tbftool", " (file information)");
+        return QCoreApplication::translate("tbftool", "  record: %1\n  field:  %2\n  offset: %3\n  found:  %4\n")
+            .arg(record, f.field, QString::number(f.offset), f.message);
     }
 
     QString formatWarning(const Finding& f)
     {
-        QString name = QStringLiteral("cell %1 (record %2; %3)").arg(f.cell).arg(f.record).arg(placeName(f.cell));
+        QString name = QCoreApplication::translate("tbftool", "cell %1 (record %2; %3)")
+                           .arg(f.cell)
+                           .arg(f.record)
+                           .arg(placeName(f.cell));
         if (!f.caption.isEmpty())
             name += QStringLiteral(" ") + QString::fromUtf8(json::string(f.caption));
-        return QStringLiteral("warning: %1: %2\n").arg(name, f.message);
+        return QCoreApplication::translate("tbftool", "warning: %1: %2\n").arg(name, f.message);
     }
 
 } // namespace
@@ -52,7 +55,7 @@ QString formatReport(const QString& path, const CheckReport& report)
 {
     QString out;
     if (report.verdict == Verdict::Loads) {
-        out += QStringLiteral("%1: loads; %2 of %3 cells visible; by-line \"%4\"\n")
+        out += QCoreApplication::translate("tbftool", "%1: loads; %2 of %3 cells visible; by-line \"%4\"\n")
                    .arg(path)
                    .arg(report.visibleCells)
                    .arg(kCellCount)
@@ -60,15 +63,15 @@ QString formatReport(const QString& path, const CheckReport& report)
         for (const Finding& warning : report.warnings)
             out += formatWarning(warning);
         if (!report.warnings.isEmpty())
-            out += QStringLiteral("%1: %2 warning(s)\n").arg(path).arg(report.warnings.size());
+            out += QCoreApplication::translate("tbftool", "%1: %2 warning(s)\n").arg(path).arg(report.warnings.size());
         return out;
     }
-    out += QStringLiteral("%1: refused: \"%2\"\n").arg(path, report.message);
+    out += QCoreApplication::translate("tbftool", "%1: refused: \"%2\"\n").arg(path, report.message);
     if (report.refusal)
         out += formatRefusal(*report.refusal);
     else
-        out += QStringLiteral(
-            "  the place could not be found: the file may have changed, or the device failed to read it\n");
+        out += QCoreApplication::translate(
+            "tbftool", "  the place could not be found: the file may have changed, or the device failed to read it\n");
     return out;
 }
 
