@@ -115,6 +115,10 @@ namespace {
             auto* w = window.findChild<QWidget*>(QLatin1String(object));
             ASSERT_TRUE(w) << object;
             EXPECT_EQ(w->accessibleName(), QLatin1String(name));
+            // What a screen reader is told, which for a combo box Qt would make its current text.
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w);
+            ASSERT_TRUE(reader) << object;
+            EXPECT_EQ(reader->text(QAccessible::Name), QLatin1String(name)) << object;
             if (QLatin1String(object) != QLatin1String("recordSize")) {
                 EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0) << object << " cannot be reached by Tab";
             }
