@@ -185,6 +185,657 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::editor::ByLinePanel</name>
+    <message>
+        <source>By-line</source>
+        <translation>Urheberzeile</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>A&amp;utor</translation>
+    </message>
+    <message>
+        <source>Created &amp;on</source>
+        <translation>Erstellt a&amp;m</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra number</source>
+        <translation>&amp;Zusatzzahl</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation>Erstellt am</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation>Zusatzzahl</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation>Zusatztext</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Nicht übernommen: </translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra text</source>
+        <translation>Zu&amp;satztext</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CaptionKind</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Whole number</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Long whole number</source>
+        <translation>Lange Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>Double decimal</source>
+        <translation>Dezimalzahl (doppelt genau)</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>Ja/Nein</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>„%1“ ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
+        <translation>„%1“ ist kein Betrag wie 12,5 (höchstens vier Nachkommastellen)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>„%1“ ist kein Datum von 0100-01-01 bis 9999-12-31 wie 1869-03-06, wahlweise mit einer Uhrzeit wie 14:30 dahinter</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
+        <translation>„%1“ ist keine Zahl wie 1,5 oder 6,02E+23</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not True or False</source>
+        <translation>„%1“ ist weder True noch False</translation>
+    </message>
+    <message>
+        <source>an empty caption has no text; clear the caption first</source>
+        <translation>eine leere Beschriftung hat keinen Text; leeren Sie zuerst die Beschriftung</translation>
+    </message>
+    <message>
+        <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
+        <translation>eine Null-Beschriftung hat keine Textform, und der Betrachter lehnt eine Datei ab, die eine enthält</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellPanel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>B&amp;eschriftung</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Typ</translation>
+    </message>
+    <message>
+        <source>Choose Colour...</source>
+        <translation>Farbe wählen...</translation>
+    </message>
+    <message>
+        <source>System Colour</source>
+        <translation>Systemfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Text colour</source>
+        <translation>Te&amp;xtfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>Hi&amp;ntergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Quick info</source>
+        <translation>&amp;Kurzinfo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Leave as it is</source>
+        <translation>Unverändert lassen</translation>
+    </message>
+    <message>
+        <source>&amp;Properties window</source>
+        <translation>Eigenschafts&amp;fenster</translation>
+    </message>
+    <message>
+        <source>Record size</source>
+        <translation>Datensatzgröße</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>, less than %1 : 1: hard to read</source>
+        <translation>, weniger als %1 : 1: schwer lesbar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 von %2 Bytes</translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 bytes</source>
+        <translation>bis zu %1 von %2 Bytes</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Nicht übernommen: </translation>
+    </message>
+    <message>
+        <source>Not a caption of kind %1: %2</source>
+        <translation>Keine Beschriftung vom Typ %1: %2</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>%1 cannot be of kind %2: %3</source>
+        <translation>%1 kann nicht vom Typ %2 sein: %3</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation>Eigenschaftsfenster</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Kurzinfo</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>Aus&amp;geblendet</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorDocument</name>
+    <message>
+        <source>cell %1 (%2)</source>
+        <translation>Zelle %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record 1, header: %1 (%2)</source>
+        <translation>Datensatz 1, Kopf: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record %1 (cell %2), %3</source>
+        <translation>Datensatz %1 (Zelle %2), %3</translation>
+    </message>
+    <message>
+        <source>record %1, %2</source>
+        <translation>Datensatz %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation>%1 von Zelle %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells</source>
+        <translation>%1 von %2 Zellen</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorGrid</name>
+    <message>
+        <source>Cells</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>ausgeblendet</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Viewer</source>
+        <translation>Im Betrach&amp;ter zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Cells</source>
+        <translation>&amp;Alle Zellen auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabuloscope Editor</source>
+        <translation>Ü&amp;ber Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>About Tabuloscope Editor</source>
+        <translation>Über Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Erstellt und ändert die Tabellen, die Tabuloscope zeigt: Beschriftungen, Farben, Kurzinfos, die Texte des Eigenschaftenfensters und die Urheberzeile.&lt;/p&gt;&lt;p&gt;Jede Tabelle, die er speichert, zeigt der Betrachter genau so, wie sie hier zu sehen ist.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>; %1 cells selected</source>
+        <translation>; %1 Zellen ausgewählt</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Tabelle öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+
+%2</source>
+        <translation>„%1“ kann nicht geöffnet werden:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation>Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved:
+
+%2</source>
+        <translation>„%1“ kann nicht gespeichert werden:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Show in Viewer</source>
+        <translation>Im Betrachter zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>D&amp;rucken...</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: </source>
+        <translation>Die Wiederherstellungskopie kann nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Tabelle wiederherstellen</translation>
+    </message>
+    <message>
+        <source>A recovery copy is damaged and cannot be opened:
+
+%1
+
+%2</source>
+        <translation>Eine Wiederherstellungskopie ist beschädigt und kann nicht geöffnet werden:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>It is left at %1.</source>
+        <translation>Sie bleibt unter %1.</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1.</source>
+        <translation>Sie wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written:
+
+%2</source>
+        <translation>„%1“ kann nicht geschrieben werden:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 exportiert</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>&amp;Druckvorschau...</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::QtEditorDialogs</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing it?</source>
+        <translation>Die Änderungen an „%1“ vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved will be lost.</source>
+        <translation>Nicht gespeicherte Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>New Table</source>
+        <translation>Neue Tabelle</translation>
+    </message>
+    <message>
+        <source>Start the new table from the periodic table, or from a blank table?</source>
+        <translation>Die neue Tabelle mit dem Periodensystem oder mit einer leeren Tabelle beginnen?</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation>&amp;Periodensystem</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Table</source>
+        <translation>&amp;Leere Tabelle</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Tabelle öffnen</translation>
+    </message>
+    <message>
+        <source>Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv *.CSV);;JSON sources (*.json *.JSON);;All files (*)</source>
+        <translation>Tabellen (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF-Dateien (*.tbf *.TBF);;CSV-Quellen (*.csv *.CSV);;JSON-Quellen (*.json *.JSON);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Tabelle speichern unter</translation>
+    </message>
+    <message>
+        <source>TBF files (*.tbf *.TBF)</source>
+        <translation>TBF-Dateien (*.tbf *.TBF)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture of the page (*.png)</source>
+        <translation>PNG-Bild der Seite (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing of the table (*.svg)</source>
+        <translation>SVG-Zeichnung der Tabelle (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table, as tbftool dump --csv (*.csv)</source>
+        <translation>CSV-Tabelle, wie tbftool dump --csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON source, as tbftool dump --json (*.json)</source>
+        <translation>JSON-Quelle, wie tbftool dump --json (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;White background</source>
+        <translation>&amp;Weißer Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Blank captions (a worksheet)</source>
+        <translation>Leere &amp;Beschriftungen (Arbeitsblatt)</translation>
+    </message>
+    <message>
+        <source>White where the window is grey; the cells keep their colours.</source>
+        <translation>Weiß, wo das Fenster grau ist; die Zellen behalten ihre Farben.</translation>
+    </message>
+    <message>
+        <source>The cells keep their colours and lose their symbols.</source>
+        <translation>Die Zellen behalten ihre Farben und verlieren ihre Symbole.</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Tabelle wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
+        <translation>Der Editor wurde beendet, bevor „%1“ gespeichert war. Die Änderungen wurden aufbewahrt, mit dem Stand von %2.</translation>
+    </message>
+    <message>
+        <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
+        <translation>„Wiederherstellen“ öffnet die Tabelle mit allen Änderungen, noch nicht gespeichert. „Verwerfen“ wirft die Änderungen weg.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>Du&amp;rchsuchen...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>Page &amp;size:</source>
+        <translation>&amp;Seitengröße:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>Exportieren nach</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>White Background</source>
+        <translation>Weißer Hintergrund</translation>
+    </message>
+    <message>
+        <source>Blank Captions</source>
+        <translation>Leere Beschriftungen</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Recovery</name>
+    <message>
+        <source>the header</source>
+        <translation>der Kopf</translation>
+    </message>
+    <message>
+        <source>no end of the header</source>
+        <translation>kein Ende des Kopfs</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>keine Wiederherstellungskopie</translation>
+    </message>
+    <message>
+        <source>line %1 does not begin &quot;%2&quot;</source>
+        <translation>Zeile %1 beginnt nicht mit „%2“</translation>
+    </message>
+    <message>
+        <source>line 3 is neither yes nor no</source>
+        <translation>Zeile 3 ist weder yes noch no</translation>
+    </message>
+    <message>
+        <source>line 4 holds no time</source>
+        <translation>Zeile 4 enthält keine Zeit</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>%1 kann nicht gesperrt werden</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ViewerLaunch</name>
+    <message>
+        <source>The viewer, %1, is not installed.</source>
+        <translation>Der Betrachter %1 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made: %1</source>
+        <translation>Es konnte keine temporäre Kopie angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started.</source>
+        <translation>Der Betrachter %1 konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>tbftool</name>
     <message>
         <source>Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).</source>

@@ -185,6 +185,657 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::editor::ByLinePanel</name>
+    <message>
+        <source>By-line</source>
+        <translation>Ligne d&apos;auteur</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>A&amp;uteur</translation>
+    </message>
+    <message>
+        <source>Created &amp;on</source>
+        <translation>&amp;Créé le</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra number</source>
+        <translation>N&amp;ombre supplémentaire</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation>Créé le</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation>Nombre supplémentaire</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation>Texte supplémentaire</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Refusé : </translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra text</source>
+        <translation>T&amp;exte supplémentaire</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CaptionKind</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Whole number</source>
+        <translation>Nombre entier</translation>
+    </message>
+    <message>
+        <source>Long whole number</source>
+        <translation>Entier long</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Nombre décimal</translation>
+    </message>
+    <message>
+        <source>Double decimal</source>
+        <translation>Décimal double précision</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Monétaire</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>Oui/Non</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>« %1 » n&apos;est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
+        <translation>« %1 » n&apos;est pas un montant comme 12,5 (au plus quatre chiffres après la virgule)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>« %1 » n&apos;est pas une date de 0100-01-01 à 9999-12-31 comme 1869-03-06, suivie si vous le souhaitez d&apos;une heure comme 14:30</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
+        <translation>« %1 » n&apos;est pas un nombre comme 1,5 ou 6,02E+23</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not True or False</source>
+        <translation>« %1 » n&apos;est ni True ni False</translation>
+    </message>
+    <message>
+        <source>an empty caption has no text; clear the caption first</source>
+        <translation>un libellé vide n&apos;a pas de texte ; effacez d&apos;abord le libellé</translation>
+    </message>
+    <message>
+        <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
+        <translation>un libellé nul n&apos;a pas de forme texte, et la visionneuse refuse un fichier qui en contient un</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellPanel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixte</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Libellé</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Type</translation>
+    </message>
+    <message>
+        <source>Choose Colour...</source>
+        <translation>Choisir une couleur...</translation>
+    </message>
+    <message>
+        <source>System Colour</source>
+        <translation>Couleur système</translation>
+    </message>
+    <message>
+        <source>&amp;Text colour</source>
+        <translation>Couleur du te&amp;xte</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>Couleur de fo&amp;nd</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Quick info</source>
+        <translation>&amp;Info-bulle</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Leave as it is</source>
+        <translation>Laisser tel quel</translation>
+    </message>
+    <message>
+        <source>&amp;Properties window</source>
+        <translation>Fenêtre des &amp;propriétés</translation>
+    </message>
+    <message>
+        <source>Record size</source>
+        <translation>Taille de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>, less than %1 : 1: hard to read</source>
+        <translation>, moins de %1 : 1 : difficile à lire</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 octets sur %2</translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 bytes</source>
+        <translation>jusqu&apos;à %1 octets sur %2</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Refusé : </translation>
+    </message>
+    <message>
+        <source>Not a caption of kind %1: %2</source>
+        <translation>Pas un libellé de type %1 : %2</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be of kind %2: %3</source>
+        <translation>%1 ne peut pas être de type %2 : %3</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation>Fenêtre des propriétés</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Info-bulle</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>&amp;Masqué</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorDocument</name>
+    <message>
+        <source>cell %1 (%2)</source>
+        <translation>cellule %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record 1, header: %1 (%2)</source>
+        <translation>enregistrement 1, en-tête : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record %1 (cell %2), %3</source>
+        <translation>enregistrement %1 (cellule %2), %3</translation>
+    </message>
+    <message>
+        <source>record %1, %2</source>
+        <translation>enregistrement %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation>%1 de la cellule %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells</source>
+        <translation>%1 de %2 cellules</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorGrid</name>
+    <message>
+        <source>Cells</source>
+        <translation>Cellules</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>masquée</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Viewer</source>
+        <translation>Afficher dans la &amp;visionneuse</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Cells</source>
+        <translation>&amp;Sélectionner toutes les cellules</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabuloscope Editor</source>
+        <translation>À &amp;propos de Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>About Tabuloscope Editor</source>
+        <translation>À propos de Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Crée et modifie les tableaux qu&apos;affiche Tabuloscope : libellés, couleurs, info-bulles, textes de la fenêtre des propriétés et ligne d&apos;auteur.&lt;/p&gt;&lt;p&gt;Chaque tableau enregistré s&apos;affiche dans la visionneuse exactement comme ici.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>À propos de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>; %1 cells selected</source>
+        <translation> ; %1 cellules sélectionnées</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Ouvrir un tableau</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+
+%2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » :
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation>Enregistrer le tableau</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved:
+
+%2</source>
+        <translation>Impossible d&apos;enregistrer « %1 » :
+
+%2</translation>
+    </message>
+    <message>
+        <source>Show in Viewer</source>
+        <translation>Afficher dans la visionneuse</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: </source>
+        <translation>Impossible d&apos;écrire la copie de récupération : </translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Récupérer le tableau</translation>
+    </message>
+    <message>
+        <source>A recovery copy is damaged and cannot be opened:
+
+%1
+
+%2</source>
+        <translation>Une copie de récupération est endommagée et ne peut pas être ouverte :
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>It is left at %1.</source>
+        <translation>Elle reste à l&apos;emplacement %1.</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1.</source>
+        <translation>Elle est mise de côté sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written:
+
+%2</source>
+        <translation>Impossible d&apos;écrire « %1 » :
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 exporté</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>&amp;Aperçu avant impression...</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::QtEditorDialogs</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing it?</source>
+        <translation>Enregistrer les modifications de « %1 » avant de le fermer ?</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved will be lost.</source>
+        <translation>Les modifications non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <source>New Table</source>
+        <translation>Nouveau tableau</translation>
+    </message>
+    <message>
+        <source>Start the new table from the periodic table, or from a blank table?</source>
+        <translation>Commencer le nouveau tableau à partir du tableau périodique ou d&apos;un tableau vide ?</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation>Tableau &amp;périodique</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Table</source>
+        <translation>Tableau &amp;vide</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Ouvrir un tableau</translation>
+    </message>
+    <message>
+        <source>Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv *.CSV);;JSON sources (*.json *.JSON);;All files (*)</source>
+        <translation>Tableaux (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;Fichiers TBF (*.tbf *.TBF);;Sources CSV (*.csv *.CSV);;Sources JSON (*.json *.JSON);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Enregistrer le tableau sous</translation>
+    </message>
+    <message>
+        <source>TBF files (*.tbf *.TBF)</source>
+        <translation>Fichiers TBF (*.tbf *.TBF)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture of the page (*.png)</source>
+        <translation>Image PNG de la page (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing of the table (*.svg)</source>
+        <translation>Dessin SVG du tableau (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table, as tbftool dump --csv (*.csv)</source>
+        <translation>Tableau CSV, comme tbftool dump --csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON source, as tbftool dump --json (*.json)</source>
+        <translation>Source JSON, comme tbftool dump --json (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;White background</source>
+        <translation>Fond &amp;blanc</translation>
+    </message>
+    <message>
+        <source>&amp;Blank captions (a worksheet)</source>
+        <translation>&amp;Libellés vides (fiche d&apos;exercice)</translation>
+    </message>
+    <message>
+        <source>White where the window is grey; the cells keep their colours.</source>
+        <translation>Blanc là où la fenêtre est grise ; les cellules gardent leurs couleurs.</translation>
+    </message>
+    <message>
+        <source>The cells keep their colours and lose their symbols.</source>
+        <translation>Les cellules gardent leurs couleurs et perdent leurs symboles.</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Récupérer le tableau</translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
+        <translation>L&apos;éditeur s&apos;est arrêté avant l&apos;enregistrement de « %1 ». Ses modifications ont été conservées, telles qu&apos;elles étaient le %2.</translation>
+    </message>
+    <message>
+        <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
+        <translation>« Récupérer » ouvre le tableau avec toutes les modifications, pas encore enregistrées. « Abandonner » supprime les modifications.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Récupérer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format :</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>Pa&amp;rcourir...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>F&amp;ichier :</translation>
+    </message>
+    <message>
+        <source>Page &amp;size:</source>
+        <translation>&amp;Taille de page :</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Orientation :</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>Exporter vers</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>White Background</source>
+        <translation>Fond blanc</translation>
+    </message>
+    <message>
+        <source>Blank Captions</source>
+        <translation>Libellés vides</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Recovery</name>
+    <message>
+        <source>the header</source>
+        <translation>l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>no end of the header</source>
+        <translation>pas de fin d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>pas une copie de récupération</translation>
+    </message>
+    <message>
+        <source>line %1 does not begin &quot;%2&quot;</source>
+        <translation>la ligne %1 ne commence pas par « %2 »</translation>
+    </message>
+    <message>
+        <source>line 3 is neither yes nor no</source>
+        <translation>la ligne 3 n&apos;est ni yes ni no</translation>
+    </message>
+    <message>
+        <source>line 4 holds no time</source>
+        <translation>la ligne 4 ne contient pas d&apos;heure</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>impossible de verrouiller %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ViewerLaunch</name>
+    <message>
+        <source>The viewer, %1, is not installed.</source>
+        <translation>La visionneuse, %1, n&apos;est pas installée.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made: %1</source>
+        <translation>Impossible de créer une copie temporaire : %1</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started.</source>
+        <translation>Impossible de lancer la visionneuse %1.</translation>
+    </message>
+</context>
+<context>
     <name>tbftool</name>
     <message>
         <source>Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).</source>

@@ -185,6 +185,657 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::editor::ByLinePanel</name>
+    <message>
+        <source>By-line</source>
+        <translation>Riga dell&apos;autore</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>A&amp;utore</translation>
+    </message>
+    <message>
+        <source>Created &amp;on</source>
+        <translation>C&amp;reato il</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra number</source>
+        <translation>Numero aggiunti&amp;vo</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autore</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation>Creato il</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation>Numero aggiuntivo</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation>Testo aggiuntivo</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Non accettato: </translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra text</source>
+        <translation>Testo aggiuntiv&amp;o</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CaptionKind</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Whole number</source>
+        <translation>Numero intero</translation>
+    </message>
+    <message>
+        <source>Long whole number</source>
+        <translation>Intero lungo</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimale</translation>
+    </message>
+    <message>
+        <source>Double decimal</source>
+        <translation>Decimale a doppia precisione</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>Sì/No</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vuoto</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Nullo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«%1» non è un numero intero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
+        <translation>«%1» non è un importo come 12,5 (al massimo quattro cifre decimali)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>«%1» non è una data da 0100-01-01 a 9999-12-31 come 1869-03-06, seguita se si vuole da un&apos;ora come 14:30</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
+        <translation>«%1» non è un numero come 1,5 o 6,02E+23</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not True or False</source>
+        <translation>«%1» non è né True né False</translation>
+    </message>
+    <message>
+        <source>an empty caption has no text; clear the caption first</source>
+        <translation>un&apos;etichetta vuota non ha testo; svuotare prima l&apos;etichetta</translation>
+    </message>
+    <message>
+        <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
+        <translation>un&apos;etichetta nulla non ha forma di testo e il visualizzatore rifiuta un file che ne contiene una</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellPanel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Misto</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Etichetta</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Tipo</translation>
+    </message>
+    <message>
+        <source>Choose Colour...</source>
+        <translation>Scegli colore...</translation>
+    </message>
+    <message>
+        <source>System Colour</source>
+        <translation>Colore di sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Text colour</source>
+        <translation>&amp;Colore del testo</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>Colore dello &amp;sfondo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>&amp;Quick info</source>
+        <translation>Su&amp;ggerimento</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Leave as it is</source>
+        <translation>Lascia com&apos;è</translation>
+    </message>
+    <message>
+        <source>&amp;Properties window</source>
+        <translation>Finestra delle &amp;proprietà</translation>
+    </message>
+    <message>
+        <source>Record size</source>
+        <translation>Dimensione del record</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>, less than %1 : 1: hard to read</source>
+        <translation>, meno di %1 : 1: difficile da leggere</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 di %2 byte</translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 bytes</source>
+        <translation>fino a %1 di %2 byte</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Non accettato: </translation>
+    </message>
+    <message>
+        <source>Not a caption of kind %1: %2</source>
+        <translation>Non è un&apos;etichetta di tipo %1: %2</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be of kind %2: %3</source>
+        <translation>%1 non può essere di tipo %2: %3</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation>Finestra delle proprietà</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Colore dello sfondo</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Colore dello sfondo</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>&amp;Nascosta</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorDocument</name>
+    <message>
+        <source>cell %1 (%2)</source>
+        <translation>cella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record 1, header: %1 (%2)</source>
+        <translation>record 1, intestazione: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record %1 (cell %2), %3</source>
+        <translation>record %1 (cella %2), %3</translation>
+    </message>
+    <message>
+        <source>record %1, %2</source>
+        <translation>record %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation>%1 della cella %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells</source>
+        <translation>%1 di %2 celle</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorGrid</name>
+    <message>
+        <source>Cells</source>
+        <translation>Celle</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>nascosta</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuovo...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Apri &amp;recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva &amp;come...</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Viewer</source>
+        <translation>Mostra nel &amp;visualizzatore</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Cells</source>
+        <translation>Seleziona &amp;tutte le celle</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabuloscope Editor</source>
+        <translation>&amp;Informazioni su Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>About Tabuloscope Editor</source>
+        <translation>Informazioni su Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Crea e modifica le tavole che Tabuloscope mostra: etichette, colori, suggerimenti, i testi della finestra delle proprietà e la riga dell&apos;autore.&lt;/p&gt;&lt;p&gt;Ogni tavola salvata appare nel visualizzatore esattamente come qui.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Informazioni su &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>; %1 cells selected</source>
+        <translation>; %1 celle selezionate</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Apri tavola</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+
+%2</source>
+        <translation>Impossibile aprire «%1»:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation>Salva tavola</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved:
+
+%2</source>
+        <translation>Impossibile salvare «%1»:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Show in Viewer</source>
+        <translation>Mostra nel visualizzatore</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>Es&amp;porta...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: </source>
+        <translation>Impossibile scrivere la copia di ripristino: </translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Ripristina tavola</translation>
+    </message>
+    <message>
+        <source>A recovery copy is damaged and cannot be opened:
+
+%1
+
+%2</source>
+        <translation>Una copia di ripristino è danneggiata e non può essere aperta:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>It is left at %1.</source>
+        <translation>Resta in %1.</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1.</source>
+        <translation>È stata messa da parte come %1.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written:
+
+%2</source>
+        <translation>Impossibile scrivere «%1»:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 esportato</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>Antepri&amp;ma di stampa...</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::QtEditorDialogs</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing it?</source>
+        <translation>Salvare le modifiche a «%1» prima di chiuderlo?</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved will be lost.</source>
+        <translation>Le modifiche non salvate andranno perse.</translation>
+    </message>
+    <message>
+        <source>New Table</source>
+        <translation>Nuova tavola</translation>
+    </message>
+    <message>
+        <source>Start the new table from the periodic table, or from a blank table?</source>
+        <translation>Iniziare la nuova tavola dalla tavola periodica o da una tavola vuota?</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation>Tavola &amp;periodica</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Table</source>
+        <translation>Tavola &amp;vuota</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Apri tavola</translation>
+    </message>
+    <message>
+        <source>Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv *.CSV);;JSON sources (*.json *.JSON);;All files (*)</source>
+        <translation>Tavole (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;File TBF (*.tbf *.TBF);;Sorgenti CSV (*.csv *.CSV);;Sorgenti JSON (*.json *.JSON);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Salva tavola come</translation>
+    </message>
+    <message>
+        <source>TBF files (*.tbf *.TBF)</source>
+        <translation>File TBF (*.tbf *.TBF)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture of the page (*.png)</source>
+        <translation>Immagine PNG della pagina (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing of the table (*.svg)</source>
+        <translation>Disegno SVG della tavola (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table, as tbftool dump --csv (*.csv)</source>
+        <translation>Tabella CSV, come tbftool dump --csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON source, as tbftool dump --json (*.json)</source>
+        <translation>Sorgente JSON, come tbftool dump --json (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;White background</source>
+        <translation>Sfondo &amp;bianco</translation>
+    </message>
+    <message>
+        <source>&amp;Blank captions (a worksheet)</source>
+        <translation>&amp;Etichette vuote (scheda di esercizi)</translation>
+    </message>
+    <message>
+        <source>White where the window is grey; the cells keep their colours.</source>
+        <translation>Bianco dove la finestra è grigia; le celle mantengono i loro colori.</translation>
+    </message>
+    <message>
+        <source>The cells keep their colours and lose their symbols.</source>
+        <translation>Le celle mantengono i colori e perdono i simboli.</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Ripristina tavola</translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
+        <translation>L&apos;editor si è chiuso prima che «%1» fosse salvato. Le modifiche sono state conservate com&apos;erano il %2.</translation>
+    </message>
+    <message>
+        <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
+        <translation>«Ripristina» apre la tavola con tutte le modifiche, non ancora salvate. «Scarta» elimina le modifiche.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Scarta</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>S&amp;foglia...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>F&amp;ile:</translation>
+    </message>
+    <message>
+        <source>Page &amp;size:</source>
+        <translation>Formato &amp;pagina:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Orientamento:</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>Esporta in</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>Es&amp;porta</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tavola</translation>
+    </message>
+    <message>
+        <source>White Background</source>
+        <translation>Sfondo bianco</translation>
+    </message>
+    <message>
+        <source>Blank Captions</source>
+        <translation>Etichette vuote</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Recovery</name>
+    <message>
+        <source>the header</source>
+        <translation>l&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>no end of the header</source>
+        <translation>manca la fine dell&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>non è una copia di ripristino</translation>
+    </message>
+    <message>
+        <source>line %1 does not begin &quot;%2&quot;</source>
+        <translation>la riga %1 non inizia con «%2»</translation>
+    </message>
+    <message>
+        <source>line 3 is neither yes nor no</source>
+        <translation>la riga 3 non è né yes né no</translation>
+    </message>
+    <message>
+        <source>line 4 holds no time</source>
+        <translation>la riga 4 non contiene un&apos;ora</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>impossibile bloccare %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ViewerLaunch</name>
+    <message>
+        <source>The viewer, %1, is not installed.</source>
+        <translation>Il visualizzatore, %1, non è installato.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made: %1</source>
+        <translation>Impossibile creare una copia temporanea: %1</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started.</source>
+        <translation>Impossibile avviare il visualizzatore %1.</translation>
+    </message>
+</context>
+<context>
     <name>tbftool</name>
     <message>
         <source>Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).</source>

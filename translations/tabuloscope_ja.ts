@@ -185,6 +185,657 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
 </context>
 <context>
+    <name>tabulo::editor::ByLinePanel</name>
+    <message>
+        <source>By-line</source>
+        <translation>作成者の行</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>作成者(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Created &amp;on</source>
+        <translation>作成日(&amp;O)</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra number</source>
+        <translation>追加の数値(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作成者</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation>追加の数値</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation>追加のテキスト</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>受け付けません: </translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra text</source>
+        <translation>追加のテキスト(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CaptionKind</name>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Whole number</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>Long whole number</source>
+        <translation>長整数</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>小数</translation>
+    </message>
+    <message>
+        <source>Double decimal</source>
+        <translation>倍精度小数</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>はい/いいえ</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>「%1」は %2 から %3 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
+        <translation>「%1」は 12.5 のような金額ではありません (小数点以下は 4 桁まで)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>「%1」は 0100-01-01 から 9999-12-31 までの 1869-03-06 のような日付ではありません (後ろに 14:30 のような時刻を付けてもかまいません)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
+        <translation>「%1」は 1.5 や 6.02E+23 のような数値ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not True or False</source>
+        <translation>「%1」は True でも False でもありません</translation>
+    </message>
+    <message>
+        <source>an empty caption has no text; clear the caption first</source>
+        <translation>空のキャプションには文字がありません。先にキャプションを消してください</translation>
+    </message>
+    <message>
+        <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
+        <translation>Null のキャプションには文字の形がなく、それを含むファイルはビューアーが受け付けません</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellPanel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>混在</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>キャプション(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>種類(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Choose Colour...</source>
+        <translation>色を選択...</translation>
+    </message>
+    <message>
+        <source>System Colour</source>
+        <translation>システムカラー</translation>
+    </message>
+    <message>
+        <source>&amp;Text colour</source>
+        <translation>文字色(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>背景色(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>&amp;Quick info</source>
+        <translation>クイック情報(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>Leave as it is</source>
+        <translation>そのままにする</translation>
+    </message>
+    <message>
+        <source>&amp;Properties window</source>
+        <translation>プロパティウィンドウ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Record size</source>
+        <translation>レコードのサイズ</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>, less than %1 : 1: hard to read</source>
+        <translation>、%1 : 1 未満: 読みにくい</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 / %2 バイト</translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 bytes</source>
+        <translation>最大 %1 / %2 バイト</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>受け付けません: </translation>
+    </message>
+    <message>
+        <source>Not a caption of kind %1: %2</source>
+        <translation>種類「%1」のキャプションではありません: %2</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>キャプション</translation>
+    </message>
+    <message>
+        <source>%1 cannot be of kind %2: %3</source>
+        <translation>%1 は種類「%2」にできません: %3</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation>プロパティウィンドウ</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>クイック情報</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>非表示(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorDocument</name>
+    <message>
+        <source>cell %1 (%2)</source>
+        <translation>セル %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record 1, header: %1 (%2)</source>
+        <translation>レコード 1、ヘッダー: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record %1 (cell %2), %3</source>
+        <translation>レコード %1 (セル %2)、%3</translation>
+    </message>
+    <message>
+        <source>record %1, %2</source>
+        <translation>レコード %1、%2</translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation>セル %2 の%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells</source>
+        <translation>%2 個のセルの%1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorGrid</name>
+    <message>
+        <source>Cells</source>
+        <translation>セル</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>非表示</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新規作成(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Viewer</source>
+        <translation>ビューアーで表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Cells</source>
+        <translation>すべてのセルを選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabuloscope Editor</source>
+        <translation>Tabuloscope Editor について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About Tabuloscope Editor</source>
+        <translation>Tabuloscope Editor について</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Tabuloscope が表示する表を作成・変更します: キャプション、色、クイック情報、プロパティウィンドウの文章、作成者の行。&lt;/p&gt;&lt;p&gt;保存した表は、ビューアーでここに見えるとおりに表示されます。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Qt について(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>; %1 cells selected</source>
+        <translation>、%1 個のセルを選択中</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>表を開く</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+
+%2</source>
+        <translation>「%1」を開けません:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation>表を保存</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved:
+
+%2</source>
+        <translation>「%1」を保存できません:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Show in Viewer</source>
+        <translation>ビューアーで表示</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>エクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>印刷(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: </source>
+        <translation>復元用コピーを書き込めません: </translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>表を復元</translation>
+    </message>
+    <message>
+        <source>A recovery copy is damaged and cannot be opened:
+
+%1
+
+%2</source>
+        <translation>復元用コピーが壊れているため開けません:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>It is left at %1.</source>
+        <translation>%1 に残してあります。</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1.</source>
+        <translation>%1 として別に保管しました。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written:
+
+%2</source>
+        <translation>「%1」を書き込めません:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 をエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>印刷プレビュー(&amp;W)...</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::QtEditorDialogs</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing it?</source>
+        <translation>閉じる前に「%1」への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved will be lost.</source>
+        <translation>保存していない変更は失われます。</translation>
+    </message>
+    <message>
+        <source>New Table</source>
+        <translation>新しい表</translation>
+    </message>
+    <message>
+        <source>Start the new table from the periodic table, or from a blank table?</source>
+        <translation>新しい表を周期表から始めますか、それとも空の表から始めますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation>周期表(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Table</source>
+        <translation>空の表(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>表を開く</translation>
+    </message>
+    <message>
+        <source>Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv *.CSV);;JSON sources (*.json *.JSON);;All files (*)</source>
+        <translation>表 (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF ファイル (*.tbf *.TBF);;CSV ソース (*.csv *.CSV);;JSON ソース (*.json *.JSON);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>名前を付けて表を保存</translation>
+    </message>
+    <message>
+        <source>TBF files (*.tbf *.TBF)</source>
+        <translation>TBF ファイル (*.tbf *.TBF)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture of the page (*.png)</source>
+        <translation>ページの PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing of the table (*.svg)</source>
+        <translation>表の SVG 図 (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table, as tbftool dump --csv (*.csv)</source>
+        <translation>CSV 表 (tbftool dump --csv と同じ) (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON source, as tbftool dump --json (*.json)</source>
+        <translation>JSON ソース (tbftool dump --json と同じ) (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;White background</source>
+        <translation>白い背景(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Blank captions (a worksheet)</source>
+        <translation>キャプションなし (ワークシート)(&amp;B)</translation>
+    </message>
+    <message>
+        <source>White where the window is grey; the cells keep their colours.</source>
+        <translation>ウィンドウの灰色の部分を白にします。セルの色はそのままです。</translation>
+    </message>
+    <message>
+        <source>The cells keep their colours and lose their symbols.</source>
+        <translation>セルの色は残し、元素記号を消します。</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>表を復元</translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
+        <translation>「%1」を保存する前にエディターが終了しました。変更は %2 の時点の状態で保管されています。</translation>
+    </message>
+    <message>
+        <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
+        <translation>「復元」は、まだ保存していないすべての変更を含めて表を開きます。「破棄」は変更を捨てます。</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>復元(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>形式(&amp;F):</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>参照(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>ファイル(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Page &amp;size:</source>
+        <translation>用紙サイズ(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>向き(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>エクスポート先</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>エクスポート(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>White Background</source>
+        <translation>白い背景</translation>
+    </message>
+    <message>
+        <source>Blank Captions</source>
+        <translation>キャプションなし</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Recovery</name>
+    <message>
+        <source>the header</source>
+        <translation>ヘッダー</translation>
+    </message>
+    <message>
+        <source>no end of the header</source>
+        <translation>ヘッダーの終わりがありません</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>復元用コピーではありません</translation>
+    </message>
+    <message>
+        <source>line %1 does not begin &quot;%2&quot;</source>
+        <translation>%1 行目が「%2」で始まっていません</translation>
+    </message>
+    <message>
+        <source>line 3 is neither yes nor no</source>
+        <translation>3 行目が yes でも no でもありません</translation>
+    </message>
+    <message>
+        <source>line 4 holds no time</source>
+        <translation>4 行目に時刻がありません</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>%1 をロックできません</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ViewerLaunch</name>
+    <message>
+        <source>The viewer, %1, is not installed.</source>
+        <translation>ビューアー %1 がインストールされていません。</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made: %1</source>
+        <translation>一時コピーを作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started.</source>
+        <translation>ビューアー %1 を起動できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>tbftool</name>
     <message>
         <source>Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).</source>

@@ -185,6 +185,657 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::editor::ByLinePanel</name>
+    <message>
+        <source>By-line</source>
+        <translation>Makersregel</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>A&amp;uteur</translation>
+    </message>
+    <message>
+        <source>Created &amp;on</source>
+        <translation>&amp;Gemaakt op</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra number</source>
+        <translation>E&amp;xtra getal</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation>Gemaakt op</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation>Extra getal</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation>Extra tekst</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Niet overgenomen: </translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra text</source>
+        <translation>Extra te&amp;kst</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CaptionKind</name>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Whole number</source>
+        <translation>Geheel getal</translation>
+    </message>
+    <message>
+        <source>Long whole number</source>
+        <translation>Lang geheel getal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimaal getal</translation>
+    </message>
+    <message>
+        <source>Double decimal</source>
+        <translation>Decimaal getal (dubbel)</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>Ja/Nee</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leeg</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; is geen geheel getal van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
+        <translation>&quot;%1&quot; is geen bedrag zoals 12,5 (hoogstens vier cijfers achter de komma)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>&quot;%1&quot; is geen datum van 0100-01-01 tot 9999-12-31 zoals 1869-03-06, desgewenst gevolgd door een tijd zoals 14:30</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
+        <translation>&quot;%1&quot; is geen getal zoals 1,5 of 6,02E+23</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not True or False</source>
+        <translation>&quot;%1&quot; is niet True of False</translation>
+    </message>
+    <message>
+        <source>an empty caption has no text; clear the caption first</source>
+        <translation>een leeg opschrift heeft geen tekst; maak eerst het opschrift leeg</translation>
+    </message>
+    <message>
+        <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
+        <translation>een null-opschrift heeft geen tekstvorm, en de viewer weigert een bestand dat er een bevat</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellPanel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Gemengd</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Opschrift</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Soort</translation>
+    </message>
+    <message>
+        <source>Choose Colour...</source>
+        <translation>Kleur kiezen...</translation>
+    </message>
+    <message>
+        <source>System Colour</source>
+        <translation>Systeemkleur</translation>
+    </message>
+    <message>
+        <source>&amp;Text colour</source>
+        <translation>&amp;Tekstkleur</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>&amp;Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Quick info</source>
+        <translation>S&amp;nelinfo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Leave as it is</source>
+        <translation>Laten zoals het is</translation>
+    </message>
+    <message>
+        <source>&amp;Properties window</source>
+        <translation>&amp;Eigenschappenvenster</translation>
+    </message>
+    <message>
+        <source>Record size</source>
+        <translation>Recordgrootte</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>, less than %1 : 1: hard to read</source>
+        <translation>, minder dan %1 : 1: moeilijk leesbaar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 van %2 bytes</translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 bytes</source>
+        <translation>tot %1 van %2 bytes</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Niet overgenomen: </translation>
+    </message>
+    <message>
+        <source>Not a caption of kind %1: %2</source>
+        <translation>Geen opschrift van soort %1: %2</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Opschrift</translation>
+    </message>
+    <message>
+        <source>%1 cannot be of kind %2: %3</source>
+        <translation>%1 kan niet van soort %2 zijn: %3</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation>Eigenschappenvenster</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Snelinfo</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Tekstkleur</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Tekstkleur</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>&amp;Verborgen</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorDocument</name>
+    <message>
+        <source>cell %1 (%2)</source>
+        <translation>cel %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record 1, header: %1 (%2)</source>
+        <translation>record 1, kop: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record %1 (cell %2), %3</source>
+        <translation>record %1 (cel %2), %3</translation>
+    </message>
+    <message>
+        <source>record %1, %2</source>
+        <translation>record %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation>%1 van cel %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells</source>
+        <translation>%1 van %2 cellen</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorGrid</name>
+    <message>
+        <source>Cells</source>
+        <translation>Cellen</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>verborgen</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nieuw...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Recent geopend</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Viewer</source>
+        <translation>In viewer &amp;tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Afsl&amp;uiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>O&amp;pnieuw</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Cells</source>
+        <translation>&amp;Alle cellen selecteren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabuloscope Editor</source>
+        <translation>&amp;Over Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>About Tabuloscope Editor</source>
+        <translation>Over Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Maakt en wijzigt de tabellen die Tabuloscope toont: opschriften, kleuren, snelinfo, de teksten van het eigenschappenvenster en de makersregel.&lt;/p&gt;&lt;p&gt;Elke tabel die hij opslaat, toont de viewer precies zoals hier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Over &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>; %1 cells selected</source>
+        <translation>; %1 cellen geselecteerd</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Tabel openen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+
+%2</source>
+        <translation>&quot;%1&quot; kan niet worden geopend:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation>Tabel opslaan</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved:
+
+%2</source>
+        <translation>&quot;%1&quot; kan niet worden opgeslagen:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Show in Viewer</source>
+        <translation>In viewer tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporteren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: </source>
+        <translation>De herstelkopie kan niet worden geschreven: </translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Tabel herstellen</translation>
+    </message>
+    <message>
+        <source>A recovery copy is damaged and cannot be opened:
+
+%1
+
+%2</source>
+        <translation>Een herstelkopie is beschadigd en kan niet worden geopend:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>It is left at %1.</source>
+        <translation>Hij blijft staan op %1.</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1.</source>
+        <translation>Hij is apart gezet als %1.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written:
+
+%2</source>
+        <translation>&quot;%1&quot; kan niet worden geschreven:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 geëxporteerd</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>Afdruk&amp;voorbeeld...</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::QtEditorDialogs</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing it?</source>
+        <translation>De wijzigingen in &quot;%1&quot; opslaan voordat het wordt gesloten?</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved will be lost.</source>
+        <translation>Niet-opgeslagen wijzigingen gaan verloren.</translation>
+    </message>
+    <message>
+        <source>New Table</source>
+        <translation>Nieuwe tabel</translation>
+    </message>
+    <message>
+        <source>Start the new table from the periodic table, or from a blank table?</source>
+        <translation>De nieuwe tabel beginnen met het periodiek systeem of met een lege tabel?</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation>&amp;Periodiek systeem</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Table</source>
+        <translation>&amp;Lege tabel</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Tabel openen</translation>
+    </message>
+    <message>
+        <source>Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv *.CSV);;JSON sources (*.json *.JSON);;All files (*)</source>
+        <translation>Tabellen (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF-bestanden (*.tbf *.TBF);;CSV-bronnen (*.csv *.CSV);;JSON-bronnen (*.json *.JSON);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Tabel opslaan als</translation>
+    </message>
+    <message>
+        <source>TBF files (*.tbf *.TBF)</source>
+        <translation>TBF-bestanden (*.tbf *.TBF)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture of the page (*.png)</source>
+        <translation>PNG-afbeelding van de pagina (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing of the table (*.svg)</source>
+        <translation>SVG-tekening van de tabel (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table, as tbftool dump --csv (*.csv)</source>
+        <translation>CSV-tabel, zoals tbftool dump --csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON source, as tbftool dump --json (*.json)</source>
+        <translation>JSON-bron, zoals tbftool dump --json (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;White background</source>
+        <translation>&amp;Witte achtergrond</translation>
+    </message>
+    <message>
+        <source>&amp;Blank captions (a worksheet)</source>
+        <translation>&amp;Lege opschriften (werkblad)</translation>
+    </message>
+    <message>
+        <source>White where the window is grey; the cells keep their colours.</source>
+        <translation>Wit waar het venster grijs is; de cellen houden hun kleuren.</translation>
+    </message>
+    <message>
+        <source>The cells keep their colours and lose their symbols.</source>
+        <translation>De cellen houden hun kleuren en verliezen hun symbolen.</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Tabel herstellen</translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
+        <translation>De editor stopte voordat &quot;%1&quot; was opgeslagen. De wijzigingen zijn bewaard zoals ze waren op %2.</translation>
+    </message>
+    <message>
+        <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
+        <translation>&apos;Herstellen&apos; opent de tabel met alle wijzigingen, nog niet opgeslagen. &apos;Verwerpen&apos; gooit de wijzigingen weg.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Herstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerpen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formaat:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>B&amp;laderen...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>&amp;Bestand:</translation>
+    </message>
+    <message>
+        <source>Page &amp;size:</source>
+        <translation>Pagina&amp;grootte:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggend</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Staand</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Oriëntatie:</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>Exporteren naar</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporteren</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabel</translation>
+    </message>
+    <message>
+        <source>White Background</source>
+        <translation>Witte achtergrond</translation>
+    </message>
+    <message>
+        <source>Blank Captions</source>
+        <translation>Lege opschriften</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Recovery</name>
+    <message>
+        <source>the header</source>
+        <translation>de kop</translation>
+    </message>
+    <message>
+        <source>no end of the header</source>
+        <translation>geen einde van de kop</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>geen herstelkopie</translation>
+    </message>
+    <message>
+        <source>line %1 does not begin &quot;%2&quot;</source>
+        <translation>regel %1 begint niet met &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>line 3 is neither yes nor no</source>
+        <translation>regel 3 is yes noch no</translation>
+    </message>
+    <message>
+        <source>line 4 holds no time</source>
+        <translation>regel 4 bevat geen tijd</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>de map %1 kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>%1 kan niet worden vergrendeld</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ViewerLaunch</name>
+    <message>
+        <source>The viewer, %1, is not installed.</source>
+        <translation>De viewer, %1, is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made: %1</source>
+        <translation>Er kon geen tijdelijke kopie worden gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started.</source>
+        <translation>De viewer %1 kon niet worden gestart.</translation>
+    </message>
+</context>
+<context>
     <name>tbftool</name>
     <message>
         <source>Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).</source>

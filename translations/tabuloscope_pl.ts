@@ -185,6 +185,657 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::editor::ByLinePanel</name>
+    <message>
+        <source>By-line</source>
+        <translation>Wiersz autora</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>&amp;Autor</translation>
+    </message>
+    <message>
+        <source>Created &amp;on</source>
+        <translation>Data ut&amp;worzenia</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra number</source>
+        <translation>Dodatkowa &amp;liczba</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation>Data utworzenia</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation>Dodatkowa liczba</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation>Dodatkowy tekst</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Nie przyjęto: </translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra text</source>
+        <translation>Dodatkowy tek&amp;st</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CaptionKind</name>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Whole number</source>
+        <translation>Liczba całkowita</translation>
+    </message>
+    <message>
+        <source>Long whole number</source>
+        <translation>Długa liczba całkowita</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Liczba dziesiętna</translation>
+    </message>
+    <message>
+        <source>Double decimal</source>
+        <translation>Liczba dziesiętna (podwójna)</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Waluta</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>Tak/Nie</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Pusty</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>„%1” nie jest liczbą całkowitą od %2 do %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
+        <translation>„%1” nie jest kwotą taką jak 12,5 (najwyżej cztery cyfry po przecinku)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>„%1” nie jest datą od 0100-01-01 do 9999-12-31 taką jak 1869-03-06, po której może stać godzina, np. 14:30</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
+        <translation>„%1” nie jest liczbą taką jak 1,5 lub 6,02E+23</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not True or False</source>
+        <translation>„%1” nie jest ani True, ani False</translation>
+    </message>
+    <message>
+        <source>an empty caption has no text; clear the caption first</source>
+        <translation>pusty napis nie ma tekstu; najpierw wyczyść napis</translation>
+    </message>
+    <message>
+        <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
+        <translation>napis typu null nie ma postaci tekstowej, a przeglądarka odrzuca plik, który go zawiera</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellPanel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Różne</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Napis</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Typ</translation>
+    </message>
+    <message>
+        <source>Choose Colour...</source>
+        <translation>Wybierz kolor...</translation>
+    </message>
+    <message>
+        <source>System Colour</source>
+        <translation>Kolor systemowy</translation>
+    </message>
+    <message>
+        <source>&amp;Text colour</source>
+        <translation>&amp;Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>Kolor t&amp;ła</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Quick info</source>
+        <translation>Po&amp;dpowiedź</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>Leave as it is</source>
+        <translation>Pozostaw bez zmian</translation>
+    </message>
+    <message>
+        <source>&amp;Properties window</source>
+        <translation>&amp;Okno właściwości</translation>
+    </message>
+    <message>
+        <source>Record size</source>
+        <translation>Rozmiar rekordu</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Komunikat</translation>
+    </message>
+    <message>
+        <source>, less than %1 : 1: hard to read</source>
+        <translation>, mniej niż %1 : 1: trudne do odczytania</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 bytes</source>
+        <translation>do %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Nie przyjęto: </translation>
+    </message>
+    <message>
+        <source>Not a caption of kind %1: %2</source>
+        <translation>To nie jest napis typu %1: %2</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Napis</translation>
+    </message>
+    <message>
+        <source>%1 cannot be of kind %2: %3</source>
+        <translation>%1 nie może być typu %2: %3</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation>Okno właściwości</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>&amp;Ukryta</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorDocument</name>
+    <message>
+        <source>cell %1 (%2)</source>
+        <translation>komórka %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record 1, header: %1 (%2)</source>
+        <translation>rekord 1, nagłówek: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record %1 (cell %2), %3</source>
+        <translation>rekord %1 (komórka %2), %3</translation>
+    </message>
+    <message>
+        <source>record %1, %2</source>
+        <translation>rekord %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation>%1 komórki %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells</source>
+        <translation>%1: komórki (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorGrid</name>
+    <message>
+        <source>Cells</source>
+        <translation>Komórki</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>ukryta</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nowy...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Otwórz o&amp;statnie</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Viewer</source>
+        <translation>Pokaż w prze&amp;glądarce</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Cells</source>
+        <translation>Zaznacz &amp;wszystkie komórki</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabuloscope Editor</source>
+        <translation>&amp;O programie Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>About Tabuloscope Editor</source>
+        <translation>O programie Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Tworzy i zmienia tablice wyświetlane przez Tabuloscope: napisy, kolory, podpowiedzi, teksty okna właściwości i wiersz autora.&lt;/p&gt;&lt;p&gt;Każdą zapisaną tablicę przeglądarka pokaże dokładnie tak jak tutaj.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>O &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez tytułu</translation>
+    </message>
+    <message>
+        <source>; %1 cells selected</source>
+        <translation>; zaznaczone komórki: %1</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Otwórz tablicę</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+
+%2</source>
+        <translation>Nie można otworzyć „%1”:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation>Zapisz tablicę</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved:
+
+%2</source>
+        <translation>Nie można zapisać „%1”:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Show in Viewer</source>
+        <translation>Pokaż w przeglądarce</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksportuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: </source>
+        <translation>Nie można zapisać kopii do odzyskania: </translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Odzyskaj tablicę</translation>
+    </message>
+    <message>
+        <source>A recovery copy is damaged and cannot be opened:
+
+%1
+
+%2</source>
+        <translation>Kopia do odzyskania jest uszkodzona i nie można jej otworzyć:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>It is left at %1.</source>
+        <translation>Pozostaje w %1.</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1.</source>
+        <translation>Odłożono ją jako %1.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written:
+
+%2</source>
+        <translation>Nie można zapisać „%1”:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Wyeksportowano %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>&amp;Podgląd wydruku...</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::QtEditorDialogs</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing it?</source>
+        <translation>Zapisać zmiany w „%1” przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved will be lost.</source>
+        <translation>Niezapisane zmiany zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>New Table</source>
+        <translation>Nowa tablica</translation>
+    </message>
+    <message>
+        <source>Start the new table from the periodic table, or from a blank table?</source>
+        <translation>Zacząć nową tablicę od układu okresowego czy od pustej tablicy?</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation>Układ &amp;okresowy</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Table</source>
+        <translation>&amp;Pusta tablica</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Otwórz tablicę</translation>
+    </message>
+    <message>
+        <source>Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv *.CSV);;JSON sources (*.json *.JSON);;All files (*)</source>
+        <translation>Tablice (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;Pliki TBF (*.tbf *.TBF);;Źródła CSV (*.csv *.CSV);;Źródła JSON (*.json *.JSON);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Zapisz tablicę jako</translation>
+    </message>
+    <message>
+        <source>TBF files (*.tbf *.TBF)</source>
+        <translation>Pliki TBF (*.tbf *.TBF)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture of the page (*.png)</source>
+        <translation>Obraz PNG strony (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing of the table (*.svg)</source>
+        <translation>Rysunek SVG tablicy (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table, as tbftool dump --csv (*.csv)</source>
+        <translation>Tabela CSV, jak tbftool dump --csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON source, as tbftool dump --json (*.json)</source>
+        <translation>Źródło JSON, jak tbftool dump --json (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;White background</source>
+        <translation>&amp;Białe tło</translation>
+    </message>
+    <message>
+        <source>&amp;Blank captions (a worksheet)</source>
+        <translation>P&amp;uste napisy (karta pracy)</translation>
+    </message>
+    <message>
+        <source>White where the window is grey; the cells keep their colours.</source>
+        <translation>Białe tam, gdzie okno jest szare; komórki zachowują swoje kolory.</translation>
+    </message>
+    <message>
+        <source>The cells keep their colours and lose their symbols.</source>
+        <translation>Komórki zachowują kolory i tracą symbole.</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Odzyskaj tablicę</translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
+        <translation>Edytor zakończył pracę, zanim zapisano „%1”. Zmiany zachowano w stanie z %2.</translation>
+    </message>
+    <message>
+        <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
+        <translation>„Odzyskaj” otwiera tablicę ze wszystkimi zmianami, jeszcze niezapisanymi. „Odrzuć” usuwa zmiany.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Odzyskaj</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>O&amp;drzuć</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>P&amp;rzeglądaj...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>Pl&amp;ik:</translation>
+    </message>
+    <message>
+        <source>Page &amp;size:</source>
+        <translation>Rozmiar &amp;strony:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Pozioma</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Pionowa</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Orientacja:</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>Eksportuj do</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Eksportuj</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tablica</translation>
+    </message>
+    <message>
+        <source>White Background</source>
+        <translation>Białe tło</translation>
+    </message>
+    <message>
+        <source>Blank Captions</source>
+        <translation>Puste napisy</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Recovery</name>
+    <message>
+        <source>the header</source>
+        <translation>nagłówek</translation>
+    </message>
+    <message>
+        <source>no end of the header</source>
+        <translation>brak końca nagłówka</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>to nie jest kopia do odzyskania</translation>
+    </message>
+    <message>
+        <source>line %1 does not begin &quot;%2&quot;</source>
+        <translation>wiersz %1 nie zaczyna się od „%2”</translation>
+    </message>
+    <message>
+        <source>line 3 is neither yes nor no</source>
+        <translation>wiersz 3 nie jest ani yes, ani no</translation>
+    </message>
+    <message>
+        <source>line 4 holds no time</source>
+        <translation>wiersz 4 nie zawiera czasu</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>nie można zablokować %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ViewerLaunch</name>
+    <message>
+        <source>The viewer, %1, is not installed.</source>
+        <translation>Przeglądarka %1 nie jest zainstalowana.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made: %1</source>
+        <translation>Nie można utworzyć kopii tymczasowej: %1</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started.</source>
+        <translation>Nie można uruchomić przeglądarki %1.</translation>
+    </message>
+</context>
+<context>
     <name>tbftool</name>
     <message>
         <source>Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).</source>

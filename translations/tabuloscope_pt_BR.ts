@@ -185,6 +185,657 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::editor::ByLinePanel</name>
+    <message>
+        <source>By-line</source>
+        <translation>Linha de autoria</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>Au&amp;tor</translation>
+    </message>
+    <message>
+        <source>Created &amp;on</source>
+        <translation>Cria&amp;do em</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra number</source>
+        <translation>&amp;Número extra</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation>Criado em</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation>Número extra</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation>Texto extra</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Não aceito: </translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra text</source>
+        <translation>Te&amp;xto extra</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CaptionKind</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Whole number</source>
+        <translation>Número inteiro</translation>
+    </message>
+    <message>
+        <source>Long whole number</source>
+        <translation>Inteiro longo</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Double decimal</source>
+        <translation>Decimal de precisão dupla</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>Sim/Não</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vazio</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Nulo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; não é um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
+        <translation>&quot;%1&quot; não é um valor como 12,5 (no máximo quatro casas decimais)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>&quot;%1&quot; não é uma data de 0100-01-01 a 9999-12-31 como 1869-03-06, seguida, se quiser, de uma hora como 14:30</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
+        <translation>&quot;%1&quot; não é um número como 1,5 ou 6,02E+23</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not True or False</source>
+        <translation>&quot;%1&quot; não é True nem False</translation>
+    </message>
+    <message>
+        <source>an empty caption has no text; clear the caption first</source>
+        <translation>um rótulo vazio não tem texto; apague primeiro o rótulo</translation>
+    </message>
+    <message>
+        <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
+        <translation>um rótulo nulo não tem forma de texto, e o visualizador recusa um arquivo que contenha um</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellPanel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Misto</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Rótulo</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>Ti&amp;po</translation>
+    </message>
+    <message>
+        <source>Choose Colour...</source>
+        <translation>Escolher cor...</translation>
+    </message>
+    <message>
+        <source>System Colour</source>
+        <translation>Cor do sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Text colour</source>
+        <translation>&amp;Cor do texto</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>Cor de &amp;fundo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Quick info</source>
+        <translation>D&amp;ica rápida</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Leave as it is</source>
+        <translation>Deixar como está</translation>
+    </message>
+    <message>
+        <source>&amp;Properties window</source>
+        <translation>&amp;Janela de propriedades</translation>
+    </message>
+    <message>
+        <source>Record size</source>
+        <translation>Tamanho do registro</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>, less than %1 : 1: hard to read</source>
+        <translation>, menos de %1 : 1: difícil de ler</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 bytes</source>
+        <translation>até %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Não aceito: </translation>
+    </message>
+    <message>
+        <source>Not a caption of kind %1: %2</source>
+        <translation>Não é um rótulo do tipo %1: %2</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be of kind %2: %3</source>
+        <translation>%1 não pode ser do tipo %2: %3</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation>Janela de propriedades</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Dica rápida</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>&amp;Oculta</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorDocument</name>
+    <message>
+        <source>cell %1 (%2)</source>
+        <translation>célula %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record 1, header: %1 (%2)</source>
+        <translation>registro 1, cabeçalho: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record %1 (cell %2), %3</source>
+        <translation>registro %1 (célula %2), %3</translation>
+    </message>
+    <message>
+        <source>record %1, %2</source>
+        <translation>registro %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation>%1 da célula %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells</source>
+        <translation>%1 de %2 células</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorGrid</name>
+    <message>
+        <source>Cells</source>
+        <translation>Células</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>oculta</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Novo...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;recente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Viewer</source>
+        <translation>Mostrar no visuali&amp;zador</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Cells</source>
+        <translation>Selecionar &amp;todas as células</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabuloscope Editor</source>
+        <translation>&amp;Sobre o Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>About Tabuloscope Editor</source>
+        <translation>Sobre o Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Cria e altera as tabelas que o Tabuloscope mostra: rótulos, cores, dicas rápidas, os textos da janela de propriedades e a linha de autoria.&lt;/p&gt;&lt;p&gt;Toda tabela que ele salva aparece no visualizador exatamente como aqui.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Sobre o &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>; %1 cells selected</source>
+        <translation>; %1 células selecionadas</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Abrir tabela</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+
+%2</source>
+        <translation>Não é possível abrir &quot;%1&quot;:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation>Salvar tabela</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved:
+
+%2</source>
+        <translation>Não é possível salvar &quot;%1&quot;:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Show in Viewer</source>
+        <translation>Mostrar no visualizador</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: </source>
+        <translation>Não é possível gravar a cópia de recuperação: </translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Recuperar tabela</translation>
+    </message>
+    <message>
+        <source>A recovery copy is damaged and cannot be opened:
+
+%1
+
+%2</source>
+        <translation>Uma cópia de recuperação está danificada e não pode ser aberta:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>It is left at %1.</source>
+        <translation>Ela fica em %1.</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1.</source>
+        <translation>Ela foi separada como %1.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written:
+
+%2</source>
+        <translation>Não é possível gravar &quot;%1&quot;:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 exportado</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>&amp;Visualizar impressão...</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::QtEditorDialogs</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing it?</source>
+        <translation>Salvar as alterações em &quot;%1&quot; antes de fechar?</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved will be lost.</source>
+        <translation>As alterações não salvas serão perdidas.</translation>
+    </message>
+    <message>
+        <source>New Table</source>
+        <translation>Nova tabela</translation>
+    </message>
+    <message>
+        <source>Start the new table from the periodic table, or from a blank table?</source>
+        <translation>Começar a nova tabela a partir da tabela periódica ou de uma tabela em branco?</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation>Tabela &amp;periódica</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Table</source>
+        <translation>Tabela em &amp;branco</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Abrir tabela</translation>
+    </message>
+    <message>
+        <source>Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv *.CSV);;JSON sources (*.json *.JSON);;All files (*)</source>
+        <translation>Tabelas (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;Arquivos TBF (*.tbf *.TBF);;Fontes CSV (*.csv *.CSV);;Fontes JSON (*.json *.JSON);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Salvar tabela como</translation>
+    </message>
+    <message>
+        <source>TBF files (*.tbf *.TBF)</source>
+        <translation>Arquivos TBF (*.tbf *.TBF)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture of the page (*.png)</source>
+        <translation>Imagem PNG da página (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing of the table (*.svg)</source>
+        <translation>Desenho SVG da tabela (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table, as tbftool dump --csv (*.csv)</source>
+        <translation>Tabela CSV, como tbftool dump --csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON source, as tbftool dump --json (*.json)</source>
+        <translation>Fonte JSON, como tbftool dump --json (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;White background</source>
+        <translation>Fundo &amp;branco</translation>
+    </message>
+    <message>
+        <source>&amp;Blank captions (a worksheet)</source>
+        <translation>&amp;Rótulos vazios (folha de exercícios)</translation>
+    </message>
+    <message>
+        <source>White where the window is grey; the cells keep their colours.</source>
+        <translation>Branco onde a janela é cinza; as células mantêm suas cores.</translation>
+    </message>
+    <message>
+        <source>The cells keep their colours and lose their symbols.</source>
+        <translation>As células mantêm suas cores e perdem seus símbolos.</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Recuperar tabela</translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
+        <translation>O editor foi encerrado antes de &quot;%1&quot; ser salvo. As alterações foram guardadas como estavam em %2.</translation>
+    </message>
+    <message>
+        <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
+        <translation>&quot;Recuperar&quot; abre a tabela com todas as alterações, ainda não salvas. &quot;Descartar&quot; joga as alterações fora.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Recuperar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>P&amp;rocurar...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>&amp;Arquivo:</translation>
+    </message>
+    <message>
+        <source>Page &amp;size:</source>
+        <translation>&amp;Tamanho da página:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paisagem</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Orientação:</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>Exportar para</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>White Background</source>
+        <translation>Fundo branco</translation>
+    </message>
+    <message>
+        <source>Blank Captions</source>
+        <translation>Rótulos vazios</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Recovery</name>
+    <message>
+        <source>the header</source>
+        <translation>o cabeçalho</translation>
+    </message>
+    <message>
+        <source>no end of the header</source>
+        <translation>falta o fim do cabeçalho</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>não é uma cópia de recuperação</translation>
+    </message>
+    <message>
+        <source>line %1 does not begin &quot;%2&quot;</source>
+        <translation>a linha %1 não começa com &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>line 3 is neither yes nor no</source>
+        <translation>a linha 3 não é yes nem no</translation>
+    </message>
+    <message>
+        <source>line 4 holds no time</source>
+        <translation>a linha 4 não contém uma hora</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>não é possível bloquear %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ViewerLaunch</name>
+    <message>
+        <source>The viewer, %1, is not installed.</source>
+        <translation>O visualizador, %1, não está instalado.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made: %1</source>
+        <translation>Não foi possível criar uma cópia temporária: %1</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started.</source>
+        <translation>Não foi possível iniciar o visualizador %1.</translation>
+    </message>
+</context>
+<context>
     <name>tbftool</name>
     <message>
         <source>Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).</source>

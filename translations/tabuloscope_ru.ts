@@ -185,6 +185,657 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
 </context>
 <context>
+    <name>tabulo::editor::ByLinePanel</name>
+    <message>
+        <source>By-line</source>
+        <translation>Строка автора</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>&amp;Автор</translation>
+    </message>
+    <message>
+        <source>Created &amp;on</source>
+        <translation>Дата со&amp;здания</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra number</source>
+        <translation>Доп. &amp;число</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation>Дата создания</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation>Доп. число</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation>Доп. текст</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Не принято: </translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra text</source>
+        <translation>Доп. т&amp;екст</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CaptionKind</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Whole number</source>
+        <translation>Целое число</translation>
+    </message>
+    <message>
+        <source>Long whole number</source>
+        <translation>Длинное целое</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Дробное число</translation>
+    </message>
+    <message>
+        <source>Double decimal</source>
+        <translation>Дробное (двойная точность)</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Денежная сумма</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>Да/Нет</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«%1» — не целое число от %2 до %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
+        <translation>«%1» — не сумма вида 12,5 (не более четырёх знаков после запятой)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>«%1» — не дата от 0100-01-01 до 9999-12-31 вида 1869-03-06 (после неё можно указать время, например 14:30)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
+        <translation>«%1» — не число вида 1,5 или 6,02E+23</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not True or False</source>
+        <translation>«%1» — не True и не False</translation>
+    </message>
+    <message>
+        <source>an empty caption has no text; clear the caption first</source>
+        <translation>у пустой надписи нет текста; сначала очистите надпись</translation>
+    </message>
+    <message>
+        <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
+        <translation>у надписи Null нет текстовой формы, и программа просмотра отвергает файл с такой надписью</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellPanel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Разные</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Надпись</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Тип</translation>
+    </message>
+    <message>
+        <source>Choose Colour...</source>
+        <translation>Выбрать цвет...</translation>
+    </message>
+    <message>
+        <source>System Colour</source>
+        <translation>Системный цвет</translation>
+    </message>
+    <message>
+        <source>&amp;Text colour</source>
+        <translation>&amp;Цвет текста</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>Цвет ф&amp;она</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>&amp;Quick info</source>
+        <translation>По&amp;дсказка</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрывать</translation>
+    </message>
+    <message>
+        <source>Leave as it is</source>
+        <translation>Оставить как есть</translation>
+    </message>
+    <message>
+        <source>&amp;Properties window</source>
+        <translation>Окно сво&amp;йств</translation>
+    </message>
+    <message>
+        <source>Record size</source>
+        <translation>Размер записи</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>, less than %1 : 1: hard to read</source>
+        <translation>, меньше %1 : 1: трудно читать</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 bytes</source>
+        <translation>до %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Не принято: </translation>
+    </message>
+    <message>
+        <source>Not a caption of kind %1: %2</source>
+        <translation>Не надпись типа «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Надпись</translation>
+    </message>
+    <message>
+        <source>%1 cannot be of kind %2: %3</source>
+        <translation>%1 не может быть типа «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation>Окно свойств</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>С&amp;крыта</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorDocument</name>
+    <message>
+        <source>cell %1 (%2)</source>
+        <translation>ячейка %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record 1, header: %1 (%2)</source>
+        <translation>запись 1, заголовок: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record %1 (cell %2), %3</source>
+        <translation>запись %1 (ячейка %2), %3</translation>
+    </message>
+    <message>
+        <source>record %1, %2</source>
+        <translation>запись %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation>%1: ячейка %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells</source>
+        <translation>%1: ячеек %2</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorGrid</name>
+    <message>
+        <source>Cells</source>
+        <translation>Ячейки</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>скрыта</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Создать...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Недавние &amp;файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Со&amp;хранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Viewer</source>
+        <translation>Показать в просмот&amp;рщике</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Cells</source>
+        <translation>&amp;Выделить все ячейки</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabuloscope Editor</source>
+        <translation>&amp;О программе Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>About Tabuloscope Editor</source>
+        <translation>О программе Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Создаёт и изменяет таблицы, которые показывает Tabuloscope: надписи, цвета, подсказки, тексты окна свойств и строку автора.&lt;/p&gt;&lt;p&gt;Каждую сохранённую таблицу программа просмотра покажет точно так же, как здесь.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>О &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>; %1 cells selected</source>
+        <translation>; выделено ячеек: %1</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Открыть таблицу</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+
+%2</source>
+        <translation>Не удаётся открыть «%1»:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation>Сохранить таблицу</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved:
+
+%2</source>
+        <translation>Не удаётся сохранить «%1»:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Show in Viewer</source>
+        <translation>Показать в просмотрщике</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: </source>
+        <translation>Не удаётся записать копию для восстановления: </translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Восстановить таблицу</translation>
+    </message>
+    <message>
+        <source>A recovery copy is damaged and cannot be opened:
+
+%1
+
+%2</source>
+        <translation>Копия для восстановления повреждена и не открывается:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>It is left at %1.</source>
+        <translation>Она оставлена в %1.</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1.</source>
+        <translation>Она отложена как %1.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written:
+
+%2</source>
+        <translation>Не удаётся записать «%1»:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Экспортировано: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>Пред&amp;варительный просмотр...</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::QtEditorDialogs</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing it?</source>
+        <translation>Сохранить изменения в «%1» перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved will be lost.</source>
+        <translation>Несохранённые изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>New Table</source>
+        <translation>Новая таблица</translation>
+    </message>
+    <message>
+        <source>Start the new table from the periodic table, or from a blank table?</source>
+        <translation>Начать новую таблицу с периодической системы или с пустой таблицы?</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation>&amp;Периодическая система</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Table</source>
+        <translation>П&amp;устая таблица</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Открыть таблицу</translation>
+    </message>
+    <message>
+        <source>Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv *.CSV);;JSON sources (*.json *.JSON);;All files (*)</source>
+        <translation>Таблицы (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;Файлы TBF (*.tbf *.TBF);;Исходники CSV (*.csv *.CSV);;Исходники JSON (*.json *.JSON);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Сохранить таблицу как</translation>
+    </message>
+    <message>
+        <source>TBF files (*.tbf *.TBF)</source>
+        <translation>Файлы TBF (*.tbf *.TBF)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture of the page (*.png)</source>
+        <translation>Изображение страницы PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing of the table (*.svg)</source>
+        <translation>Рисунок таблицы SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table, as tbftool dump --csv (*.csv)</source>
+        <translation>Таблица CSV, как tbftool dump --csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON source, as tbftool dump --json (*.json)</source>
+        <translation>Исходник JSON, как tbftool dump --json (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;White background</source>
+        <translation>&amp;Белый фон</translation>
+    </message>
+    <message>
+        <source>&amp;Blank captions (a worksheet)</source>
+        <translation>П&amp;устые надписи (рабочий лист)</translation>
+    </message>
+    <message>
+        <source>White where the window is grey; the cells keep their colours.</source>
+        <translation>Белый там, где окно серое; ячейки сохраняют свои цвета.</translation>
+    </message>
+    <message>
+        <source>The cells keep their colours and lose their symbols.</source>
+        <translation>Ячейки сохраняют цвета и теряют символы.</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Восстановить таблицу</translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
+        <translation>Редактор завершился до сохранения «%1». Изменения сохранены в том виде, какими они были %2.</translation>
+    </message>
+    <message>
+        <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
+        <translation>«Восстановить» открывает таблицу со всеми изменениями, ещё не сохранёнными. «Отбросить» удаляет изменения.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Отбросить</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Формат:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>О&amp;бзор...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>Ф&amp;айл:</translation>
+    </message>
+    <message>
+        <source>Page &amp;size:</source>
+        <translation>Ра&amp;змер страницы:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Ориентация:</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>Экспортировать в</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Экспортировать</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>White Background</source>
+        <translation>Белый фон</translation>
+    </message>
+    <message>
+        <source>Blank Captions</source>
+        <translation>Пустые надписи</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Recovery</name>
+    <message>
+        <source>the header</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <source>no end of the header</source>
+        <translation>нет конца заголовка</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>не копия для восстановления</translation>
+    </message>
+    <message>
+        <source>line %1 does not begin &quot;%2&quot;</source>
+        <translation>строка %1 не начинается с «%2»</translation>
+    </message>
+    <message>
+        <source>line 3 is neither yes nor no</source>
+        <translation>строка 3 — ни yes, ни no</translation>
+    </message>
+    <message>
+        <source>line 4 holds no time</source>
+        <translation>в строке 4 нет времени</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>не удаётся заблокировать %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ViewerLaunch</name>
+    <message>
+        <source>The viewer, %1, is not installed.</source>
+        <translation>Программа просмотра %1 не установлена.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made: %1</source>
+        <translation>Не удалось создать временную копию: %1</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started.</source>
+        <translation>Не удалось запустить программу просмотра %1.</translation>
+    </message>
+</context>
+<context>
     <name>tbftool</name>
     <message>
         <source>Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).</source>

@@ -185,6 +185,657 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::editor::ByLinePanel</name>
+    <message>
+        <source>By-line</source>
+        <translation>Hazırlayan satırı</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>&amp;Hazırlayan</translation>
+    </message>
+    <message>
+        <source>Created &amp;on</source>
+        <translation>&amp;Oluşturma tarihi</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra number</source>
+        <translation>Ek &amp;sayı</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Hazırlayan</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation>Oluşturma tarihi</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation>Ek sayı</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation>Ek metin</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Alınmadı: </translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra text</source>
+        <translation>Ek met&amp;in</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CaptionKind</name>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Whole number</source>
+        <translation>Tam sayı</translation>
+    </message>
+    <message>
+        <source>Long whole number</source>
+        <translation>Uzun tam sayı</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Ondalık sayı</translation>
+    </message>
+    <message>
+        <source>Double decimal</source>
+        <translation>Çift duyarlıklı ondalık</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Para birimi</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>Evet/Hayır</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Boş</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot;, %2 ile %3 arasında bir tam sayı değil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
+        <translation>&quot;%1&quot;, 12,5 gibi bir tutar değil (virgülden sonra en çok dört basamak)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>&quot;%1&quot;, 0100-01-01 ile 9999-12-31 arasında 1869-03-06 gibi bir tarih değil (isterseniz arkasına 14:30 gibi bir saat ekleyin)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
+        <translation>&quot;%1&quot;, 1,5 veya 6,02E+23 gibi bir sayı değil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not True or False</source>
+        <translation>&quot;%1&quot;, True ya da False değil</translation>
+    </message>
+    <message>
+        <source>an empty caption has no text; clear the caption first</source>
+        <translation>boş bir etiketin metni olmaz; önce etiketi temizleyin</translation>
+    </message>
+    <message>
+        <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
+        <translation>null bir etiketin metin biçimi yoktur ve görüntüleyici böyle bir etiket içeren dosyayı reddeder</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellPanel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Karışık</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Etiket</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Tür</translation>
+    </message>
+    <message>
+        <source>Choose Colour...</source>
+        <translation>Renk seç...</translation>
+    </message>
+    <message>
+        <source>System Colour</source>
+        <translation>Sistem rengi</translation>
+    </message>
+    <message>
+        <source>&amp;Text colour</source>
+        <translation>&amp;Metin rengi</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>&amp;Arka plan rengi</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Quick info</source>
+        <translation>İp&amp;ucu</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Gizle</translation>
+    </message>
+    <message>
+        <source>Leave as it is</source>
+        <translation>Olduğu gibi bırak</translation>
+    </message>
+    <message>
+        <source>&amp;Properties window</source>
+        <translation>&amp;Özellikler penceresi</translation>
+    </message>
+    <message>
+        <source>Record size</source>
+        <translation>Kayıt boyutu</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>İleti</translation>
+    </message>
+    <message>
+        <source>, less than %1 : 1: hard to read</source>
+        <translation>, %1 : 1 değerinden az: okunması zor</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 / %2 bayt</translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 bytes</source>
+        <translation>en çok %1 / %2 bayt</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Alınmadı: </translation>
+    </message>
+    <message>
+        <source>Not a caption of kind %1: %2</source>
+        <translation>%1 türünde bir etiket değil: %2</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Etiket</translation>
+    </message>
+    <message>
+        <source>%1 cannot be of kind %2: %3</source>
+        <translation>%1, %2 türünde olamaz: %3</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation>Özellikler penceresi</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>İpucu</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Metin Rengi</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Arka Plan Rengi</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Metin rengi</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Arka plan rengi</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>&amp;Gizli</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorDocument</name>
+    <message>
+        <source>cell %1 (%2)</source>
+        <translation>hücre %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record 1, header: %1 (%2)</source>
+        <translation>kayıt 1, başlık: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record %1 (cell %2), %3</source>
+        <translation>kayıt %1 (hücre %2), %3</translation>
+    </message>
+    <message>
+        <source>record %1, %2</source>
+        <translation>kayıt %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation>%2. hücrenin %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells</source>
+        <translation>%2 hücrenin %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorGrid</name>
+    <message>
+        <source>Cells</source>
+        <translation>Hücreler</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>gizli</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Yeni...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Aç...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Son açılanlar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>&amp;Farklı kaydet...</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Viewer</source>
+        <translation>&amp;Görüntüleyicide göster</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Ç&amp;ıkış</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Dü&amp;zen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Cells</source>
+        <translation>&amp;Tüm hücreleri seç</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabuloscope Editor</source>
+        <translation>Tabuloscope Editor &amp;hakkında</translation>
+    </message>
+    <message>
+        <source>About Tabuloscope Editor</source>
+        <translation>Tabuloscope Editor hakkında</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Tabuloscope&apos;un gösterdiği tabloları hazırlar ve değiştirir: etiketler, renkler, ipuçları, özellikler penceresinin metinleri ve hazırlayan satırı.&lt;/p&gt;&lt;p&gt;Kaydettiği her tablo, görüntüleyicide tam burada görüldüğü gibi görünür.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>&amp;Qt hakkında</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Adsız</translation>
+    </message>
+    <message>
+        <source>; %1 cells selected</source>
+        <translation>; %1 hücre seçili</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Tablo aç</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+
+%2</source>
+        <translation>&quot;%1&quot; açılamıyor:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation>Tabloyu kaydet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved:
+
+%2</source>
+        <translation>&quot;%1&quot; kaydedilemiyor:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Show in Viewer</source>
+        <translation>Görüntüleyicide göster</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Dışa aktar...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Ya&amp;zdır...</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: </source>
+        <translation>Kurtarma kopyası yazılamıyor: </translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Tabloyu kurtar</translation>
+    </message>
+    <message>
+        <source>A recovery copy is damaged and cannot be opened:
+
+%1
+
+%2</source>
+        <translation>Bir kurtarma kopyası bozuk ve açılamıyor:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>It is left at %1.</source>
+        <translation>%1 konumunda bırakıldı.</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1.</source>
+        <translation>%1 olarak bir kenara ayrıldı.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written:
+
+%2</source>
+        <translation>&quot;%1&quot; yazılamıyor:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 dışa aktarıldı</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>&amp;Baskı önizleme...</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::QtEditorDialogs</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing it?</source>
+        <translation>&quot;%1&quot; kapatılmadan önce değişiklikler kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved will be lost.</source>
+        <translation>Kaydedilmeyen değişiklikler kaybolur.</translation>
+    </message>
+    <message>
+        <source>New Table</source>
+        <translation>Yeni tablo</translation>
+    </message>
+    <message>
+        <source>Start the new table from the periodic table, or from a blank table?</source>
+        <translation>Yeni tablo periyodik tablodan mı yoksa boş bir tablodan mı başlasın?</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation>&amp;Periyodik tablo</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Table</source>
+        <translation>&amp;Boş tablo</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Tablo aç</translation>
+    </message>
+    <message>
+        <source>Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv *.CSV);;JSON sources (*.json *.JSON);;All files (*)</source>
+        <translation>Tablolar (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF dosyaları (*.tbf *.TBF);;CSV kaynakları (*.csv *.CSV);;JSON kaynakları (*.json *.JSON);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Tabloyu farklı kaydet</translation>
+    </message>
+    <message>
+        <source>TBF files (*.tbf *.TBF)</source>
+        <translation>TBF dosyaları (*.tbf *.TBF)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF belgesi (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture of the page (*.png)</source>
+        <translation>Sayfanın PNG resmi (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing of the table (*.svg)</source>
+        <translation>Tablonun SVG çizimi (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table, as tbftool dump --csv (*.csv)</source>
+        <translation>CSV tablosu, tbftool dump --csv gibi (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON source, as tbftool dump --json (*.json)</source>
+        <translation>JSON kaynağı, tbftool dump --json gibi (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;White background</source>
+        <translation>&amp;Beyaz arka plan</translation>
+    </message>
+    <message>
+        <source>&amp;Blank captions (a worksheet)</source>
+        <translation>Boş &amp;etiketler (çalışma kâğıdı)</translation>
+    </message>
+    <message>
+        <source>White where the window is grey; the cells keep their colours.</source>
+        <translation>Pencerenin gri olduğu yerler beyaz olur; hücreler renklerini korur.</translation>
+    </message>
+    <message>
+        <source>The cells keep their colours and lose their symbols.</source>
+        <translation>Hücreler renklerini korur, sembollerini kaybeder.</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Tabloyu kurtar</translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
+        <translation>Düzenleyici &quot;%1&quot; kaydedilmeden kapandı. Değişiklikler %2 tarihindeki hâliyle saklandı.</translation>
+    </message>
+    <message>
+        <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
+        <translation>&quot;Kurtar&quot; tabloyu henüz kaydedilmemiş tüm değişiklikleriyle açar. &quot;At&quot; değişiklikleri siler.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Kurtar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;At</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Biçim:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>&amp;Gözat...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>&amp;Dosya:</translation>
+    </message>
+    <message>
+        <source>Page &amp;size:</source>
+        <translation>Sayfa &amp;boyutu:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Yatay</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Dikey</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Yön:</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>Dışa aktarılacak yer</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Dışa aktar</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tablo</translation>
+    </message>
+    <message>
+        <source>White Background</source>
+        <translation>Beyaz Arka Plan</translation>
+    </message>
+    <message>
+        <source>Blank Captions</source>
+        <translation>Boş Etiketler</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Recovery</name>
+    <message>
+        <source>the header</source>
+        <translation>başlık</translation>
+    </message>
+    <message>
+        <source>no end of the header</source>
+        <translation>başlığın sonu yok</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>bir kurtarma kopyası değil</translation>
+    </message>
+    <message>
+        <source>line %1 does not begin &quot;%2&quot;</source>
+        <translation>%1. satır &quot;%2&quot; ile başlamıyor</translation>
+    </message>
+    <message>
+        <source>line 3 is neither yes nor no</source>
+        <translation>3. satır ne yes ne de no</translation>
+    </message>
+    <message>
+        <source>line 4 holds no time</source>
+        <translation>4. satırda zaman yok</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>%1 klasörü oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>%1 kilitlenemiyor</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ViewerLaunch</name>
+    <message>
+        <source>The viewer, %1, is not installed.</source>
+        <translation>Görüntüleyici (%1) kurulu değil.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made: %1</source>
+        <translation>Geçici kopya oluşturulamadı: %1</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started.</source>
+        <translation>Görüntüleyici %1 başlatılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>tbftool</name>
     <message>
         <source>Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).</source>

@@ -185,6 +185,657 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
 </context>
 <context>
+    <name>tabulo::editor::ByLinePanel</name>
+    <message>
+        <source>By-line</source>
+        <translation>Рядок автора</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>&amp;Автор</translation>
+    </message>
+    <message>
+        <source>Created &amp;on</source>
+        <translation>Дата &amp;створення</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra number</source>
+        <translation>Додаткове &amp;число</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Перегляд</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation>Дата створення</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation>Додаткове число</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation>Додатковий текст</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Не прийнято: </translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra text</source>
+        <translation>Додатковий т&amp;екст</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CaptionKind</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Whole number</source>
+        <translation>Ціле число</translation>
+    </message>
+    <message>
+        <source>Long whole number</source>
+        <translation>Довге ціле</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Дробове число</translation>
+    </message>
+    <message>
+        <source>Double decimal</source>
+        <translation>Дробове (подвійна точність)</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Грошова сума</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>Так/Ні</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Порожньо</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«%1» — не ціле число від %2 до %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
+        <translation>«%1» — не сума на зразок 12,5 (не більше чотирьох знаків після коми)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>«%1» — не дата від 0100-01-01 до 9999-12-31 на зразок 1869-03-06 (після неї можна вказати час, наприклад 14:30)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
+        <translation>«%1» — не число на зразок 1,5 або 6,02E+23</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not True or False</source>
+        <translation>«%1» — не True і не False</translation>
+    </message>
+    <message>
+        <source>an empty caption has no text; clear the caption first</source>
+        <translation>порожній напис не має тексту; спершу очистьте напис</translation>
+    </message>
+    <message>
+        <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
+        <translation>напис Null не має текстової форми, і переглядач відкидає файл із таким написом</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellPanel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Різні</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Напис</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Тип</translation>
+    </message>
+    <message>
+        <source>Choose Colour...</source>
+        <translation>Вибрати колір...</translation>
+    </message>
+    <message>
+        <source>System Colour</source>
+        <translation>Системний колір</translation>
+    </message>
+    <message>
+        <source>&amp;Text colour</source>
+        <translation>&amp;Колір тексту</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>Колір т&amp;ла</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>&amp;Quick info</source>
+        <translation>&amp;Підказка</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показувати</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Приховувати</translation>
+    </message>
+    <message>
+        <source>Leave as it is</source>
+        <translation>Залишити як є</translation>
+    </message>
+    <message>
+        <source>&amp;Properties window</source>
+        <translation>&amp;Вікно властивостей</translation>
+    </message>
+    <message>
+        <source>Record size</source>
+        <translation>Розмір запису</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Повідомлення</translation>
+    </message>
+    <message>
+        <source>, less than %1 : 1: hard to read</source>
+        <translation>, менше %1 : 1: важко читати</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 з %2 байтів</translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 bytes</source>
+        <translation>до %1 з %2 байтів</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>Не прийнято: </translation>
+    </message>
+    <message>
+        <source>Not a caption of kind %1: %2</source>
+        <translation>Не напис типу «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Напис</translation>
+    </message>
+    <message>
+        <source>%1 cannot be of kind %2: %3</source>
+        <translation>%1 не може бути типу «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation>Вікно властивостей</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Колір тексту</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Колір тла</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Колір тексту</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Колір тла</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>При&amp;хована</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorDocument</name>
+    <message>
+        <source>cell %1 (%2)</source>
+        <translation>клітинка %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record 1, header: %1 (%2)</source>
+        <translation>запис 1, заголовок: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>record %1 (cell %2), %3</source>
+        <translation>запис %1 (клітинка %2), %3</translation>
+    </message>
+    <message>
+        <source>record %1, %2</source>
+        <translation>запис %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation>%1: клітинка %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells</source>
+        <translation>%1: клітинок %2</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorGrid</name>
+    <message>
+        <source>Cells</source>
+        <translation>Клітинки</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>прихована</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Створити...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Відкрити...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Недавні &amp;файли</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>З&amp;берегти</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Зберегти &amp;як...</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Viewer</source>
+        <translation>Показати в пе&amp;реглядачі</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Ви&amp;хід</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Редагування</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторити</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Cells</source>
+        <translation>&amp;Виділити всі клітинки</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabuloscope Editor</source>
+        <translation>&amp;Про програму Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>About Tabuloscope Editor</source>
+        <translation>Про програму Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Створює та змінює таблиці, які показує Tabuloscope: написи, кольори, підказки, тексти вікна властивостей і рядок автора.&lt;/p&gt;&lt;p&gt;Кожну збережену таблицю переглядач покаже точно так, як тут.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Про &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без назви</translation>
+    </message>
+    <message>
+        <source>; %1 cells selected</source>
+        <translation>; виділено клітинок: %1</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Відкрити таблицю</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+
+%2</source>
+        <translation>Не вдається відкрити «%1»:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation>Зберегти таблицю</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved:
+
+%2</source>
+        <translation>Не вдається зберегти «%1»:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Show in Viewer</source>
+        <translation>Показати в переглядачі</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Експорт...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Друк...</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: </source>
+        <translation>Не вдається записати копію для відновлення: </translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Відновити таблицю</translation>
+    </message>
+    <message>
+        <source>A recovery copy is damaged and cannot be opened:
+
+%1
+
+%2</source>
+        <translation>Копія для відновлення пошкоджена й не відкривається:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>It is left at %1.</source>
+        <translation>Її залишено в %1.</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1.</source>
+        <translation>Її відкладено як %1.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written:
+
+%2</source>
+        <translation>Не вдається записати «%1»:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Експортовано: %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>&amp;Попередній перегляд...</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::QtEditorDialogs</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing it?</source>
+        <translation>Зберегти зміни в «%1» перед закриттям?</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved will be lost.</source>
+        <translation>Незбережені зміни буде втрачено.</translation>
+    </message>
+    <message>
+        <source>New Table</source>
+        <translation>Нова таблиця</translation>
+    </message>
+    <message>
+        <source>Start the new table from the periodic table, or from a blank table?</source>
+        <translation>Почати нову таблицю з періодичної системи чи з порожньої таблиці?</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation>&amp;Періодична система</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Table</source>
+        <translation>П&amp;орожня таблиця</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Відкрити таблицю</translation>
+    </message>
+    <message>
+        <source>Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv *.CSV);;JSON sources (*.json *.JSON);;All files (*)</source>
+        <translation>Таблиці (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;Файли TBF (*.tbf *.TBF);;Джерела CSV (*.csv *.CSV);;Джерела JSON (*.json *.JSON);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Зберегти таблицю як</translation>
+    </message>
+    <message>
+        <source>TBF files (*.tbf *.TBF)</source>
+        <translation>Файли TBF (*.tbf *.TBF)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture of the page (*.png)</source>
+        <translation>Зображення сторінки PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing of the table (*.svg)</source>
+        <translation>Малюнок таблиці SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table, as tbftool dump --csv (*.csv)</source>
+        <translation>Таблиця CSV, як tbftool dump --csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON source, as tbftool dump --json (*.json)</source>
+        <translation>Джерело JSON, як tbftool dump --json (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;White background</source>
+        <translation>&amp;Біле тло</translation>
+    </message>
+    <message>
+        <source>&amp;Blank captions (a worksheet)</source>
+        <translation>П&amp;орожні написи (робочий аркуш)</translation>
+    </message>
+    <message>
+        <source>White where the window is grey; the cells keep their colours.</source>
+        <translation>Біле там, де вікно сіре; клітинки зберігають свої кольори.</translation>
+    </message>
+    <message>
+        <source>The cells keep their colours and lose their symbols.</source>
+        <translation>Клітинки зберігають кольори й втрачають символи.</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>Відновити таблицю</translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
+        <translation>Редактор завершився до збереження «%1». Зміни збережено в тому вигляді, якими вони були %2.</translation>
+    </message>
+    <message>
+        <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
+        <translation>«Відновити» відкриває таблицю з усіма змінами, ще не збереженими. «Відкинути» видаляє зміни.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Відновити</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>Від&amp;кинути</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Формат:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>О&amp;гляд...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>Ф&amp;айл:</translation>
+    </message>
+    <message>
+        <source>Page &amp;size:</source>
+        <translation>Роз&amp;мір сторінки:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомна</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжкова</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Орієнтація:</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>Експортувати до</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Експортувати</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблиця</translation>
+    </message>
+    <message>
+        <source>White Background</source>
+        <translation>Біле тло</translation>
+    </message>
+    <message>
+        <source>Blank Captions</source>
+        <translation>Порожні написи</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Recovery</name>
+    <message>
+        <source>the header</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <source>no end of the header</source>
+        <translation>немає кінця заголовка</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>не копія для відновлення</translation>
+    </message>
+    <message>
+        <source>line %1 does not begin &quot;%2&quot;</source>
+        <translation>рядок %1 не починається з «%2»</translation>
+    </message>
+    <message>
+        <source>line 3 is neither yes nor no</source>
+        <translation>рядок 3 — ні yes, ні no</translation>
+    </message>
+    <message>
+        <source>line 4 holds no time</source>
+        <translation>у рядку 4 немає часу</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>не вдається створити теку %1</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>не вдається заблокувати %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ViewerLaunch</name>
+    <message>
+        <source>The viewer, %1, is not installed.</source>
+        <translation>Переглядач %1 не встановлено.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made: %1</source>
+        <translation>Не вдалося створити тимчасову копію: %1</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started.</source>
+        <translation>Не вдалося запустити переглядач %1.</translation>
+    </message>
+</context>
+<context>
     <name>tbftool</name>
     <message>
         <source>Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).</source>

@@ -185,6 +185,657 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
 </context>
 <context>
+    <name>tabulo::editor::ByLinePanel</name>
+    <message>
+        <source>By-line</source>
+        <translation>署名行</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>作者(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Created &amp;on</source>
+        <translation>创建日期(&amp;O)</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra number</source>
+        <translation>附加数字(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation>附加数字</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation>附加文字</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>未采用：</translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra text</source>
+        <translation>附加文字(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CaptionKind</name>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Whole number</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>Long whole number</source>
+        <translation>长整数</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>小数</translation>
+    </message>
+    <message>
+        <source>Double decimal</source>
+        <translation>双精度小数</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>是/否</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>“%1”不是 %2 到 %3 之间的整数</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
+        <translation>“%1”不是像 12.5 这样的金额（小数点后最多四位）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>“%1”不是 0100-01-01 到 9999-12-31 之间像 1869-03-06 这样的日期（可在后面加上像 14:30 这样的时间）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
+        <translation>“%1”不是像 1.5 或 6.02E+23 这样的数字</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not True or False</source>
+        <translation>“%1”既不是 True 也不是 False</translation>
+    </message>
+    <message>
+        <source>an empty caption has no text; clear the caption first</source>
+        <translation>空标注没有文字；请先清除标注</translation>
+    </message>
+    <message>
+        <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
+        <translation>Null 标注没有文字形式，查看器会拒绝包含它的文件</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellPanel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>标注(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>类型(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Choose Colour...</source>
+        <translation>选择颜色...</translation>
+    </message>
+    <message>
+        <source>System Colour</source>
+        <translation>系统颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Text colour</source>
+        <translation>文字颜色(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>背景颜色(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>&amp;Quick info</source>
+        <translation>快速提示(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Leave as it is</source>
+        <translation>保持不变</translation>
+    </message>
+    <message>
+        <source>&amp;Properties window</source>
+        <translation>属性窗口(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Record size</source>
+        <translation>记录大小</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>, less than %1 : 1: hard to read</source>
+        <translation>，低于 %1 : 1：难以阅读</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 / %2 字节</translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 bytes</source>
+        <translation>最多 %1 / %2 字节</translation>
+    </message>
+    <message>
+        <source>Not taken: </source>
+        <translation>未采用：</translation>
+    </message>
+    <message>
+        <source>Not a caption of kind %1: %2</source>
+        <translation>不是 %1 类型的标注：%2</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>标注</translation>
+    </message>
+    <message>
+        <source>%1 cannot be of kind %2: %3</source>
+        <translation>%1 不能是 %2 类型：%3</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation>属性窗口</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>快速提示</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Hi&amp;dden</source>
+        <translation>隐藏(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorDocument</name>
+    <message>
+        <source>cell %1 (%2)</source>
+        <translation>单元格 %1（%2）</translation>
+    </message>
+    <message>
+        <source>record 1, header: %1 (%2)</source>
+        <translation>记录 1，文件头：%1（%2）</translation>
+    </message>
+    <message>
+        <source>record %1 (cell %2), %3</source>
+        <translation>记录 %1（单元格 %2），%3</translation>
+    </message>
+    <message>
+        <source>record %1, %2</source>
+        <translation>记录 %1，%2</translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation>单元格 %2 的%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells</source>
+        <translation>%2 个单元格的%1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorGrid</name>
+    <message>
+        <source>Cells</source>
+        <translation>单元格</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>隐藏</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新建(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近打开(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Viewer</source>
+        <translation>在查看器中显示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Cells</source>
+        <translation>选择所有单元格(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabuloscope Editor</source>
+        <translation>关于 Tabuloscope Editor(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About Tabuloscope Editor</source>
+        <translation>关于 Tabuloscope Editor</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;创建和修改 Tabuloscope 显示的表格：标注、颜色、快速提示、属性窗口的文字和署名行。&lt;/p&gt;&lt;p&gt;保存的每张表格在查看器中的样子与这里完全相同。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>关于 Qt(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>; %1 cells selected</source>
+        <translation>；已选择 %1 个单元格</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>打开表格</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+
+%2</source>
+        <translation>无法打开“%1”：
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation>保存表格</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved:
+
+%2</source>
+        <translation>无法保存“%1”：
+
+%2</translation>
+    </message>
+    <message>
+        <source>Show in Viewer</source>
+        <translation>在查看器中显示</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>导出(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: </source>
+        <translation>无法写入恢复副本：</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>恢复表格</translation>
+    </message>
+    <message>
+        <source>A recovery copy is damaged and cannot be opened:
+
+%1
+
+%2</source>
+        <translation>一个恢复副本已损坏，无法打开：
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>It is left at %1.</source>
+        <translation>它保留在 %1。</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1.</source>
+        <translation>已将其另存为 %1。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written:
+
+%2</source>
+        <translation>无法写入“%1”：
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>已导出 %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>打印预览(&amp;W)...</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::QtEditorDialogs</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing it?</source>
+        <translation>关闭前保存对“%1”的更改吗？</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved will be lost.</source>
+        <translation>未保存的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>New Table</source>
+        <translation>新建表格</translation>
+    </message>
+    <message>
+        <source>Start the new table from the periodic table, or from a blank table?</source>
+        <translation>新表格从元素周期表开始，还是从空白表格开始？</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation>元素周期表(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Table</source>
+        <translation>空白表格(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>打开表格</translation>
+    </message>
+    <message>
+        <source>Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv *.CSV);;JSON sources (*.json *.JSON);;All files (*)</source>
+        <translation>表格 (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF 文件 (*.tbf *.TBF);;CSV 源文件 (*.csv *.CSV);;JSON 源文件 (*.json *.JSON);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>表格另存为</translation>
+    </message>
+    <message>
+        <source>TBF files (*.tbf *.TBF)</source>
+        <translation>TBF 文件 (*.tbf *.TBF)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture of the page (*.png)</source>
+        <translation>页面的 PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing of the table (*.svg)</source>
+        <translation>表格的 SVG 图形 (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table, as tbftool dump --csv (*.csv)</source>
+        <translation>CSV 表格，同 tbftool dump --csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON source, as tbftool dump --json (*.json)</source>
+        <translation>JSON 源文件，同 tbftool dump --json (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;White background</source>
+        <translation>白色背景(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Blank captions (a worksheet)</source>
+        <translation>空白标注(练习纸)(&amp;B)</translation>
+    </message>
+    <message>
+        <source>White where the window is grey; the cells keep their colours.</source>
+        <translation>窗口中灰色的地方变为白色；单元格保留各自的颜色。</translation>
+    </message>
+    <message>
+        <source>The cells keep their colours and lose their symbols.</source>
+        <translation>单元格保留颜色，但不显示元素符号。</translation>
+    </message>
+    <message>
+        <source>Recover Table</source>
+        <translation>恢复表格</translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
+        <translation>编辑器在“%1”保存之前结束。其更改已按 %2 时的状态保留。</translation>
+    </message>
+    <message>
+        <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
+        <translation>“恢复”会打开包含全部更改（尚未保存）的表格。“丢弃”会丢掉这些更改。</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>丢弃(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>格式(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>浏览(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>文件(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Page &amp;size:</source>
+        <translation>页面大小(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>方向(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>导出到</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>导出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>White Background</source>
+        <translation>白色背景</translation>
+    </message>
+    <message>
+        <source>Blank Captions</source>
+        <translation>空白标注</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Recovery</name>
+    <message>
+        <source>the header</source>
+        <translation>文件头</translation>
+    </message>
+    <message>
+        <source>no end of the header</source>
+        <translation>文件头没有结尾</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>不是恢复副本</translation>
+    </message>
+    <message>
+        <source>line %1 does not begin &quot;%2&quot;</source>
+        <translation>第 %1 行不以“%2”开头</translation>
+    </message>
+    <message>
+        <source>line 3 is neither yes nor no</source>
+        <translation>第 3 行既不是 yes 也不是 no</translation>
+    </message>
+    <message>
+        <source>line 4 holds no time</source>
+        <translation>第 4 行没有时间</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>无法锁定 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ViewerLaunch</name>
+    <message>
+        <source>The viewer, %1, is not installed.</source>
+        <translation>查看器 %1 未安装。</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made: %1</source>
+        <translation>无法创建临时副本：%1</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started.</source>
+        <translation>无法启动查看器 %1。</translation>
+    </message>
+</context>
+<context>
     <name>tbftool</name>
     <message>
         <source>Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).</source>

@@ -11,7 +11,7 @@
 namespace tabulo::editor {
 
 ByLinePanel::ByLinePanel(EditorDocument& document, QWidget* parent)
-    : QGroupBox(QStringLiteral("By-line"), parent)
+    : QGroupBox(tr("By-line"), parent)
     , document_(document)
 {
     setObjectName(QStringLiteral("byLinePanel"));
@@ -32,25 +32,25 @@ ByLinePanel::ByLinePanel(EditorDocument& document, QWidget* parent)
         return edit;
     };
     author_ = line(Field::AuthorName, &FileInfoRecord::AuthorName);
-    row(QStringLiteral("&Author"), author_, QStringLiteral("author"));
+    row(tr("&Author"), author_, QStringLiteral("author"));
     createdOn_ = line(Field::CreatedOn, &FileInfoRecord::CreatedOn);
-    row(QStringLiteral("Created &on"), createdOn_, QStringLiteral("createdOn"));
+    row(tr("Created &on"), createdOn_, QStringLiteral("createdOn"));
     extraNumber_ = new QSpinBox(this);
     extraNumber_->setRange(std::numeric_limits<Int16>::min(), std::numeric_limits<Int16>::max());
-    row(QStringLiteral("E&xtra number"), extraNumber_, QStringLiteral("extraNumber"));
+    row(tr("E&xtra number"), extraNumber_, QStringLiteral("extraNumber"));
     connect(extraNumber_, &QSpinBox::valueChanged, this, [this](int v) {
         if (!updating_)
             edit(Field::ExtraNumber, extraNumber_,
                 [v](FileInfoRecord& info) { info.ExtraNumber = static_cast<Int16>(v); });
     });
     extraText_ = line(Field::ExtraText, &FileInfoRecord::ExtraText);
-    row(QStringLiteral("Extra t&ext"), extraText_, QStringLiteral("extraText"));
+    row(tr("Ext&ra text"), extraText_, QStringLiteral("extraText"));
 
     preview_ = new QLabel(this);
     preview_->setObjectName(QStringLiteral("byLinePreview"));
     preview_->setTextFormat(Qt::PlainText);
-    preview_->setAccessibleName(QStringLiteral("Preview"));
-    form->addRow(QStringLiteral("Preview"), preview_);
+    preview_->setAccessibleName(tr("Preview"));
+    form->addRow(tr("Preview"), preview_);
 
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("byLineMessage"));
@@ -92,13 +92,13 @@ void ByLinePanel::refresh()
 
 void ByLinePanel::edit(Field field, QWidget* editor, const std::function<void(FileInfoRecord&)>& change)
 {
-    const QString what = field == Field::AuthorName ? QStringLiteral("Author")
-        : field == Field::CreatedOn                 ? QStringLiteral("Created on")
-        : field == Field::ExtraNumber               ? QStringLiteral("Extra number")
-                                                    : QStringLiteral("Extra text");
+    const QString what = field == Field::AuthorName ? tr("Author")
+        : field == Field::CreatedOn                 ? tr("Created on")
+        : field == Field::ExtraNumber               ? tr("Extra number")
+                                                    : tr("Extra text");
     const auto why = document_.editByLine(field, what, change, true);
     if (why) {
-        message_->setText(QStringLiteral("Not taken: ") + *why);
+        message_->setText(tr("Not taken: ") + *why);
         editor->setAccessibleDescription(message_->text());
         refresh(); // back to what the record holds
         return;

@@ -2,6 +2,7 @@
 
 #include "failure.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
@@ -13,16 +14,16 @@ namespace tabulo::editor {
 const QList<CaptionKind>& captionKinds()
 {
     static const QList<CaptionKind> kinds {
-        { VarType::String, QStringLiteral("Text") },
-        { VarType::Integer, QStringLiteral("Whole number") },
-        { VarType::Long, QStringLiteral("Long whole number") },
-        { VarType::Single, QStringLiteral("Decimal") },
-        { VarType::Double, QStringLiteral("Double decimal") },
-        { VarType::Currency, QStringLiteral("Currency") },
-        { VarType::Date, QStringLiteral("Date") },
-        { VarType::Boolean, QStringLiteral("Yes/No") },
-        { VarType::Empty, QStringLiteral("Empty") },
-        { VarType::Null, QStringLiteral("Null") },
+        { VarType::String, QStringLiteral(QT_TRANSLATE_NOOP("tabulo::editor::CaptionKind", "Text")) },
+        { VarType::Integer, QStringLiteral(QT_TRANSLATE_NOOP("tabulo::editor::CaptionKind", "Whole number")) },
+        { VarType::Long, QStringLiteral(QT_TRANSLATE_NOOP("tabulo::editor::CaptionKind", "Long whole number")) },
+        { VarType::Single, QStringLiteral(QT_TRANSLATE_NOOP("tabulo::editor::CaptionKind", "Decimal")) },
+        { VarType::Double, QStringLiteral(QT_TRANSLATE_NOOP("tabulo::editor::CaptionKind", "Double decimal")) },
+        { VarType::Currency, QStringLiteral(QT_TRANSLATE_NOOP("tabulo::editor::CaptionKind", "Currency")) },
+        { VarType::Date, QStringLiteral(QT_TRANSLATE_NOOP("tabulo::editor::CaptionKind", "Date")) },
+        { VarType::Boolean, QStringLiteral(QT_TRANSLATE_NOOP("tabulo::editor::CaptionKind", "Yes/No")) },
+        { VarType::Empty, QStringLiteral(QT_TRANSLATE_NOOP("tabulo::editor::CaptionKind", "Empty")) },
+        { VarType::Null, QStringLiteral(QT_TRANSLATE_NOOP("tabulo::editor::CaptionKind", "Null")) },
     };
     return kinds;
 }
@@ -31,7 +32,7 @@ QString kindName(VarType type)
 {
     for (const CaptionKind& kind : captionKinds())
         if (kind.type == type)
-            return kind.name;
+            return QCoreApplication::translate("tabulo::editor::CaptionKind", kind.name.toUtf8().constData());
     return QString();
 }
 
@@ -67,7 +68,11 @@ namespace {
     {
         const auto v = readWhole(text.trimmed());
         if (!v || *v < lo || *v > hi)
-            return QStringLiteral("\"%1\" is not a whole number from %2 to %3").arg(text).arg(lo).arg(hi);
+            return QCoreApplication::translate(
+                "tabulo::editor::CaptionKind", "\"%1\" is not a whole number from %2 to %3")
+                .arg(text)
+                .arg(lo)
+                .arg(hi);
         if (type == VarType::Integer)
             return TaggedValue::integer(static_cast<Int16>(*v));
         return TaggedValue::longInteger(static_cast<Int32>(*v));
@@ -81,7 +86,8 @@ namespace {
             QStringLiteral("^\\s*([-+]?)(\\d{1,15})(?:(?:%1|\\.)(\\d{1,4}))?\\s*$").arg(point));
         const auto match = form.match(text);
         if (!match.hasMatch())
-            return QStringLiteral("\"%1\" is not an amount such as 12.5 (at most four digits after the point)")
+            return QCoreApplication::translate("tabulo::editor::CaptionKind",
+                "\"%1\" is not an amount such as 12.5 (at most four digits after the point)")
                 .arg(text);
         qint64 v = match.captured(2).toLongLong() * 10000;
         v += match.captured(3).leftJustified(4, u'0').toLongLong();
@@ -101,8 +107,9 @@ namespace {
         const int minutes = m.captured(5).toInt();
         const int seconds = m.captured(6).toInt();
         if (!day.isValid() || day.year() < 100 || hours > 23 || minutes > 59 || seconds > 59)
-            return QStringLiteral("\"%1\" is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, "
-                                  "with a time such as 14:30 after it if you like")
+            return QCoreApplication::translate("tabulo::editor::CaptionKind",
+                "\"%1\" is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, "
+                "with a time such as 14:30 after it if you like")
                 .arg(text);
         const double days = static_cast<double>(QDate(1899, 12, 30).daysTo(day));
         const double fraction = (hours * 3600 + minutes * 60 + seconds) / 86400.0;
@@ -130,7 +137,9 @@ std::variant<TaggedValue, QString> parseCaption(VarType type, const QString& tex
         const auto v = readNumber(text.trimmed());
         const bool fits = v && (type == VarType::Double || std::fabs(*v) <= std::numeric_limits<float>::max());
         if (!fits)
-            return QStringLiteral("\"%1\" is not a number such as 1.5 or 6.02E+23").arg(text);
+            return QCoreApplication::translate(
+                "tabulo::editor::CaptionKind", "\"%1\" is not a number such as 1.5 or 6.02E+23")
+                .arg(text);
         result = type == VarType::Single ? TaggedValue::single(static_cast<float>(*v)) : TaggedValue::doubleValue(*v);
         break;
     }
@@ -147,16 +156,18 @@ std::variant<TaggedValue, QString> parseCaption(VarType type, const QString& tex
         else if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
             result = TaggedValue::boolean(False);
         else
-            return QStringLiteral("\"%1\" is not True or False").arg(text);
+            return QCoreApplication::translate("tabulo::editor::CaptionKind", "\"%1\" is not True or False").arg(text);
         break;
     }
     case VarType::Empty:
         if (!text.isEmpty())
-            return QStringLiteral("an empty caption has no text; clear the caption first");
+            return QCoreApplication::translate(
+                "tabulo::editor::CaptionKind", "an empty caption has no text; clear the caption first");
         result = TaggedValue::empty();
         break;
     case VarType::Null:
-        return QStringLiteral("a null caption has no text form, and the viewer refuses a file that holds one");
+        return QCoreApplication::translate("tabulo::editor::CaptionKind",
+            "a null caption has no text form, and the viewer refuses a file that holds one");
     }
     if (std::holds_alternative<QString>(result))
         return result;

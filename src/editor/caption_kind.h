@@ -12,11 +12,12 @@ namespace tabulo::editor {
 
 struct CaptionKind {
     VarType type;
-    QString name; // as the Kind list shows it
+    QString name; // in English; the Kind list shows kindName()
 };
 
 // Text first, then the numbers, the date, Yes/No, Empty and Null.
 const QList<CaptionKind>& captionKinds();
+// The kind as the Kind list shows it, in the user's language.
 QString kindName(VarType type);
 
 // The value `text` stands for as a caption of kind `type`, read as the cell shows captions (the

@@ -24,7 +24,8 @@ namespace tabulo::editor {
 
 namespace {
 
-    const QString kMixed = QStringLiteral("Mixed");
+    // What a field shows when the selected cells differ in it.
+    QString mixed() { return CellPanel::tr("Mixed"); }
 
     // The one value every selected cell shares, or nothing when they differ.
     template <typename T, typename Get>
@@ -136,20 +137,21 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
     };
 
     caption_ = new QLineEdit(this);
-    row(QStringLiteral("&Caption"), caption_, "caption");
+    row(tr("&Caption"), caption_, "caption");
     connect(caption_, &QLineEdit::textEdited, this, &CellPanel::captionEdited);
 
     installLabelledComboAccessibility();
     kind_ = new LabelledComboBox(this);
     for (const CaptionKind& kind : captionKinds())
-        kind_->addItem(kind.name, static_cast<int>(kind.type));
-    kind_->setPlaceholderText(kMixed);
-    row(QStringLiteral("&Kind"), kind_, "kind");
+        kind_->addItem(kindName(kind.type), static_cast<int>(kind.type));
+    kind_->setPlaceholderText(mixed());
+    row(tr("&Kind"), kind_, "kind");
     connect(kind_, &QComboBox::activated, this, &CellPanel::kindChosen);
 
-    hidden_ = new QCheckBox(QStringLiteral("&Hidden"), this);
+    // Alt+H is the Help menu's.
+    hidden_ = new QCheckBox(tr("Hi&dden"), this);
     hidden_->setObjectName(QStringLiteral("hidden"));
-    hidden_->setAccessibleName(QStringLiteral("Hidden"));
+    hidden_->setAccessibleName(hidden_->text().remove(u'&'));
     form->addRow(QString(), hidden_);
     connect(hidden_, &QCheckBox::clicked, this, &CellPanel::hiddenClicked);
 
@@ -160,9 +162,9 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setFocusPolicy(Qt::StrongFocus);
         auto* menu = new QMenu(button);
-        QAction* choose = menu->addAction(QStringLiteral("Choose Colour..."));
+        QAction* choose = menu->addAction(tr("Choose Colour..."));
         connect(choose, &QAction::triggered, this, [this, field] { chooseColor(field); });
-        QMenu* system = menu->addMenu(QStringLiteral("System Colour"));
+        QMenu* system = menu->addMenu(tr("System Colour"));
         for (int index = 0; index <= kLastSystemColor; ++index) {
             const QString& name = kSystemColorNames.at(static_cast<std::size_t>(index));
             if (name.isEmpty())
@@ -180,24 +182,24 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
         return button;
     };
     fore_ = colorButton(Field::ForeColor);
-    row(QStringLiteral("&Text colour"), fore_, "textColour");
+    row(tr("&Text colour"), fore_, "textColour");
     back_ = colorButton(Field::BackColor);
-    row(QStringLiteral("&Background colour"), back_, "backgroundColour");
+    row(tr("&Background colour"), back_, "backgroundColour");
     contrast_ = new QLabel(this);
     contrast_->setObjectName(QStringLiteral("contrast"));
     // Named by its label; what it reads, the ratio, is its description (updateContrast).
-    contrast_->setAccessibleName(QStringLiteral("Contrast"));
-    form->addRow(QStringLiteral("Contrast"), contrast_);
+    contrast_->setAccessibleName(tr("Contrast"));
+    form->addRow(tr("Contrast"), contrast_);
 
     quickInfo_ = new QLineEdit(this);
-    row(QStringLiteral("&Quick info"), quickInfo_, "quickInfo");
+    row(tr("&Quick info"), quickInfo_, "quickInfo");
     connect(quickInfo_, &QLineEdit::textEdited, this,
         [this](const QString& text) { textEdited(Field::QuickInfo, quickInfo_, text); });
 
     properties_ = new LabelledComboBox(this);
-    properties_->addItems({ QStringLiteral("Show"), QStringLiteral("Hide"), QStringLiteral("Leave as it is") });
-    properties_->setPlaceholderText(kMixed);
-    row(QStringLiteral("&Properties window"), properties_, "propertiesWindow");
+    properties_->addItems({ tr("Show"), tr("Hide"), tr("Leave as it is") });
+    properties_->setPlaceholderText(mixed());
+    row(tr("&Properties window"), properties_, "propertiesWindow");
     connect(properties_, &QComboBox::activated, this, &CellPanel::propertiesChosen);
 
     for (int r = 1; r <= kPropertyRows; ++r) {
@@ -219,19 +221,19 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
             editor = box;
         }
         data_.at(static_cast<std::size_t>(r - 1)) = editor;
-        row(kPropertyTopics.at(static_cast<std::size_t>(r - 1)), editor, QStringLiteral("data_%1").arg(r).toLatin1());
+        row(propertyTopic(r), editor, QStringLiteral("data_%1").arg(r).toLatin1());
     }
 
     meter_ = new QProgressBar(this);
     meter_->setRange(0, kRecordLength);
     meter_->setTextVisible(true);
-    row(QStringLiteral("Record size"), meter_, "recordSize");
+    row(tr("Record size"), meter_, "recordSize");
 
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("panelMessage"));
     message_->setWordWrap(true);
     message_->setTextFormat(Qt::PlainText);
-    message_->setAccessibleName(QStringLiteral("Message"));
+    message_->setAccessibleName(tr("Message"));
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette warn = message_->palette();
     warn.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
@@ -261,7 +263,7 @@ void CellPanel::refresh()
         if (editor == pending_ && editor->hasFocus())
             return; // keeps what the author is typing until it reads as the kind
         const auto value = common<QString>(document_, cells, get);
-        setPlaceholder(editor, value ? QString() : kMixed);
+        setPlaceholder(editor, value ? QString() : mixed());
         setEditorText(editor, value.value_or(QString()));
     };
     showText(caption_, [](const CellContent& c) { return captionText(c.record.Symbol); });
@@ -276,7 +278,7 @@ void CellPanel::refresh()
         document_, cells, [](const CellContent& c) { return static_cast<Int16>(~c.record.Hidden) == 0; });
     hidden_->setTristate(!hidden);
     hidden_->setCheckState(!hidden ? Qt::PartiallyChecked : *hidden ? Qt::Checked : Qt::Unchecked);
-    hidden_->setAccessibleDescription(hidden ? QString() : kMixed);
+    hidden_->setAccessibleDescription(hidden ? QString() : mixed());
 
     const auto props
         = common<int>(document_, cells, [](const CellContent& c) { return propertiesIndex(c.record.HideProperties); });
@@ -304,7 +306,7 @@ void CellPanel::updateColorButton(ColorButton* button, Field field)
     }
     button->setIcon(QIcon(swatch));
     button->setIconSize(swatch.size());
-    button->setText(value ? colorName(*value) : kMixed);
+    button->setText(value ? colorName(*value) : mixed());
     button->setAccessibleDescription(button->text());
 }
 
@@ -315,8 +317,8 @@ void CellPanel::updateContrast()
         return std::pair { c.record.ForeColor, c.record.BackColor };
     });
     if (!pair) {
-        contrast_->setText(kMixed);
-        contrast_->setAccessibleDescription(kMixed);
+        contrast_->setText(mixed());
+        contrast_->setAccessibleDescription(mixed());
         return;
     }
     try {
@@ -326,7 +328,7 @@ void CellPanel::updateContrast()
             Rgb { fore.red(), fore.green(), fore.blue() }, Rgb { back.red(), back.green(), back.blue() });
         QString text = QStringLiteral("%1 : 1").arg(ratio, 0, 'f', 1);
         if (ratio < kMinimumContrast)
-            text += QStringLiteral(", less than %1 : 1: hard to read").arg(kMinimumContrast, 0, 'f', 1);
+            text += tr(", less than %1 : 1: hard to read").arg(kMinimumContrast, 0, 'f', 1);
         contrast_->setText(text);
         contrast_->setAccessibleDescription(text);
     } catch (const Failure&) {
@@ -342,15 +344,15 @@ void CellPanel::updateMeter()
     for (int i : cells)
         most = std::max(most, document_.recordBytes(i));
     meter_->setValue(std::min(most, kRecordLength));
-    const QString text = cells.size() == 1 ? QStringLiteral("%1 of %2 bytes").arg(most).arg(kRecordLength)
-                                           : QStringLiteral("up to %1 of %2 bytes").arg(most).arg(kRecordLength);
+    const QString text = cells.size() == 1 ? tr("%1 of %2 bytes").arg(most).arg(kRecordLength)
+                                           : tr("up to %1 of %2 bytes").arg(most).arg(kRecordLength);
     meter_->setFormat(text);
     meter_->setAccessibleDescription(text);
 }
 
 void CellPanel::refuse(QWidget* field, const QString& why)
 {
-    message_->setText(QStringLiteral("Not taken: ") + why);
+    message_->setText(tr("Not taken: ") + why);
     field->setAccessibleDescription(message_->text());
     pending_ = nullptr;
     refresh(); // the field goes back to the cells' values
@@ -379,14 +381,14 @@ void CellPanel::captionEdited(const QString& text)
         if (auto* why = std::get_if<QString>(&parsed)) {
             // Kept in the field, so that the author can go on typing; the cells keep their caption.
             pending_ = caption_;
-            message_->setText(QStringLiteral("Not a caption of kind %1: %2").arg(kindName(type), *why));
+            message_->setText(tr("Not a caption of kind %1: %2").arg(kindName(type), *why));
             caption_->setAccessibleDescription(message_->text());
             return;
         }
         values.insert(int(type), std::get<TaggedValue>(parsed));
     }
     const auto why = document_.editCells(
-        cells, Field::Caption, QStringLiteral("Caption"),
+        cells, Field::Caption, tr("Caption"),
         [&values](CellContent& c) {
             c.record.Symbol = values.value(int(c.record.Symbol.type()));
             c.symbolPayload.clear();
@@ -407,13 +409,12 @@ void CellPanel::kindChosen(int index)
         // The caption as it reads now, read again as the new kind.
         auto parsed = parseCaption(type, captionText(document_.cell(i).Symbol));
         if (auto* why = std::get_if<QString>(&parsed))
-            return refuse(kind_,
-                QStringLiteral("%1 cannot be of kind %2: %3")
-                    .arg(cellName(document_.cell(i), i), kindName(type), *why));
+            return refuse(
+                kind_, tr("%1 cannot be of kind %2: %3").arg(cellName(document_.cell(i), i), kindName(type), *why));
         values.insert(i, std::get<TaggedValue>(parsed));
     }
     int k = 0;
-    const auto why = document_.editCells(cells, Field::Kind, QStringLiteral("Kind"), [&](CellContent& c) {
+    const auto why = document_.editCells(cells, Field::Kind, tr("Kind"), [&](CellContent& c) {
         const TaggedValue next = values.value(cells.at(k++));
         if (next.type() != c.record.Symbol.type()) {
             c.record.Symbol = next;
@@ -428,12 +429,12 @@ void CellPanel::kindChosen(int index)
 void CellPanel::hiddenClicked()
 {
     const bool hide = hidden_->checkState() != Qt::Unchecked;
-    const auto why = document_.editCells(grid_.selection(), Field::Hidden,
-        hide ? QStringLiteral("Hide") : QStringLiteral("Show"), [hide](CellContent& c) {
-            const bool hidden = static_cast<Int16>(~c.record.Hidden) == 0;
-            if (hidden != hide)
-                c.record.Hidden = hide ? True : False;
-        });
+    const auto why
+        = document_.editCells(grid_.selection(), Field::Hidden, hide ? tr("Hide") : tr("Show"), [hide](CellContent& c) {
+              const bool hidden = static_cast<Int16>(~c.record.Hidden) == 0;
+              if (hidden != hide)
+                  c.record.Hidden = hide ? True : False;
+          });
     if (why)
         return refuse(hidden_, *why);
     clearMessage();
@@ -443,7 +444,7 @@ void CellPanel::hiddenClicked()
 void CellPanel::propertiesChosen(int index)
 {
     const auto why = document_.editCells(
-        grid_.selection(), Field::HideProperties, QStringLiteral("Properties window"), [index](CellContent& c) {
+        grid_.selection(), Field::HideProperties, tr("Properties window"), [index](CellContent& c) {
             Int16& v = c.record.HideProperties;
             if (index == 0)
                 v = 0;
@@ -460,7 +461,7 @@ void CellPanel::propertiesChosen(int index)
 void CellPanel::textEdited(Field field, QWidget* editor, const QString& text)
 {
     const int row = static_cast<int>(field) - static_cast<int>(Field::Data) + 1;
-    const QString what = field == Field::QuickInfo ? QStringLiteral("Quick info") : kPropertyTopics.at(row - 1);
+    const QString what = field == Field::QuickInfo ? tr("Quick info") : propertyTopic(row);
     const auto why = document_.editCells(
         grid_.selection(), field, what,
         [field, row, &text](CellContent& c) {
@@ -506,8 +507,8 @@ void CellPanel::chooseColor(Field field)
             initial = toQColor(*value, palette());
     } catch (const Failure&) {
     }
-    const auto chosen = dialogs_.chooseColor(window(), initial,
-        field == Field::ForeColor ? QStringLiteral("Text Colour") : QStringLiteral("Background Colour"));
+    const auto chosen = dialogs_.chooseColor(
+        window(), initial, field == Field::ForeColor ? tr("Text Colour") : tr("Background Colour"));
     if (chosen)
         setColor(field, storedRgb(*chosen));
 }
@@ -515,7 +516,7 @@ void CellPanel::chooseColor(Field field)
 void CellPanel::setColor(Field field, Int32 stored)
 {
     const auto why = document_.editCells(grid_.selection(), field,
-        field == Field::ForeColor ? QStringLiteral("Text colour") : QStringLiteral("Background colour"),
+        field == Field::ForeColor ? tr("Text colour") : tr("Background colour"),
         [field, stored](CellContent& c) { colorField(c, field) = stored; });
     if (why)
         return refuse(field == Field::ForeColor ? fore_ : back_, *why);

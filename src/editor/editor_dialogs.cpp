@@ -12,10 +12,10 @@ namespace tabulo::editor {
 SaveChoice QtEditorDialogs::askToSave(QWidget* parent, const QString& name)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tabuloscope Editor"),
-        QStringLiteral("Save the changes to \"%1\" before closing it?").arg(name),
+        tr("Save the changes to \"%1\" before closing it?").arg(name),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("askToSave"));
-    box.setInformativeText(QStringLiteral("Changes that are not saved will be lost."));
+    box.setInformativeText(tr("Changes that are not saved will be lost."));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -29,12 +29,11 @@ SaveChoice QtEditorDialogs::askToSave(QWidget* parent, const QString& name)
 
 NewChoice QtEditorDialogs::askNewTable(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("New Table"),
-        QStringLiteral("Start the new table from the periodic table, or from a blank table?"), QMessageBox::Cancel,
-        parent);
+    QMessageBox box(QMessageBox::Question, tr("New Table"),
+        tr("Start the new table from the periodic table, or from a blank table?"), QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("askNewTable"));
-    QPushButton* periodic = box.addButton(QStringLiteral("&Periodic Table"), QMessageBox::AcceptRole);
-    QPushButton* blank = box.addButton(QStringLiteral("&Blank Table"), QMessageBox::AcceptRole);
+    QPushButton* periodic = box.addButton(tr("&Periodic Table"), QMessageBox::AcceptRole);
+    QPushButton* blank = box.addButton(tr("&Blank Table"), QMessageBox::AcceptRole);
     box.setDefaultButton(periodic);
     box.exec();
     if (box.clickedButton() == periodic)
@@ -46,15 +45,15 @@ NewChoice QtEditorDialogs::askNewTable(QWidget* parent)
 
 QString QtEditorDialogs::openFileName(QWidget* parent, const QString& folder)
 {
-    const QString name = QFileDialog::getOpenFileName(parent, QStringLiteral("Open Table"), folder,
-        QStringLiteral("Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv "
-                       "*.CSV);;JSON sources (*.json *.JSON);;All files (*)"));
+    const QString name = QFileDialog::getOpenFileName(parent, tr("Open Table"), folder,
+        tr("Tables (*.tbf *.TBF *.csv *.CSV *.json *.JSON);;TBF files (*.tbf *.TBF);;CSV sources (*.csv "
+           "*.CSV);;JSON sources (*.json *.JSON);;All files (*)"));
     return name.isEmpty() ? name : recoverFileName(name);
 }
 
 QString QtEditorDialogs::saveFileName(QWidget* parent, const QString& suggested)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save Table As"), suggested, QStringLiteral("TBF files (*.tbf *.TBF)"));
+    QFileDialog dialog(parent, tr("Save Table As"), suggested, tr("TBF files (*.tbf *.TBF)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("tbf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

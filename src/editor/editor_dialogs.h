@@ -5,6 +5,7 @@
 #include "table_output.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -49,6 +50,8 @@ public:
 
 // Qt's own boxes and dialogs.
 class QtEditorDialogs : public EditorDialogs {
+    Q_DECLARE_TR_FUNCTIONS(tabulo::editor::QtEditorDialogs)
+
 public:
     SaveChoice askToSave(QWidget* parent, const QString& name) override;
     NewChoice askNewTable(QWidget* parent) override;

@@ -163,7 +163,7 @@ QString cellName(const ElementRecord& record, int index)
         caption = record.Symbol.toText();
     } catch (const Failure&) {
     }
-    return QStringLiteral("cell %1 (%2)").arg(index).arg(caption.isEmpty() ? placeName(index) : caption);
+    return EditorDocument::tr("cell %1 (%2)").arg(index).arg(caption.isEmpty() ? placeName(index) : caption);
 }
 
 EditorDocument::EditorDocument(QObject* parent)
@@ -192,8 +192,7 @@ TableSource EditorDocument::bundledTable()
 std::optional<QString> EditorDocument::refusal(const TableSource& table)
 {
     if (table.header.value.type() != VarType::String || table.header.value.textPayload() != kHeaderText)
-        return QStringLiteral("record 1, header: %1 (%2)")
-            .arg(authoring::describeValue(table.header.value), kHeaderMessage);
+        return tr("record 1, header: %1 (%2)").arg(authoring::describeValue(table.header.value), kHeaderMessage);
     for (int record = 2; record <= 3; ++record)
         if (auto why = infoRefusal(record, table.infoRecord(record)))
             return why;
@@ -223,9 +222,8 @@ TableSource EditorDocument::readFile(const QString& path)
             if (!report.refusal)
                 throw authoring::SourceFailure(QString(), report.message);
             const authoring::Finding& f = *report.refusal;
-            const QString place = f.cell > 0
-                ? QStringLiteral("record %1 (cell %2), %3").arg(f.record).arg(f.cell).arg(f.field)
-                : QStringLiteral("record %1, %2").arg(f.record).arg(f.field);
+            const QString place = f.cell > 0 ? tr("record %1 (cell %2), %3").arg(f.record).arg(f.cell).arg(f.field)
+                                             : tr("record %1, %2").arg(f.record).arg(f.field);
             throw authoring::SourceFailure(place, f.message, f.record, f.field);
         }
         table = authoring::readTable(authoring::readDataFile(path));
@@ -327,8 +325,8 @@ std::optional<QString> EditorDocument::editCells(const QList<int>& cells, Field 
     }
     if (changed.isEmpty())
         return std::nullopt;
-    const QString text = changed.size() == 1 ? QStringLiteral("%1 of cell %2").arg(what).arg(changed.first())
-                                             : QStringLiteral("%1 of %2 cells").arg(what).arg(changed.size());
+    const QString text = changed.size() == 1 ? tr("%1 of cell %2").arg(what).arg(changed.first())
+                                             : tr("%1 of %2 cells").arg(what).arg(changed.size());
     undo_.push(new CellsCommand(this, changed, before, after, field, typing ? typingSession_ : -1, text));
     return std::nullopt;
 }

@@ -42,7 +42,7 @@ EditorGrid::EditorGrid(QWidget* parent)
 {
     installEditorAccessibility();
     setObjectName(QStringLiteral("editorGrid"));
-    setAccessibleName(QStringLiteral("Cells"));
+    setAccessibleName(tr("Cells"));
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(FrmTable::kClientArea.size());
     QPalette pal = palette();
@@ -311,7 +311,7 @@ namespace {
                 if (!cell()->accessibleDetail().isEmpty())
                     parts << cell()->accessibleDetail();
                 if (grid()->isCellHidden(cell()->index()))
-                    parts << QStringLiteral("hidden");
+                    parts << EditorGrid::tr("hidden");
                 return parts.join(QStringLiteral(", "));
             }
             default:

@@ -137,49 +137,48 @@ void EditorWindow::createMenus()
         return action;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("menuFile"));
-    add(file, QStringLiteral("&New..."), "actionNew", QKeySequence::New, [this] { newTable(); });
-    add(file, QStringLiteral("&Open..."), "actionOpen", QKeySequence::Open, [this] { open(); });
-    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+    add(file, tr("&New..."), "actionNew", QKeySequence::New, [this] { newTable(); });
+    add(file, tr("&Open..."), "actionOpen", QKeySequence::Open, [this] { open(); });
+    recentMenu_ = file->addMenu(tr("Open &Recent"));
     recentMenu_->setObjectName(QStringLiteral("menuRecent"));
     file->addSeparator();
-    add(file, QStringLiteral("&Save"), "actionSave", QKeySequence::Save, [this] { save(); });
-    add(file, QStringLiteral("Save &As..."), "actionSaveAs", QKeySequence::SaveAs, [this] { saveAs(); });
+    add(file, tr("&Save"), "actionSave", QKeySequence::Save, [this] { save(); });
+    add(file, tr("Save &As..."), "actionSaveAs", QKeySequence::SaveAs, [this] { saveAs(); });
     file->addSeparator();
-    add(file, QStringLiteral("Show in &Viewer"), "actionShowInViewer", QKeySequence(Qt::Key_F5),
-        [this] { showInViewer(); });
+    add(file, tr("Show in &Viewer"), "actionShowInViewer", QKeySequence(Qt::Key_F5), [this] { showInViewer(); });
     file->addSeparator();
-    QAction* quit = add(file, QStringLiteral("&Quit"), "actionQuit", QKeySequence::Quit, [this] { close(); });
+    QAction* quit = add(file, tr("&Quit"), "actionQuit", QKeySequence::Quit, [this] { close(); });
     createOutputActions(file, quit);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("menuEdit"));
-    QAction* undo = document_.undoStack()->createUndoAction(this, QStringLiteral("&Undo"));
+    QAction* undo = document_.undoStack()->createUndoAction(this, tr("&Undo"));
     undo->setObjectName(QStringLiteral("actionUndo"));
     undo->setShortcuts(QKeySequence::Undo);
     edit->addAction(undo);
-    QAction* redo = document_.undoStack()->createRedoAction(this, QStringLiteral("&Redo"));
+    QAction* redo = document_.undoStack()->createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("actionRedo"));
     redo->setShortcuts(QKeySequence::Redo);
     edit->addAction(redo);
     edit->addSeparator();
-    QAction* all = add(edit, QStringLiteral("Select &All Cells"), "actionSelectAll", QKeySequence::SelectAll,
-        [this] { grid_->selectAll(); });
+    QAction* all = add(
+        edit, tr("Select &All Cells"), "actionSelectAll", QKeySequence::SelectAll, [this] { grid_->selectAll(); });
     // Select All in a text field selects its text.
     all->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     grid_->addAction(all);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    add(help, QStringLiteral("&About Tabuloscope Editor"), "actionAbout", QKeySequence(), [this] {
-        QMessageBox::about(this, QStringLiteral("About Tabuloscope Editor"),
-            QStringLiteral("<h3>Tabuloscope Editor %1</h3><p>Makes and changes the tables that Tabuloscope shows: "
-                           "captions, colours, quick info, the properties window's texts and the by-line.</p>"
-                           "<p>Every table it saves is one the viewer reads exactly as shown here.</p>")
+    add(help, tr("&About Tabuloscope Editor"), "actionAbout", QKeySequence(), [this] {
+        QMessageBox::about(this, tr("About Tabuloscope Editor"),
+            tr("<h3>Tabuloscope Editor %1</h3><p>Makes and changes the tables that Tabuloscope shows: "
+               "captions, colours, quick info, the properties window's texts and the by-line.</p>"
+               "<p>Every table it saves is one the viewer reads exactly as shown here.</p>")
                 .arg(QCoreApplication::applicationVersion()));
     });
-    add(help, QStringLiteral("About &Qt"), "actionAboutQt", QKeySequence(), [] { QApplication::aboutQt(); });
+    add(help, tr("About &Qt"), "actionAboutQt", QKeySequence(), [] { QApplication::aboutQt(); });
     updateRecentMenu();
 }
 
@@ -197,7 +196,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 
 QString EditorWindow::displayName() const
 {
-    return document_.fileName().isEmpty() ? QStringLiteral("Untitled")
+    return document_.fileName().isEmpty() ? tr("Untitled")
                                           : displayFileName(QFileInfo(document_.fileName()).fileName());
 }
 
@@ -218,7 +217,7 @@ void EditorWindow::updateStatus()
         text += QStringLiteral(", ") + placeName(current);
     const qsizetype count = grid_->selection().size();
     if (count > 1)
-        text += QStringLiteral("; %1 cells selected").arg(count);
+        text += tr("; %1 cells selected").arg(count);
     status_->setText(text);
 }
 
@@ -294,8 +293,7 @@ bool EditorWindow::openFile(const QString& path)
 
 void EditorWindow::showOpenFailure(const QString& path, const QString& why)
 {
-    dialogs_.showError(this, QStringLiteral("Open Table"),
-        QStringLiteral("\"%1\" cannot be opened:\n\n%2").arg(displayFileName(path), why));
+    dialogs_.showError(this, tr("Open Table"), tr("\"%1\" cannot be opened:\n\n%2").arg(displayFileName(path), why));
 }
 
 bool EditorWindow::save()
@@ -321,8 +319,8 @@ bool EditorWindow::writeTo(const QString& path)
     try {
         document_.save(path);
     } catch (const Failure& failure) {
-        dialogs_.showError(this, QStringLiteral("Save Table"),
-            QStringLiteral("\"%1\" cannot be saved:\n\n%2").arg(displayFileName(path), failure.message()));
+        dialogs_.showError(
+            this, tr("Save Table"), tr("\"%1\" cannot be saved:\n\n%2").arg(displayFileName(path), failure.message()));
         return false;
     }
     addRecent(path);
@@ -335,7 +333,7 @@ bool EditorWindow::showInViewer()
     try {
         editor::showInViewer(viewerProgram(viewerFolder_), document_.bytes(), name);
     } catch (const Failure& failure) {
-        dialogs_.showError(this, QStringLiteral("Show in Viewer"), failure.message());
+        dialogs_.showError(this, tr("Show in Viewer"), failure.message());
         return false;
     }
     return true;

@@ -28,10 +28,9 @@ void EditorWindow::createOutputActions(QMenu* file, QAction* before)
         connect(action, &QAction::triggered, this, slot);
         file->insertAction(before, action);
     };
-    add(QStringLiteral("&Export..."), "actionExport", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
-        [this] { exportTable(); });
-    add(QStringLiteral("Print Pre&view..."), "actionPrintPreview", QKeySequence(), [this] { printPreview(); });
-    add(QStringLiteral("&Print..."), "actionPrint", QKeySequence::Print, [this] { print(); });
+    add(tr("&Export..."), "actionExport", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] { exportTable(); });
+    add(tr("Print Previe&w..."), "actionPrintPreview", QKeySequence(), [this] { printPreview(); });
+    add(tr("&Print..."), "actionPrint", QKeySequence::Print, [this] { print(); });
     file->insertSeparator(before);
 }
 
@@ -64,7 +63,7 @@ void EditorWindow::updateRecovery()
         return;
     }
     if (!recovery_.write(document_.table(), document_.fileName(), document_.isNewTable()))
-        statusBar()->showMessage(QStringLiteral("The recovery copy cannot be written: ") + recovery_.errorString());
+        statusBar()->showMessage(tr("The recovery copy cannot be written: ") + recovery_.errorString());
 }
 
 bool EditorWindow::offerRecovery()
@@ -81,15 +80,15 @@ bool EditorWindow::offerRecovery()
                 throw authoring::SourceFailure(QString(), *why);
         } catch (const Failure& failure) {
             const QString aside = left.setAside(path);
-            dialogs_.showError(this, QStringLiteral("Recover Table"),
-                QStringLiteral("A recovery copy is damaged and cannot be opened:\n\n%1\n\n%2")
+            dialogs_.showError(this, tr("Recover Table"),
+                tr("A recovery copy is damaged and cannot be opened:\n\n%1\n\n%2")
                     .arg(failure.message(),
-                        aside.isEmpty() ? QStringLiteral("It is left at %1.").arg(displayFileName(path))
-                                        : QStringLiteral("It is set aside as %1.").arg(displayFileName(aside))));
+                        aside.isEmpty() ? tr("It is left at %1.").arg(displayFileName(path))
+                                        : tr("It is set aside as %1.").arg(displayFileName(aside))));
             continue;
         }
-        const QString name = kept.fileName.isEmpty() ? QStringLiteral("Untitled")
-                                                     : displayFileName(QFileInfo(kept.fileName).fileName());
+        const QString name
+            = kept.fileName.isEmpty() ? tr("Untitled") : displayFileName(QFileInfo(kept.fileName).fileName());
         switch (dialogs_.askRecover(this, name, kept.written)) {
         case RecoverChoice::Recover:
             if (!maybeSave())
@@ -124,11 +123,11 @@ bool EditorWindow::exportTable()
     try {
         writeExport(document_.table(), *request);
     } catch (const Failure& failure) {
-        dialogs_.showError(this, QStringLiteral("Export"),
-            QStringLiteral("\"%1\" cannot be written:\n\n%2").arg(displayFileName(request->path), failure.message()));
+        dialogs_.showError(this, tr("Export"),
+            tr("\"%1\" cannot be written:\n\n%2").arg(displayFileName(request->path), failure.message()));
         return false;
     }
-    statusBar()->showMessage(QStringLiteral("Exported %1").arg(displayFileName(request->path)), 5000);
+    statusBar()->showMessage(tr("Exported %1").arg(displayFileName(request->path)), 5000);
     return true;
 }
 
@@ -137,7 +136,7 @@ void EditorWindow::printTo(QPrinter& printer, const print::RenderOptions& option
     try {
         printTable(document_.table(), printer, options);
     } catch (const Failure& failure) {
-        dialogs_.showError(this, QStringLiteral("Print"), failure.message());
+        dialogs_.showError(this, tr("Print"), failure.message());
     }
 }
 

@@ -32,24 +32,28 @@ namespace {
         const char* label;
     };
     constexpr std::array kFormats {
-        FormatEntry { ExportFormat::Pdf, "PDF document (*.pdf)" },
-        FormatEntry { ExportFormat::Png, "PNG picture of the page (*.png)" },
-        FormatEntry { ExportFormat::Svg, "SVG drawing of the table (*.svg)" },
-        FormatEntry { ExportFormat::Csv, "CSV table, as tbftool dump --csv (*.csv)" },
-        FormatEntry { ExportFormat::Json, "JSON source, as tbftool dump --json (*.json)" },
+        FormatEntry { ExportFormat::Pdf, QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "PDF document (*.pdf)") },
+        FormatEntry { ExportFormat::Png,
+            QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "PNG picture of the page (*.png)") },
+        FormatEntry { ExportFormat::Svg,
+            QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "SVG drawing of the table (*.svg)") },
+        FormatEntry { ExportFormat::Csv,
+            QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "CSV table, as tbftool dump --csv (*.csv)") },
+        FormatEntry { ExportFormat::Json,
+            QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "JSON source, as tbftool dump --json (*.json)") },
     };
 
     // The two drawing options, as check boxes with their mnemonics.
     struct OptionBoxes {
         explicit OptionBoxes(QWidget* parent, const print::RenderOptions& options)
-            : white(new QCheckBox(QStringLiteral("&White background"), parent))
-            , blank(new QCheckBox(QStringLiteral("&Blank captions (a worksheet)"), parent))
+            : white(new QCheckBox(QtEditorDialogs::tr("&White background"), parent))
+            , blank(new QCheckBox(QtEditorDialogs::tr("&Blank captions (a worksheet)"), parent))
         {
             white->setObjectName(QStringLiteral("whiteBackground"));
-            white->setToolTip(QStringLiteral("White where the window is grey; the cells keep their colours."));
+            white->setToolTip(QtEditorDialogs::tr("White where the window is grey; the cells keep their colours."));
             white->setChecked(options.whiteBackground);
             blank->setObjectName(QStringLiteral("blankCaptions"));
-            blank->setToolTip(QStringLiteral("The cells keep their colours and lose their symbols."));
+            blank->setToolTip(QtEditorDialogs::tr("The cells keep their colours and lose their symbols."));
             blank->setChecked(options.blankCaptions);
         }
         print::RenderOptions options() const { return { white->isChecked(), blank->isChecked() }; }
@@ -71,16 +75,16 @@ namespace {
 
 RecoverChoice QtEditorDialogs::askRecover(QWidget* parent, const QString& name, const QDateTime& changed)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Recover Table"),
-        QStringLiteral("The editor ended before \"%1\" was saved. Its changes were kept, as they were at %2.")
+    QMessageBox box(QMessageBox::Question, tr("Recover Table"),
+        tr("The editor ended before \"%1\" was saved. Its changes were kept, as they were at %2.")
             .arg(name, QLocale().toString(changed.toLocalTime(), QLocale::LongFormat)),
         QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("askRecover"));
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(QStringLiteral("Recover opens the table with every change, not yet saved. Discard "
-                                          "throws the changes away."));
-    QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    box.setInformativeText(tr("Recover opens the table with every change, not yet saved. Discard "
+                              "throws the changes away."));
+    QPushButton* recover = box.addButton(tr("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
     box.setDefaultButton(recover);
     box.exec();
     if (box.clickedButton() == recover)
@@ -94,26 +98,26 @@ std::optional<ExportRequest> QtEditorDialogs::askExport(QWidget* parent, const E
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("exportDialog"));
-    dialog.setWindowTitle(QStringLiteral("Export"));
+    dialog.setWindowTitle(tr("Export"));
     auto* form = new QFormLayout;
 
     auto* format = new QComboBox(&dialog);
     format->setObjectName(QStringLiteral("exportFormat"));
     for (const FormatEntry& entry : kFormats) {
-        format->addItem(QLatin1String(entry.label), static_cast<int>(entry.format));
+        format->addItem(tr(entry.label), static_cast<int>(entry.format));
         if (entry.format == request.format)
             format->setCurrentIndex(format->count() - 1);
     }
-    form->addRow(QStringLiteral("&Format:"), format);
+    form->addRow(tr("&Format:"), format);
 
     auto* file = new QLineEdit(withSuffix(request.path, request.format), &dialog);
     file->setObjectName(QStringLiteral("exportFile"));
-    file->setAccessibleName(QStringLiteral("File"));
-    auto* browse = new QPushButton(QStringLiteral("B&rowse..."), &dialog);
+    file->setAccessibleName(tr("File"));
+    auto* browse = new QPushButton(tr("B&rowse..."), &dialog);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(file, 1);
     fileRow->addWidget(browse);
-    form->addRow(QStringLiteral("F&ile:"), fileRow);
+    form->addRow(tr("F&ile:"), fileRow);
 
     auto* size = new QComboBox(&dialog);
     size->setObjectName(QStringLiteral("pageSize"));
@@ -122,13 +126,13 @@ std::optional<ExportRequest> QtEditorDialogs::askExport(QWidget* parent, const E
         if (id == request.page.size)
             size->setCurrentIndex(size->count() - 1);
     }
-    form->addRow(QStringLiteral("Page &size:"), size);
+    form->addRow(tr("Page &size:"), size);
     auto* orientation = new QComboBox(&dialog);
     orientation->setObjectName(QStringLiteral("pageOrientation"));
-    orientation->addItem(QStringLiteral("Landscape"), static_cast<int>(QPageLayout::Landscape));
-    orientation->addItem(QStringLiteral("Portrait"), static_cast<int>(QPageLayout::Portrait));
+    orientation->addItem(tr("Landscape"), static_cast<int>(QPageLayout::Landscape));
+    orientation->addItem(tr("Portrait"), static_cast<int>(QPageLayout::Portrait));
     orientation->setCurrentIndex(request.page.orientation == QPageLayout::Landscape ? 0 : 1);
-    form->addRow(QStringLiteral("&Orientation:"), orientation);
+    form->addRow(tr("&Orientation:"), orientation);
     const OptionBoxes boxes(&dialog, request.page.render);
     form->addRow(boxes.white);
     form->addRow(boxes.blank);
@@ -148,8 +152,8 @@ std::optional<ExportRequest> QtEditorDialogs::askExport(QWidget* parent, const E
     QObject::connect(format, &QComboBox::currentIndexChanged, &dialog, update);
     update();
     QObject::connect(browse, &QPushButton::clicked, &dialog, [&] {
-        QFileDialog chooser(&dialog, QStringLiteral("Export To"), file->text(),
-            QLatin1String(kFormats.at(static_cast<std::size_t>(format->currentIndex())).label));
+        QFileDialog chooser(&dialog, tr("Export To"), file->text(),
+            tr(kFormats.at(static_cast<std::size_t>(format->currentIndex())).label));
         chooser.setAcceptMode(QFileDialog::AcceptSave);
         chooser.setDefaultSuffix(exportSuffix(chosen()));
         if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
@@ -157,7 +161,7 @@ std::optional<ExportRequest> QtEditorDialogs::askExport(QWidget* parent, const E
     });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
-    QPushButton* exportButton = buttons->addButton(QStringLiteral("&Export"), QDialogButtonBox::AcceptRole);
+    QPushButton* exportButton = buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole);
     exportButton->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -185,7 +189,7 @@ bool QtEditorDialogs::askPrint(QWidget* parent, QPrinter& printer, print::Render
     dialog.setObjectName(QStringLiteral("printDialog"));
     // The page size and orientation are the print dialog's own; the drawing options get a tab of theirs.
     auto* tab = new QWidget;
-    tab->setWindowTitle(QStringLiteral("Table"));
+    tab->setWindowTitle(tr("Table"));
     const OptionBoxes boxes(tab, options);
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(boxes.white);
@@ -219,8 +223,8 @@ void QtEditorDialogs::showPreview(
                     preview->updatePreview();
             });
         };
-        toggle(QStringLiteral("White Background"), &print::RenderOptions::whiteBackground);
-        toggle(QStringLiteral("Blank Captions"), &print::RenderOptions::blankCaptions);
+        toggle(tr("White Background"), &print::RenderOptions::whiteBackground);
+        toggle(tr("Blank Captions"), &print::RenderOptions::blankCaptions);
     }
     dialog.exec();
 }

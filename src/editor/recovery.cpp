@@ -4,6 +4,7 @@
 #include "file_name.h"
 #include "json_source.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ namespace {
 
     [[noreturn]] void damaged(const QString& what)
     {
-        throw authoring::SourceFailure(QStringLiteral("the header"), what);
+        throw authoring::SourceFailure(QCoreApplication::translate("tabulo::editor::Recovery", "the header"), what);
     }
 
 } // namespace
@@ -58,24 +59,26 @@ RecoveredTable readRecovery(const QByteArray& bytes)
 {
     const qsizetype end = bytes.indexOf("\n\n");
     if (end < 0)
-        damaged(QStringLiteral("no end of the header"));
+        damaged(QCoreApplication::translate("tabulo::editor::Recovery", "no end of the header"));
     const QList<QByteArray> lines = bytes.left(end).split('\n');
     if (lines.size() != 4 || lines.at(0) != kMagic)
-        damaged(QStringLiteral("not a recovery copy"));
+        damaged(QCoreApplication::translate("tabulo::editor::Recovery", "not a recovery copy"));
     const auto value = [&lines](int line, const QByteArray& key) {
         if (!lines.at(line).startsWith(key))
-            damaged(QStringLiteral("line %1 does not begin \"%2\"").arg(line + 1).arg(QString::fromLatin1(key)));
+            damaged(QCoreApplication::translate("tabulo::editor::Recovery", "line %1 does not begin \"%2\"")
+                        .arg(line + 1)
+                        .arg(QString::fromLatin1(key)));
         return lines.at(line).mid(key.size());
     };
     RecoveredTable recovered;
     recovered.fileName = decodeFileName(QByteArray::fromPercentEncoding(value(1, kFileKey)));
     const QByteArray isNew = value(2, kNewKey);
     if (isNew != "yes" && isNew != "no")
-        damaged(QStringLiteral("line 3 is neither yes nor no"));
+        damaged(QCoreApplication::translate("tabulo::editor::Recovery", "line 3 is neither yes nor no"));
     recovered.newTable = isNew == "yes";
     recovered.written = QDateTime::fromString(QString::fromLatin1(value(3, kWrittenKey)), Qt::ISODate);
     if (!recovered.written.isValid())
-        damaged(QStringLiteral("line 4 holds no time"));
+        damaged(QCoreApplication::translate("tabulo::editor::Recovery", "line 4 holds no time"));
     recovered.table = authoring::fromJson(bytes.mid(end + 2));
     return recovered;
 }
@@ -92,7 +95,8 @@ bool RecoveryFile::write(const TableSource& table, const QString& fileName, bool
     if (!lock_) {
         // Only the user can read what they were writing.
         if (!QDir().mkpath(folder_)) {
-            error_ = QStringLiteral("cannot make the folder %1").arg(displayFileName(folder_));
+            error_ = QCoreApplication::translate("tabulo::editor::Recovery", "cannot make the folder %1")
+                         .arg(displayFileName(folder_));
             return false;
         }
         QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -100,7 +104,8 @@ bool RecoveryFile::write(const TableSource& table, const QString& fileName, bool
             QStringLiteral("table-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)) + kSuffix);
         auto lock = lockFor(path);
         if (!lock->tryLock(0)) {
-            error_ = QStringLiteral("cannot lock %1").arg(displayFileName(path));
+            error_
+                = QCoreApplication::translate("tabulo::editor::Recovery", "cannot lock %1").arg(displayFileName(path));
             return false;
         }
         lock_ = std::move(lock);
