@@ -1,6 +1,7 @@
 // GoogleTest main for the editor: one QApplication, headless unless the caller chose a platform, and
 // settings (recent files) kept in Qt's test folder and recovery copies in a folder of the run's own,
-// never the user's.
+// never the user's. The tests read the editor, and the tbftool it runs, in English with the C locale's
+// numbers, whatever the language of the machine they run on; the language tests install theirs.
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir state;

@@ -1,5 +1,6 @@
 // Every translation in the windows' fixed layouts: each label's text fits its box (at the window's
 // font, which the font fitting may have made smaller), and each menu's access keys are unique.
+#include "access_keys.h"
 #include "frm_about.h"
 #include "translations.h"
 #include "windows_fixture.h"
@@ -57,35 +58,13 @@ namespace {
         return QStringLiteral("needs %1 pixels, has %2").arg(needed.width()).arg(button->width());
     }
 
-    // The access key of a caption ("&Open..." -> 'o'); none for a caption without one.
-    QChar accessKey(const QString& caption)
+    QStringList captions(const QList<QAction*>& actions)
     {
-        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-            if (caption.at(i) != QLatin1Char('&'))
-                continue;
-            if (caption.at(i + 1) != QLatin1Char('&'))
-                return caption.at(i + 1).toLower();
-            ++i; // "&&" is an ampersand
-        }
-        return {};
-    }
-
-    // The captions of `actions` that share an access key with an earlier one, or that have none.
-    QStringList accessKeyFaults(const QList<QAction*>& actions)
-    {
-        QStringList faults;
-        QList<QChar> seen;
-        for (const QAction* action : actions) {
-            if (action->isSeparator())
-                continue;
-            const QChar key = accessKey(action->text());
-            if (key.isNull())
-                faults << QStringLiteral("\"%1\" has no access key").arg(action->text());
-            else if (seen.contains(key))
-                faults << QStringLiteral("\"%1\" repeats the access key %2").arg(action->text(), QString(key));
-            seen << key;
-        }
-        return faults;
+        QStringList texts;
+        for (const QAction* action : actions)
+            if (!action->isSeparator())
+                texts << action->text();
+        return texts;
     }
 
     class TranslationFit : public testing::Test {
@@ -126,7 +105,7 @@ namespace {
                     menus << action->menu()->actions();
             }
             for (const QList<QAction*>& menu : menus) {
-                for (const QString& fault : accessKeyFaults(menu))
+                for (const QString& fault : accessKeyFaults(captions(menu)))
                     ADD_FAILURE() << language.toStdString() << ": " << fault.toStdString();
             }
         }
