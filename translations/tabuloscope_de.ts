@@ -185,6 +185,17 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::GridGeometry</name>
+    <message>
+        <source>top row, column %1</source>
+        <translation>obere Reihe, Spalte %1</translation>
+    </message>
+    <message>
+        <source>grid row %1, column %2</source>
+        <translation>Rasterzeile %1, Spalte %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

@@ -185,6 +185,17 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
 </context>
 <context>
+    <name>tabulo::GridGeometry</name>
+    <message>
+        <source>top row, column %1</source>
+        <translation>fila superior, columna %1</translation>
+    </message>
+    <message>
+        <source>grid row %1, column %2</source>
+        <translation>fila %1 de la cuadrícula, columna %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

@@ -185,6 +185,17 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::GridGeometry</name>
+    <message>
+        <source>top row, column %1</source>
+        <translation>rangée du haut, colonne %1</translation>
+    </message>
+    <message>
+        <source>grid row %1, column %2</source>
+        <translation>ligne %1 de la grille, colonne %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

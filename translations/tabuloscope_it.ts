@@ -185,6 +185,17 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::GridGeometry</name>
+    <message>
+        <source>top row, column %1</source>
+        <translation>riga in alto, colonna %1</translation>
+    </message>
+    <message>
+        <source>grid row %1, column %2</source>
+        <translation>riga %1 della griglia, colonna %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

@@ -185,6 +185,17 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::GridGeometry</name>
+    <message>
+        <source>top row, column %1</source>
+        <translation>bovenste rij, kolom %1</translation>
+    </message>
+    <message>
+        <source>grid row %1, column %2</source>
+        <translation>rasterrij %1, kolom %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

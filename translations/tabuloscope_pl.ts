@@ -185,6 +185,17 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::GridGeometry</name>
+    <message>
+        <source>top row, column %1</source>
+        <translation>górny wiersz, kolumna %1</translation>
+    </message>
+    <message>
+        <source>grid row %1, column %2</source>
+        <translation>wiersz %1 siatki, kolumna %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

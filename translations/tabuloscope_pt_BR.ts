@@ -185,6 +185,17 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::GridGeometry</name>
+    <message>
+        <source>top row, column %1</source>
+        <translation>linha superior, coluna %1</translation>
+    </message>
+    <message>
+        <source>grid row %1, column %2</source>
+        <translation>linha %1 da grade, coluna %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

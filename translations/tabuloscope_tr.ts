@@ -185,6 +185,17 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::GridGeometry</name>
+    <message>
+        <source>top row, column %1</source>
+        <translation>üst satır, sütun %1</translation>
+    </message>
+    <message>
+        <source>grid row %1, column %2</source>
+        <translation>ızgarada satır %1, sütun %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

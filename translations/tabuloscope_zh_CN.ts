@@ -185,6 +185,17 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
 </context>
 <context>
+    <name>tabulo::GridGeometry</name>
+    <message>
+        <source>top row, column %1</source>
+        <translation>顶行，第 %1 列</translation>
+    </message>
+    <message>
+        <source>grid row %1, column %2</source>
+        <translation>网格第 %1 行，第 %2 列</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

@@ -1,5 +1,7 @@
 #include "grid_geometry.h"
 
+#include <QCoreApplication>
+
 namespace tabulo {
 
 namespace {
@@ -53,8 +55,10 @@ QString placeName(int index)
 {
     const CellPlace place = placeOfCell(index);
     if (place.row == 0)
-        return QStringLiteral("top row, column %1").arg(place.column + 1);
-    return QStringLiteral("grid row %1, column %2").arg(place.row).arg(place.column + 1);
+        return QCoreApplication::translate("tabulo::GridGeometry", "top row, column %1").arg(place.column + 1);
+    return QCoreApplication::translate("tabulo::GridGeometry", "grid row %1, column %2")
+        .arg(place.row)
+        .arg(place.column + 1);
 }
 
 } // namespace tabulo

@@ -44,7 +44,7 @@ QSize scaledSize(QSize size, int percent);
 QRect cellRect(int index, int percent = kActualSize);
 
 // The place as authors read it, columns counted from 1 at the left: "grid row 2, column 11",
-// "top row, column 5".
+// "top row, column 5", in the user's language.
 QString placeName(int index);
 
 } // namespace tabulo

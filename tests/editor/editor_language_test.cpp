@@ -7,6 +7,7 @@
 #include "cell_panel.h"
 #include "editor_dialogs.h"
 #include "editor_window.h"
+#include "grid_geometry.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -89,6 +90,7 @@ namespace {
         QStringList byLineLabels;
         QStringList kinds;
         QStringList saveQuestion;
+        QStringList places; // of cells 65 and 200
     };
 
     const Texts kEnglish {
@@ -105,6 +107,7 @@ namespace {
             "Empty", "Null" },
         { "Tabuloscope Editor", "Save the changes to \"Fe.tbf\" before closing it?",
             "Changes that are not saved will be lost.", "Save", "Discard", "Cancel" },
+        { "grid row 4, column 8", "top row, column 2" },
     };
 
     const Texts kGerman {
@@ -121,6 +124,7 @@ namespace {
             "Ja/Nein", "Leer", "Null" },
         { "Tabuloscope Editor", "Die Änderungen an „Fe.tbf“ vor dem Schließen speichern?",
             "Nicht gespeicherte Änderungen gehen verloren.", "Speichern", "Verwerfen", "Abbrechen" },
+        { "Rasterzeile 4, Spalte 8", "obere Reihe, Spalte 2" },
     };
 
     struct LanguageCase {
@@ -152,6 +156,7 @@ namespace {
             kinds << window.cellPanel()->kindBox()->itemText(i);
         EXPECT_EQ(kinds, e.kinds);
         EXPECT_EQ(saveQuestion(), e.saveQuestion);
+        EXPECT_EQ(QStringList({ placeName(65), placeName(200) }), e.places);
 
         // Screen readers read each field by its label as shown.
         for (const QLabel* label : window.findChildren<QLabel*>()) {
