@@ -196,6 +196,145 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>das Zeichen „%1“ (U+%2) an Stelle %3 hat keine Form in Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>%1 Bytes in Windows-1252, weit mehr als die %2, die ein Datensatz fasst</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>der Datensatz braucht mindestens %1 Bytes, %2 mehr als die %3, die ein Datensatz fasst; seine Texte teilen sich %4 Bytes in Windows-1252, und bis hier belegen sie %5</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>der Datensatz braucht bis zum Ende dieses Felds %1 Bytes, %2 mehr als die %3, die ein Datensatz fasst</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1, wo ein Text mit dem Kopf stehen muss</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>Zeichen %1 ist „%2“, wo „%3“ stehen muss</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>er hat %1 Zeichen, der Kopftext %2</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>der Text %1: %2 (der Kopftext ist %3)</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>sichtbar, aber Beschriftung, Kurzinfo und alle acht Texte sind leer</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>Text %1 auf %2 hat einen Kontrast von %3 : 1, weniger als %4 : 1</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>zeigt dasselbe Symbol wie Zelle %1</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>leer (Typ 0)</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>Null (Typ 1)</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>16-Bit-Ganzzahl %1 (Typ 2)</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>32-Bit-Ganzzahl %1 (Typ 3)</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>einfach genaue Zahl %1 (Typ 4)</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>doppelt genaue Zahl %1 (Typ 5)</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>Währungsbetrag von %1 Zehntausendsteln (Typ 6)</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>Datum %1 (Typ 7)</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>Text %1 (Typ 8)</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>Wahrheitswert %1 (Typ 11)</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>Typ %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>die Zahl %1</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>die Zeichenkette „%1“</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>ein Array aus %1</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>erwartet eine ganze Zahl von %1 bis %2, gefunden %3</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>mehr als %1 MiB: mehr als die %2 Bytes, die die Quelle einer Tabelle haben darf</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>erwartet „0x“ und %1 Hexadezimalziffern, die IEEE-Bits des Werts, gefunden „%2“</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1 liegt außerhalb des Bereichs einer Zahl einfacher Genauigkeit</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>Zelle %1 (Datensatz %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

@@ -196,6 +196,145 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>el carácter «%1» (U+%2) en la posición %3 no existe en Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>%1 bytes en Windows-1252, muchos más que los %2 que caben en un registro</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>el registro necesita al menos %1 bytes, %2 más que los %3 que caben en un registro; sus textos comparten %4 bytes en Windows-1252 y hasta aquí ocupan %5</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>el registro necesita %1 bytes hasta el final de este campo, %2 más que los %3 que caben en un registro</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1, donde corresponde un texto con la cabecera</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>el carácter %1 es «%2» donde corresponde «%3»</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>tiene %1 caracteres; el texto de la cabecera, %2</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>el texto %1: %2 (el texto de la cabecera es %3)</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>visible, pero su rótulo, su información rápida y sus ocho textos están vacíos</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>el texto %1 sobre %2 tiene un contraste de %3 : 1, menos de %4 : 1</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>muestra el mismo símbolo que la celda %1</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>vacío (tipo 0)</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>nulo (tipo 1)</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>entero de 16 bits %1 (tipo 2)</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>entero de 32 bits %1 (tipo 3)</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>precisión simple %1 (tipo 4)</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>doble precisión %1 (tipo 5)</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>moneda de %1 diezmilésimas (tipo 6)</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>fecha %1 (tipo 7)</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>texto %1 (tipo 8)</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>booleano %1 (tipo 11)</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>tipo %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>el número %1</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>la cadena «%1»</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>una matriz de %1</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>se esperaba un número entero de %1 a %2; se encontró %3</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>más de %1 MiB: más que los %2 bytes que puede ocupar la fuente de una tabla</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>se esperaba «0x» y %1 dígitos hexadecimales, los bits IEEE del valor; se encontró «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1 está fuera del rango de un número de precisión simple</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>celda %1 (registro %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>línea %1, columna %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

@@ -196,6 +196,145 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>le caractère « %1 » (U+%2) en position %3 n&apos;existe pas en Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>%1 octets en Windows-1252, bien plus que les %2 que contient un enregistrement</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>l&apos;enregistrement a besoin d&apos;au moins %1 octets, %2 de plus que les %3 qu&apos;il peut contenir ; ses textes se partagent %4 octets en Windows-1252 et en occupent %5 jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>l&apos;enregistrement a besoin de %1 octets jusqu&apos;à la fin de ce champ, %2 de plus que les %3 qu&apos;il peut contenir</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1, là où doit figurer un texte contenant l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>le caractère %1 est « %2 » au lieu de « %3 »</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>il a %1 caractères, le texte d&apos;en-tête %2</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>le texte %1 : %2 (le texte d&apos;en-tête est %3)</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>visible, mais son libellé, son info-bulle et ses huit textes sont tous vides</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>le texte %1 sur %2 a un contraste de %3 : 1, moins de %4 : 1</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>affiche le même symbole que la cellule %1</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>vide (type 0)</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>null (type 1)</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>entier 16 bits %1 (type 2)</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>entier 32 bits %1 (type 3)</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>simple précision %1 (type 4)</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>double précision %1 (type 5)</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>montant de %1 dix-millièmes (type 6)</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>date %1 (type 7)</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>texte %1 (type 8)</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>booléen %1 (type 11)</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>type %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>le nombre %1</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>la chaîne « %1 »</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>un tableau de %1</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>attendu un nombre entier de %1 à %2, trouvé %3</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>plus de %1 Mio : plus que les %2 octets que peut occuper la source d&apos;un tableau</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>attendu « 0x » et %1 chiffres hexadécimaux, les bits IEEE de la valeur ; trouvé « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1 dépasse la plage d&apos;un nombre en simple précision</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 n&apos;est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>cellule %1 (enregistrement %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

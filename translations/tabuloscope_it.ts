@@ -196,6 +196,145 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>il carattere «%1» (U+%2) in posizione %3 non esiste in Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>%1 byte in Windows-1252, molti più dei %2 che un record contiene</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>il record richiede almeno %1 byte, %2 in più dei %3 che un record contiene; i suoi testi condividono %4 byte in Windows-1252 e fin qui ne occupano %5</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>il record richiede %1 byte fino alla fine di questo campo, %2 in più dei %3 che un record contiene</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1, dove va un testo con l&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>il carattere %1 è «%2» dove va «%3»</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>ha %1 caratteri, il testo dell&apos;intestazione %2</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>il testo %1: %2 (il testo dell&apos;intestazione è %3)</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>visibile, ma etichetta, suggerimento e gli otto testi sono tutti vuoti</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>il testo %1 su %2 ha un contrasto di %3 : 1, meno di %4 : 1</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>mostra lo stesso simbolo della cella %1</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>vuoto (tipo 0)</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>nullo (tipo 1)</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>intero a 16 bit %1 (tipo 2)</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>intero a 32 bit %1 (tipo 3)</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>precisione singola %1 (tipo 4)</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>doppia precisione %1 (tipo 5)</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>valuta di %1 decimillesimi (tipo 6)</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>data %1 (tipo 7)</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>testo %1 (tipo 8)</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>booleano %1 (tipo 11)</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>tipo %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>il numero %1</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>la stringa «%1»</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>un array di %1</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un oggetto</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niente</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>atteso un numero intero da %1 a %2, trovato %3</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>più di %1 MiB: più dei %2 byte che la sorgente di una tavola può occupare</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>attesi «0x» e %1 cifre esadecimali, i bit IEEE del valore; trovato «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1 è fuori dall&apos;intervallo di un numero a precisione singola</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 non è un numero intero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>cella %1 (record %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

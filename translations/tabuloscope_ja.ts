@@ -196,6 +196,145 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>%3 文字目の「%1」(U+%2) は Windows-1252 で表せません</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>Windows-1252 で %1 バイト。1 レコードに収まる %2 バイトを大きく超えています</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>レコードには少なくとも %1 バイト必要で、1 レコードに収まる %3 バイトより %2 バイト多くなります。テキストは Windows-1252 で %4 バイトを共有し、ここまでで %5 バイト使っています</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>このフィールドの終わりまでにレコードは %1 バイト必要で、1 レコードに収まる %3 バイトより %2 バイト多くなります</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1。ここにはヘッダーを含むテキストが必要です</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>%1 文字目が「%3」ではなく「%2」です</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>%1 文字あります。ヘッダーのテキストは %2 文字です</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>テキスト %1: %2 (ヘッダーのテキストは %3)</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>表示されますが、キャプション、クイック情報、8 つの文章がすべて空です</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>%2 上の文字 %1 のコントラストは %3 : 1 で、%4 : 1 未満です</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>セル %1 と同じ記号を表示しています</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>空 (型 0)</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>Null (型 1)</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>16 ビット整数 %1 (型 2)</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>32 ビット整数 %1 (型 3)</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>単精度数 %1 (型 4)</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>倍精度数 %1 (型 5)</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>通貨 %1 万分の一単位 (型 6)</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>日付 %1 (型 7)</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>テキスト %1 (型 8)</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>ブール値 %1 (型 11)</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>型 %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>数値 %1</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>文字列「%1」</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>%1 個の配列</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>何もなし</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>%1 から %2 までの整数が必要ですが、%3 でした</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>%1 MiB を超えています: 表のソースに使える %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>「0x」と %1 桁の 16 進数 (値の IEEE ビット) が必要ですが、「%2」でした</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1 は単精度数の範囲を超えています</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 は %2 から %3 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>セル %1 (レコード %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>%1 行 %2 列</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

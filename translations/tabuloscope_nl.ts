@@ -196,6 +196,145 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>het teken &quot;%1&quot; (U+%2) op positie %3 bestaat niet in Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>%1 bytes in Windows-1252, veel meer dan de %2 die een record bevat</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>het record heeft minstens %1 bytes nodig, %2 meer dan de %3 die een record bevat; de teksten delen %4 bytes in Windows-1252 en nemen er tot hier %5 in</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>het record heeft tot het einde van dit veld %1 bytes nodig, %2 meer dan de %3 die een record bevat</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1, waar een tekst met de kop hoort</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>teken %1 is &apos;%2&apos; waar &apos;%3&apos; hoort</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>hij heeft %1 tekens, de koptekst %2</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>de tekst %1: %2 (de koptekst is %3)</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>zichtbaar, maar opschrift, snelinfo en alle acht teksten zijn leeg</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>tekst %1 op %2 heeft een contrast van %3 : 1, minder dan %4 : 1</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>toont hetzelfde symbool als cel %1</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>leeg (type 0)</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>null (type 1)</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>16-bits geheel getal %1 (type 2)</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>32-bits geheel getal %1 (type 3)</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>enkele precisie %1 (type 4)</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>dubbele precisie %1 (type 5)</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>valuta van %1 tienduizendsten (type 6)</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>datum %1 (type 7)</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>tekst %1 (type 8)</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>booleaanse waarde %1 (type 11)</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>type %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>het getal %1</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>de tekenreeks &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>een array van %1</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>een object</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niets</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>verwacht een geheel getal van %1 tot %2, gevonden %3</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>meer dan %1 MiB: meer dan de %2 bytes die de bron van een tabel mag beslaan</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>verwacht &quot;0x&quot; en %1 hexadecimale cijfers, de IEEE-bits van de waarde; gevonden &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1 valt buiten het bereik van een getal met enkele precisie</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 is geen geheel getal van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>cel %1 (record %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>regel %1, kolom %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

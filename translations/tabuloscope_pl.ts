@@ -196,6 +196,145 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>znak „%1” (U+%2) na pozycji %3 nie istnieje w Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>%1 bajtów w Windows-1252, znacznie więcej niż %2, które mieści rekord</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>rekord potrzebuje co najmniej %1 bajtów, o %2 więcej niż %3, które mieści rekord; jego teksty dzielą %4 bajtów w Windows-1252 i do tego miejsca zajmują %5</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>rekord potrzebuje %1 bajtów do końca tego pola, o %2 więcej niż %3, które mieści rekord</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1 w miejscu tekstu z nagłówkiem</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>znak %1 to „%2” zamiast „%3”</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>ma %1 znaków, tekst nagłówka %2</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>tekst %1: %2 (tekst nagłówka to %3)</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>widoczna, ale jej napis, podpowiedź i wszystkie osiem tekstów są puste</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>tekst %1 na %2 ma kontrast %3 : 1, mniej niż %4 : 1</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>pokazuje ten sam symbol co komórka %1</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>pusty (typ 0)</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>null (typ 1)</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>16-bitowa liczba całkowita %1 (typ 2)</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>32-bitowa liczba całkowita %1 (typ 3)</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>pojedyncza precyzja %1 (typ 4)</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>podwójna precyzja %1 (typ 5)</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>kwota %1 dziesięciotysięcznych (typ 6)</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>data %1 (typ 7)</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>tekst %1 (typ 8)</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>wartość logiczna %1 (typ 11)</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>typ %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>liczba %1</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>ciąg „%1”</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>tablica %1 elementów</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>obiekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>oczekiwano liczby całkowitej od %1 do %2, znaleziono %3</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>ponad %1 MiB: więcej niż %2 bajtów, które może zajmować źródło tablicy</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>oczekiwano „0x” i %1 cyfr szesnastkowych (bity IEEE wartości), znaleziono „%2”</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1 wykracza poza zakres liczby pojedynczej precyzji</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 nie jest liczbą całkowitą od %2 do %3</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>komórka %1 (rekord %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

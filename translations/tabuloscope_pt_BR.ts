@@ -196,6 +196,145 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>o caractere &quot;%1&quot; (U+%2) na posição %3 não existe em Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>%1 bytes em Windows-1252, muito mais que os %2 que cabem num registro</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>o registro precisa de pelo menos %1 bytes, %2 a mais que os %3 que cabem num registro; seus textos dividem %4 bytes em Windows-1252 e até aqui ocupam %5</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>o registro precisa de %1 bytes até o fim deste campo, %2 a mais que os %3 que cabem num registro</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1, onde deve estar um texto com o cabeçalho</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>o caractere %1 é &apos;%2&apos; onde deveria ser &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>ele tem %1 caracteres; o texto do cabeçalho, %2</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>o texto %1: %2 (o texto do cabeçalho é %3)</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>visível, mas seu rótulo, sua dica rápida e seus oito textos estão todos vazios</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>o texto %1 sobre %2 tem contraste de %3 : 1, menos de %4 : 1</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>mostra o mesmo símbolo que a célula %1</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>vazio (tipo 0)</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>nulo (tipo 1)</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>inteiro de 16 bits %1 (tipo 2)</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>inteiro de 32 bits %1 (tipo 3)</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>precisão simples %1 (tipo 4)</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>precisão dupla %1 (tipo 5)</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>moeda de %1 décimos de milésimo (tipo 6)</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>data %1 (tipo 7)</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>texto %1 (tipo 8)</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>booleano %1 (tipo 11)</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>tipo %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>o número %1</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>a string &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>uma matriz de %1</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>um objeto</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>esperado um número inteiro de %1 a %2, encontrado %3</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>mais de %1 MiB: mais que os %2 bytes que a fonte de uma tabela pode ocupar</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>esperado &quot;0x&quot; e %1 dígitos hexadecimais, os bits IEEE do valor; encontrado &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1 está fora do intervalo de um número de precisão simples</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 não é um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>célula %1 (registro %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

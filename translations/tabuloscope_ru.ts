@@ -196,6 +196,145 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>символа «%1» (U+%2) в позиции %3 нет в Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>%1 байт в Windows-1252, намного больше %2, вмещаемых записью</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>записи нужно не менее %1 байт, на %2 больше %3, вмещаемых записью; её тексты делят %4 байт в Windows-1252 и до этого места занимают %5</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>записи нужно %1 байт до конца этого поля, на %2 больше %3, вмещаемых записью</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1 там, где должен быть текст заголовка</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>символ %1 — «%2» вместо «%3»</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>в нём %1 символов, в тексте заголовка %2</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>текст %1: %2 (текст заголовка — %3)</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>видима, но надпись, подсказка и все восемь текстов пусты</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>текст %1 на %2: контраст %3 : 1, меньше %4 : 1</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>показывает тот же символ, что ячейка %1</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>пусто (тип 0)</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>Null (тип 1)</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>16-битное целое %1 (тип 2)</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>32-битное целое %1 (тип 3)</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>одинарная точность %1 (тип 4)</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>двойная точность %1 (тип 5)</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>денежная сумма в %1 десятитысячных (тип 6)</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>дата %1 (тип 7)</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>текст %1 (тип 8)</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>логическое %1 (тип 11)</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>тип %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>число %1</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>строка «%1»</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>массив из %1</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>объект</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>ничего</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>ожидалось целое число от %1 до %2, найдено %3</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>больше %1 МиБ: больше %2 байт, допустимых для исходника таблицы</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>ожидалось «0x» и %1 шестнадцатеричных цифр (биты IEEE значения), найдено «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1 вне диапазона числа одинарной точности</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 — не целое число от %2 до %3</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>ячейка %1 (запись %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>строка %1, столбец %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

@@ -196,6 +196,145 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>%3. konumdaki &quot;%1&quot; (U+%2) karakterinin Windows-1252 karşılığı yok</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>Windows-1252&apos;de %1 bayt, bir kaydın aldığı %2 bayttan çok daha fazla</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>kayıt en az %1 bayt gerektiriyor, bir kaydın aldığı %3 bayttan %2 fazla; metinleri Windows-1252&apos;de %4 baytı paylaşıyor ve buraya kadar %5 bayt kaplıyor</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>kayıt bu alanın sonuna kadar %1 bayt gerektiriyor; bu, bir kaydın aldığı %3 bayttan %2 fazla</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1; burada başlığı taşıyan bir metin olmalı</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>%1. karakter &apos;%3&apos; olması gerekirken &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>%1 karakter var, başlık metninde %2</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>%1 metni: %2 (başlık metni %3)</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>görünür, ancak etiketi, ipucu ve sekiz metninin tümü boş</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>%2 üzerinde %1 metin %3 : 1 kontrastta, %4 : 1 değerinden az</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>hücre %1 ile aynı sembolü gösteriyor</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>boş (tür 0)</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>null (tür 1)</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>16 bit tam sayı %1 (tür 2)</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>32 bit tam sayı %1 (tür 3)</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>tek duyarlıklı %1 (tür 4)</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>çift duyarlıklı %1 (tür 5)</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>%1 on binde birlik para tutarı (tür 6)</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>tarih %1 (tür 7)</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>metin %1 (tür 8)</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>mantıksal %1 (tür 11)</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>tür %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>%1 sayısı</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; dizesi</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>%1 öğeli bir dizi</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>bir nesne</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>hiçbir şey</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>%1 ile %2 arasında bir tam sayı bekleniyordu, %3 bulundu</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>%1 MiB&apos;tan fazla: bir tablo kaynağının alabileceği %2 bayttan fazla</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>&quot;0x&quot; ve %1 onaltılık basamak (değerin IEEE bitleri) bekleniyordu, &quot;%2&quot; bulundu</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1, tek duyarlıklı bir sayının aralığı dışında</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1, %2 ile %3 arasında bir tam sayı değil</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>hücre %1 (kayıt %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>satır %1, sütun %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

@@ -196,6 +196,145 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>символу «%1» (U+%2) у позиції %3 немає у Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>%1 байтів у Windows-1252, набагато більше за %2, які вміщує запис</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>запису потрібно щонайменше %1 байтів, на %2 більше за %3, які вміщує запис; його тексти ділять %4 байтів у Windows-1252 і до цього місця займають %5</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>запису потрібно %1 байтів до кінця цього поля, на %2 більше за %3, які вміщує запис</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1 там, де має бути текст заголовка</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>символ %1 — «%2» замість «%3»</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>у ньому %1 символів, у тексті заголовка %2</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>текст %1: %2 (текст заголовка — %3)</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>видима, але напис, підказка й усі вісім текстів порожні</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>текст %1 на %2: контраст %3 : 1, менше %4 : 1</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>показує той самий символ, що клітинка %1</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>порожньо (тип 0)</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>Null (тип 1)</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>16-бітне ціле %1 (тип 2)</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>32-бітне ціле %1 (тип 3)</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>одинарна точність %1 (тип 4)</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>подвійна точність %1 (тип 5)</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>грошова сума в %1 десятитисячних (тип 6)</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>дата %1 (тип 7)</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>текст %1 (тип 8)</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>логічне %1 (тип 11)</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>тип %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>число %1</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>рядок «%1»</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>масив із %1</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>об&apos;єкт</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>нічого</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>очікувалося ціле число від %1 до %2, знайдено %3</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>більше %1 МіБ: більше за %2 байтів, допустимих для джерела таблиці</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>очікувалося «0x» і %1 шістнадцяткових цифр (біти IEEE значення), знайдено «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1 поза діапазоном числа одинарної точності</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 — не ціле число від %2 до %3</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>клітинка %1 (запис %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>рядок %1, стовпець %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

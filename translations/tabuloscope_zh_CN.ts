@@ -196,6 +196,145 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
 </context>
 <context>
+    <name>tabulo::authoring</name>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
+        <translation>位置 %3 的字符“%1”(U+%2) 在 Windows-1252 中没有对应形式</translation>
+    </message>
+    <message>
+        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
+        <translation>Windows-1252 编码下 %1 字节，远超一条记录容纳的 %2 字节</translation>
+    </message>
+    <message>
+        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
+        <translation>该记录至少需要 %1 字节，比一条记录容纳的 %3 字节多 %2；其文本在 Windows-1252 下共用 %4 字节，到此处已占用 %5</translation>
+    </message>
+    <message>
+        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
+        <translation>到此字段末尾，该记录需要 %1 字节，比一条记录容纳的 %3 字节多 %2</translation>
+    </message>
+    <message>
+        <source>%1, where a text holding the header belongs</source>
+        <translation>%1，此处应为包含文件头的文本</translation>
+    </message>
+    <message>
+        <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
+        <translation>第 %1 个字符是“%2”，应为“%3”</translation>
+    </message>
+    <message>
+        <source>it has %1 characters, the header text %2</source>
+        <translation>它有 %1 个字符，文件头文本有 %2 个</translation>
+    </message>
+    <message>
+        <source>the text %1: %2 (the header text is %3)</source>
+        <translation>文本 %1：%2（文件头文本为 %3）</translation>
+    </message>
+    <message>
+        <source>visible, but its caption, quick info and eight texts are all empty</source>
+        <translation>可见，但其标注、快速提示和八项文字都为空</translation>
+    </message>
+    <message>
+        <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
+        <translation>%2 上的文字 %1 对比度为 %3 : 1，低于 %4 : 1</translation>
+    </message>
+    <message>
+        <source>shows the same symbol as cell %1</source>
+        <translation>与单元格 %1 显示相同的符号</translation>
+    </message>
+    <message>
+        <source>empty (type 0)</source>
+        <translation>空（类型 0）</translation>
+    </message>
+    <message>
+        <source>null (type 1)</source>
+        <translation>Null（类型 1）</translation>
+    </message>
+    <message>
+        <source>16-bit integer %1 (type 2)</source>
+        <translation>16 位整数 %1（类型 2）</translation>
+    </message>
+    <message>
+        <source>32-bit integer %1 (type 3)</source>
+        <translation>32 位整数 %1（类型 3）</translation>
+    </message>
+    <message>
+        <source>single %1 (type 4)</source>
+        <translation>单精度数 %1（类型 4）</translation>
+    </message>
+    <message>
+        <source>double %1 (type 5)</source>
+        <translation>双精度数 %1（类型 5）</translation>
+    </message>
+    <message>
+        <source>currency of %1 ten-thousandths (type 6)</source>
+        <translation>货币值 %1 万分之一（类型 6）</translation>
+    </message>
+    <message>
+        <source>date %1 (type 7)</source>
+        <translation>日期 %1（类型 7）</translation>
+    </message>
+    <message>
+        <source>text %1 (type 8)</source>
+        <translation>文本 %1（类型 8）</translation>
+    </message>
+    <message>
+        <source>boolean %1 (type 11)</source>
+        <translation>布尔值 %1（类型 11）</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>类型 %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>数字 %1</translation>
+    </message>
+    <message>
+        <source>the string &quot;%1&quot;</source>
+        <translation>字符串“%1”</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>含 %1 项的数组</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>一个对象</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>应为 %1 到 %2 之间的整数，实际为 %3</translation>
+    </message>
+    <message>
+        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
+        <translation>超过 %1 MiB：超过表格源文件允许的 %2 字节</translation>
+    </message>
+    <message>
+        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
+        <translation>应为“0x”加 %1 位十六进制数字（值的 IEEE 位），实际为“%2”</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number</source>
+        <translation>%1 超出单精度数的范围</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 不是 %2 到 %3 之间的整数</translation>
+    </message>
+    <message>
+        <source>cell %1 (record %2)</source>
+        <translation>单元格 %1（记录 %2）</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>

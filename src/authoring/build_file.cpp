@@ -2,6 +2,8 @@
 
 #include "win1252.h"
 
+#include <QCoreApplication>
+
 namespace tabulo::authoring {
 
 // ---------------------------------------------------------------------------------------------------
@@ -54,7 +56,8 @@ namespace {
                     const char32_t code
                         = pair ? QChar::surrogateToUcs4(value.at(i), value.at(i + 1)) : value.at(i).unicode();
                     throw SourceFailure(place(field),
-                        QStringLiteral("the character \"%1\" (U+%2) at position %3 has no Windows-1252 form")
+                        QCoreApplication::translate(
+                            "tabulo::authoring", "the character \"%1\" (U+%2) at position %3 has no Windows-1252 form")
                             .arg(one)
                             .arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'))
                             .arg(i + 1),
@@ -67,7 +70,8 @@ namespace {
             const qsizetype size = toWindows1252(value)->size();
             if (size > 0xFFFF)
                 throw SourceFailure(place(field),
-                    QStringLiteral("%1 bytes in Windows-1252, far more than the %2 a record holds")
+                    QCoreApplication::translate(
+                        "tabulo::authoring", "%1 bytes in Windows-1252, far more than the %2 a record holds")
                         .arg(size)
                         .arg(kRecordLength),
                     record_, field);
@@ -85,8 +89,9 @@ namespace {
             if (textBudget_ > 0 && textBytes_ > textBudget_) {
                 const qint64 needed = kRecordLength - textBudget_ + textBytes_;
                 throw SourceFailure(place(field),
-                    QStringLiteral("the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts "
-                                   "share %4 bytes in Windows-1252, and up to here they take %5")
+                    QCoreApplication::translate("tabulo::authoring",
+                        "the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts "
+                        "share %4 bytes in Windows-1252, and up to here they take %5")
                         .arg(needed)
                         .arg(needed - kRecordLength)
                         .arg(kRecordLength)
@@ -97,8 +102,9 @@ namespace {
             if (bytes_.size() <= kRecordLength)
                 return;
             throw SourceFailure(place(field),
-                QStringLiteral("the record needs %1 bytes up to the end of this field, %2 more than the %3 a record "
-                               "holds")
+                QCoreApplication::translate("tabulo::authoring",
+                    "the record needs %1 bytes up to the end of this field, %2 more than the %3 a record "
+                    "holds")
                     .arg(bytes_.size())
                     .arg(bytes_.size() - kRecordLength)
                     .arg(kRecordLength),

@@ -8,6 +8,7 @@
 #include "table_source.h"
 #include "tbf_format.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <array>
 
@@ -96,7 +97,8 @@ namespace {
     QString headerFinding(const TaggedValue& header)
     {
         if (header.type() != VarType::String)
-            return QStringLiteral("%1, where a text holding the header belongs").arg(describeValue(header));
+            return QCoreApplication::translate("tabulo::authoring", "%1, where a text holding the header belongs")
+                .arg(describeValue(header));
         const QString text = header.textPayload();
         const QString& want = kHeaderText;
         qsizetype i = 0;
@@ -104,11 +106,15 @@ namespace {
             ++i;
         QString where;
         if (i < text.size() && i < want.size())
-            where
-                = QStringLiteral("character %1 is '%2' where '%3' belongs").arg(i + 1).arg(text.at(i)).arg(want.at(i));
+            where = QCoreApplication::translate("tabulo::authoring", "character %1 is '%2' where '%3' belongs")
+                        .arg(i + 1)
+                        .arg(text.at(i))
+                        .arg(want.at(i));
         else
-            where = QStringLiteral("it has %1 characters, the header text %2").arg(text.size()).arg(want.size());
-        return QStringLiteral("the text %1: %2 (the header text is %3)")
+            where = QCoreApplication::translate("tabulo::authoring", "it has %1 characters, the header text %2")
+                        .arg(text.size())
+                        .arg(want.size());
+        return QCoreApplication::translate("tabulo::authoring", "the text %1: %2 (the header text is %3)")
             .arg(QString::fromUtf8(json::string(text)), where, QString::fromUtf8(json::string(want)));
     }
 
@@ -127,7 +133,8 @@ namespace {
                     allEmpty = allEmpty && r.Data(row).isEmpty();
                 if (allEmpty)
                     report.warnings << warning(i, caption, QStringLiteral("Symbol"),
-                        QStringLiteral("visible, but its caption, quick info and eight texts are all empty"));
+                        QCoreApplication::translate(
+                            "tabulo::authoring", "visible, but its caption, quick info and eight texts are all empty"));
                 continue;
             }
             const auto fore = fixedColor(r.ForeColor);
@@ -136,14 +143,15 @@ namespace {
                 const double ratio = contrastRatio(*fore, *back);
                 if (ratio < kMinimumContrast)
                     report.warnings << warning(i, caption, QStringLiteral("ForeColor"),
-                        QStringLiteral("text %1 on %2 contrasts %3 : 1, less than %4 : 1")
+                        QCoreApplication::translate(
+                            "tabulo::authoring", "text %1 on %2 contrasts %3 : 1, less than %4 : 1")
                             .arg(hex(r.ForeColor), hex(r.BackColor))
                             .arg(ratio, 0, 'f', 2)
                             .arg(kMinimumContrast));
             }
             if (auto first = firstWithCaption.constFind(caption); first != firstWithCaption.constEnd())
                 report.warnings << warning(i, caption, QStringLiteral("Symbol"),
-                    QStringLiteral("shows the same symbol as cell %1").arg(*first));
+                    QCoreApplication::translate("tabulo::authoring", "shows the same symbol as cell %1").arg(*first));
             else
                 firstWithCaption.insert(caption, i);
         }
@@ -163,28 +171,32 @@ QString describeValue(const TaggedValue& v)
 {
     switch (v.type()) {
     case VarType::Empty:
-        return QStringLiteral("empty (type 0)");
+        return QCoreApplication::translate("tabulo::authoring", "empty (type 0)");
     case VarType::Null:
-        return QStringLiteral("null (type 1)");
+        return QCoreApplication::translate("tabulo::authoring", "null (type 1)");
     case VarType::Integer:
-        return QStringLiteral("16-bit integer %1 (type 2)").arg(v.integerPayload());
+        return QCoreApplication::translate("tabulo::authoring", "16-bit integer %1 (type 2)").arg(v.integerPayload());
     case VarType::Long:
-        return QStringLiteral("32-bit integer %1 (type 3)").arg(v.integerPayload());
+        return QCoreApplication::translate("tabulo::authoring", "32-bit integer %1 (type 3)").arg(v.integerPayload());
     case VarType::Single:
-        return QStringLiteral("single %1 (type 4)")
+        return QCoreApplication::translate("tabulo::authoring", "single %1 (type 4)")
             .arg(QString::fromLatin1(json::number(static_cast<float>(v.floatPayload()))));
     case VarType::Double:
-        return QStringLiteral("double %1 (type 5)").arg(QString::fromLatin1(json::number(v.floatPayload())));
+        return QCoreApplication::translate("tabulo::authoring", "double %1 (type 5)")
+            .arg(QString::fromLatin1(json::number(v.floatPayload())));
     case VarType::Currency:
-        return QStringLiteral("currency of %1 ten-thousandths (type 6)").arg(v.integerPayload());
+        return QCoreApplication::translate("tabulo::authoring", "currency of %1 ten-thousandths (type 6)")
+            .arg(v.integerPayload());
     case VarType::Date:
-        return QStringLiteral("date %1 (type 7)").arg(QString::fromLatin1(json::number(v.floatPayload())));
+        return QCoreApplication::translate("tabulo::authoring", "date %1 (type 7)")
+            .arg(QString::fromLatin1(json::number(v.floatPayload())));
     case VarType::String:
-        return QStringLiteral("text %1 (type 8)").arg(QString::fromUtf8(json::string(v.textPayload())));
+        return QCoreApplication::translate("tabulo::authoring", "text %1 (type 8)")
+            .arg(QString::fromUtf8(json::string(v.textPayload())));
     case VarType::Boolean:
-        return QStringLiteral("boolean %1 (type 11)").arg(v.integerPayload());
+        return QCoreApplication::translate("tabulo::authoring", "boolean %1 (type 11)").arg(v.integerPayload());
     }
-    return QStringLiteral("type %1").arg(static_cast<int>(v.type()));
+    return QCoreApplication::translate("tabulo::authoring", "type %1").arg(static_cast<int>(v.type()));
 }
 
 CheckReport checkFile(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "table_source.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <charconv>
 #include <cmath>
@@ -76,17 +77,18 @@ QString describe(const QJsonValue& v)
     case QJsonValue::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double:
-        return QStringLiteral("the number %1").arg(QString::fromLatin1(number(v.toDouble())));
+        return QCoreApplication::translate("tabulo::authoring", "the number %1")
+            .arg(QString::fromLatin1(number(v.toDouble())));
     case QJsonValue::String:
-        return QStringLiteral("the string \"%1\"").arg(v.toString());
+        return QCoreApplication::translate("tabulo::authoring", "the string \"%1\"").arg(v.toString());
     case QJsonValue::Array:
-        return QStringLiteral("an array of %1").arg(v.toArray().size());
+        return QCoreApplication::translate("tabulo::authoring", "an array of %1").arg(v.toArray().size());
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return QCoreApplication::translate("tabulo::authoring", "an object");
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nothing");
+    return QCoreApplication::translate("tabulo::authoring", "nothing");
 }
 
 qint64 integer(const QJsonValue& v, const QString& where, qint64 lo, qint64 hi)
@@ -95,8 +97,11 @@ qint64 integer(const QJsonValue& v, const QString& where, qint64 lo, qint64 hi)
     const qint64 value = v.toInteger(0);
     const bool whole = v.isDouble() && value == v.toInteger(1);
     if (!whole || value < lo || value > hi)
-        throw SourceFailure(
-            where, QStringLiteral("expected a whole number from %1 to %2, found %3").arg(lo).arg(hi).arg(describe(v)));
+        throw SourceFailure(where,
+            QCoreApplication::translate("tabulo::authoring", "expected a whole number from %1 to %2, found %3")
+                .arg(lo)
+                .arg(hi)
+                .arg(describe(v)));
     return value;
 }
 

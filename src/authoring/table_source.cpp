@@ -2,6 +2,7 @@
 
 #include "byte_named_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cctype>
@@ -44,7 +45,8 @@ void refuseOversizedSource(qint64 size)
 {
     if (size > kMaxSourceBytes)
         throw SourceFailure(QString(),
-            QStringLiteral("more than %1 MiB: more than the %2 bytes that a table's source may take")
+            QCoreApplication::translate(
+                "tabulo::authoring", "more than %1 MiB: more than the %2 bytes that a table's source may take")
                 .arg(kMaxSourceBytes >> 20)
                 .arg(kMaxSourceBytes));
 }
@@ -67,7 +69,8 @@ SourceValue floatFromBits(VarType type, const QString& text, const QString& wher
         ok = ok && c.unicode() < 0x80 && std::isxdigit(static_cast<unsigned char>(c.unicode()));
     if (!ok)
         throw SourceFailure(where,
-            QStringLiteral("expected \"0x\" and %1 hexadecimal digits, the IEEE bits of the value, found \"%2\"")
+            QCoreApplication::translate("tabulo::authoring",
+                "expected \"0x\" and %1 hexadecimal digits, the IEEE bits of the value, found \"%2\"")
                 .arg(size * 2)
                 .arg(text));
     SourceValue out;
@@ -95,7 +98,9 @@ SourceValue floatFromNumber(VarType type, double v, const QString& where)
     // Anything from halfway to the next power of two on rounds to infinity, not to the largest single.
     const double singleLimit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
     if (type == VarType::Single && std::fabs(v) >= singleLimit)
-        throw SourceFailure(where, QStringLiteral("%1 is beyond the range of a single-precision number").arg(v));
+        throw SourceFailure(where,
+            QCoreApplication::translate("tabulo::authoring", "%1 is beyond the range of a single-precision number")
+                .arg(v));
     SourceValue out;
     out.value = type == VarType::Single ? TaggedValue::single(static_cast<float>(v))
         : type == VarType::Double       ? TaggedValue::doubleValue(v)
@@ -130,7 +135,11 @@ SourceValue integerValue(VarType type, qint64 v, const QString& where)
 {
     const auto [lo, hi] = integerRange(type);
     if (v < lo || v > hi)
-        throw SourceFailure(where, QStringLiteral("%1 is not a whole number from %2 to %3").arg(v).arg(lo).arg(hi));
+        throw SourceFailure(where,
+            QCoreApplication::translate("tabulo::authoring", "%1 is not a whole number from %2 to %3")
+                .arg(v)
+                .arg(lo)
+                .arg(hi));
     SourceValue out;
     switch (type) {
     case VarType::Integer:
@@ -149,7 +158,10 @@ SourceValue integerValue(VarType type, qint64 v, const QString& where)
     return out;
 }
 
-QString cellPlace(int cell) { return QStringLiteral("cell %1 (record %2)").arg(cell).arg(recordOfCell(cell)); }
+QString cellPlace(int cell)
+{
+    return QCoreApplication::translate("tabulo::authoring", "cell %1 (record %2)").arg(cell).arg(recordOfCell(cell));
+}
 
 QByteArray readDataFile(const QString& path)
 {

@@ -1,5 +1,6 @@
 #include "text_lines.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace tabulo::authoring {
@@ -44,7 +45,9 @@ QString lineColumn(QByteArrayView text, qsizetype offset)
 {
     offset = std::clamp<qsizetype>(offset, 0, text.size());
     const Position at = positionOf(text, offset);
-    return QStringLiteral("line %1, column %2").arg(at.line).arg(offset - at.lineStart + 1);
+    return QCoreApplication::translate("tabulo::authoring", "line %1, column %2")
+        .arg(at.line)
+        .arg(offset - at.lineStart + 1);
 }
 
 } // namespace tabulo::authoring

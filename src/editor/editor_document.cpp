@@ -192,7 +192,7 @@ TableSource EditorDocument::bundledTable()
 std::optional<QString> EditorDocument::refusal(const TableSource& table)
 {
     if (table.header.value.type() != VarType::String || table.header.value.textPayload() != kHeaderText)
-        return tr("record 1, header: %1 (%2)").arg(authoring::describeValue(table.header.value), kHeaderMessage);
+        return tr("record 1, header: %1 (%2)").arg(authoring::describeValue(table.header.value), headerMessage());
     for (int record = 2; record <= 3; ++record)
         if (auto why = infoRefusal(record, table.infoRecord(record)))
             return why;

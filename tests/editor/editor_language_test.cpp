@@ -4,6 +4,7 @@
 // those of the window's labels and menu bar together, are unique.
 #include "access_keys.h"
 #include "byline_panel.h"
+#include "caption_kind.h"
 #include "cell_panel.h"
 #include "editor_dialogs.h"
 #include "editor_window.h"
@@ -91,6 +92,7 @@ namespace {
         QStringList kinds;
         QStringList saveQuestion;
         QStringList places; // of cells 65 and 200
+        QString refusal; // of "x" as a Yes/No caption
     };
 
     const Texts kEnglish {
@@ -108,6 +110,7 @@ namespace {
         { "Tabuloscope Editor", "Save the changes to \"Fe.tbf\" before closing it?",
             "Changes that are not saved will be lost.", "Save", "Discard", "Cancel" },
         { "grid row 4, column 8", "top row, column 2" },
+        "\"x\" is not True or False",
     };
 
     const Texts kGerman {
@@ -125,6 +128,7 @@ namespace {
         { "Tabuloscope Editor", "Die Änderungen an „Fe.tbf“ vor dem Schließen speichern?",
             "Nicht gespeicherte Änderungen gehen verloren.", "Speichern", "Verwerfen", "Abbrechen" },
         { "Rasterzeile 4, Spalte 8", "obere Reihe, Spalte 2" },
+        "„x“ ist weder True noch False",
     };
 
     struct LanguageCase {
@@ -157,6 +161,7 @@ namespace {
         EXPECT_EQ(kinds, e.kinds);
         EXPECT_EQ(saveQuestion(), e.saveQuestion);
         EXPECT_EQ(QStringList({ placeName(65), placeName(200) }), e.places);
+        EXPECT_EQ(std::get<QString>(parseCaption(VarType::Boolean, QStringLiteral("x"))), e.refusal);
 
         // Screen readers read each field by its label as shown.
         for (const QLabel* label : window.findChildren<QLabel*>()) {
