@@ -4,6 +4,8 @@
 #include "json_text.h"
 #include "table_source.h"
 
+#include <algorithm>
+
 namespace tabulo::tool {
 
 using namespace authoring;
@@ -27,10 +29,13 @@ namespace {
 
     QString formatWarning(const Finding& f)
     {
-        QString name = QStringLiteral("cell %1 (record %2; %3)").arg(f.cell).arg(f.record).arg(placeName(f.cell));
+        QString name = f.cell > 0
+            ? QStringLiteral("cell %1 (record %2; %3)").arg(f.cell).arg(f.record).arg(placeName(f.cell))
+            : QStringLiteral("record %1 (file information), %2").arg(f.record).arg(f.field);
         if (!f.caption.isEmpty())
             name += QStringLiteral(" ") + QString::fromUtf8(json::string(f.caption));
-        return QStringLiteral("warning: %1: %2\n").arg(name, f.message);
+        return QStringLiteral("%1: %2: %3\n")
+            .arg(f.note ? QStringLiteral("note") : QStringLiteral("warning"), name, f.message);
     }
 
 } // namespace
@@ -59,8 +64,10 @@ QString formatReport(const QString& path, const CheckReport& report)
                    .arg(report.byLine);
         for (const Finding& warning : report.warnings)
             out += formatWarning(warning);
-        if (!report.warnings.isEmpty())
-            out += QStringLiteral("%1: %2 warning(s)\n").arg(path).arg(report.warnings.size());
+        const auto notes
+            = std::count_if(report.warnings.cbegin(), report.warnings.cend(), [](const Finding& f) { return f.note; });
+        if (report.warnings.size() > notes)
+            out += QStringLiteral("%1: %2 warning(s)\n").arg(path).arg(report.warnings.size() - notes);
         return out;
     }
     out += QStringLiteral("%1: refused: \"%2\"\n").arg(path, report.message);
