@@ -580,6 +580,7 @@ namespace {
                             .arg(columnHeader(column), at(column)));
             }
             CsvCell cell;
+            cell.line = line;
             if (const auto number = wholeNumber(at(CellColumn)); number && *number >= 1 && *number <= kCellCount)
                 cell.cell = static_cast<int>(*number);
             readCell(at, line, 0, cell.record, cell.symbolPayload);

@@ -32,6 +32,7 @@ struct CsvCell {
     int cell = 0; // 0 when a pasted row does not name one
     ElementRecord record;
     QByteArray symbolPayload;
+    int line = 0; // for a row read, the line where it starts
 };
 
 // The header row, then one row per cell in the given order, in UTF-8 without a byte-order mark: what

@@ -147,6 +147,7 @@ void EditorWindow::createMenus()
     // Select All in a text field selects its text.
     all->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     grid_->addAction(all);
+    createBulkEditing(edit);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));

@@ -16,6 +16,7 @@ class ByLinePanel;
 class CellPanel;
 class EditorDialogs;
 class EditorGrid;
+class ProblemsPanel;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
     EditorGrid* grid() const { return grid_; }
     CellPanel* cellPanel() const { return cellPanel_; }
     ByLinePanel* byLinePanel() const { return byLinePanel_; }
+    ProblemsPanel* problemsPanel() const { return problems_; }
     // Where Show in Viewer looks for the viewer first: the program's own folder unless a test says.
     void setViewerFolder(const QString& folder) { viewerFolder_ = folder; }
 
@@ -41,12 +43,21 @@ public:
     // Save / Discard / Cancel when there are unsaved changes; whether to go on.
     bool maybeSave();
 
+    // Bulk edits on the selected cells (editor_window_bulk.cpp); each is one undo step, and a refusal
+    // shows its box and changes nothing.
+    void copyCells();
+    bool cutCells();
+    bool pasteCells();
+    void selectSimilar();
+    bool moveCells(const QList<int>& from, const QList<int>& to);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createMenus();
+    void createBulkEditing(QMenu* edit); // Cut, Copy, Paste, Select Similar, moves, the Problems list
     void updateTitle();
     void updateStatus();
     void showAllCells();
@@ -62,6 +73,7 @@ private:
     ByLinePanel* byLinePanel_ = nullptr;
     QLabel* status_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    ProblemsPanel* problems_ = nullptr;
     QString viewerFolder_;
 };
 
