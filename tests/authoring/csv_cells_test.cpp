@@ -6,6 +6,7 @@
 #include "csv_source.h"
 #include "fixture_writer.h"
 #include "qt_printing.h"
+#include "spreadsheet_text.h"
 #include "table_source.h"
 
 #include <functional>
@@ -46,42 +47,6 @@ namespace {
         }
     }
 
-    // The same rows as a spreadsheet puts them on the clipboard: tabs between the fields, line feeds
-    // between the rows, a field quoted only when it holds a tab, a line break or a quote.
-    QString asTabs(const QString& csv)
-    {
-        QString out;
-        QString field;
-        bool quoted = false;
-        bool wasQuoted = false;
-        const auto endField = [&](QChar after) {
-            if (wasQuoted && (field.contains(u'\t') || field.contains(u'\n') || field.contains(u'"')))
-                field = u'"' + field.replace(u'"', QStringLiteral("\"\"")) + u'"';
-            out += field + after;
-            field.clear();
-            wasQuoted = false;
-        };
-        for (qsizetype i = 0; i < csv.size(); ++i) {
-            const QChar c = csv.at(i);
-            const QChar next = i + 1 < csv.size() ? csv.at(i + 1) : QChar();
-            if (quoted && c == u'"' && next == u'"') {
-                field += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = !quoted;
-                wasQuoted = true;
-            } else if (!quoted && c == u',') {
-                endField(u'\t');
-            } else if (!quoted && c == u'\r' && next == u'\n') {
-                endField(u'\n');
-                ++i;
-            } else {
-                field += c;
-            }
-        }
-        return out;
-    }
-
     QString withoutHeader(const QString& text) { return text.mid(text.indexOf(u'\n') + 1); }
 
     TEST(CsvCells, RoundTripWithAndWithoutTheHeaderRowByCommasAndByTabs)
@@ -92,7 +57,7 @@ namespace {
         EXPECT_TRUE(csv.contains(QStringLiteral("\r\n26,\"grid row 2, column 11\",")));
         EXPECT_EQ(csv.count(QStringLiteral("\r\n")), cells.size() + 1) << "one line per row, line breaks in texts kept";
 
-        const QString tabs = asTabs(csv);
+        const QString tabs = spreadsheetText(csv);
         for (const QString& text : { csv, withoutHeader(csv), tabs, withoutHeader(tabs) }) {
             SCOPED_TRACE(text.toStdString());
             try {
