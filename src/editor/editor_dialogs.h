@@ -2,16 +2,22 @@
 
 // The questions the editor asks, behind an interface so that tests answer them.
 
+#include "table_output.h"
+
 #include <QColor>
+#include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace tabulo::editor {
 
 enum class SaveChoice { Save, Discard, Cancel };
 enum class NewChoice { PeriodicTable, Blank, Cancel };
+enum class RecoverChoice { Recover, Discard, Later };
 
 class EditorDialogs {
 public:
@@ -25,6 +31,20 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& suggested) = 0;
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial, const QString& title) = 0;
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // A table the editor kept when it last ended without saving it: its file's name and when it last
+    // changed. Unanswered, the table is kept for later.
+    virtual RecoverChoice askRecover(QWidget*, const QString& /*name*/, const QDateTime& /*changed*/)
+    {
+        return RecoverChoice::Later;
+    }
+    // What to export and where, starting from `request`; nothing when cancelled.
+    virtual std::optional<ExportRequest> askExport(QWidget*, const ExportRequest&) { return std::nullopt; }
+    // Sets up the printer (Qt's print dialog) and the drawing options; whether to print.
+    virtual bool askPrint(QWidget*, QPrinter&, print::RenderOptions&) { return false; }
+    // Shows the page as `paint` draws it, until the user closes the preview or prints from it.
+    using PaintPage = std::function<void(QPrinter&, const print::RenderOptions&)>;
+    virtual void showPreview(QWidget*, QPrinter&, print::RenderOptions&, const PaintPage&) { }
 };
 
 // Qt's own boxes and dialogs.
@@ -36,6 +56,11 @@ public:
     QString saveFileName(QWidget* parent, const QString& suggested) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial, const QString& title) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
+    RecoverChoice askRecover(QWidget* parent, const QString& name, const QDateTime& changed) override;
+    std::optional<ExportRequest> askExport(QWidget* parent, const ExportRequest& request) override;
+    bool askPrint(QWidget* parent, QPrinter& printer, print::RenderOptions& options) override;
+    void showPreview(
+        QWidget* parent, QPrinter& printer, print::RenderOptions& options, const PaintPage& paint) override;
 };
 
 } // namespace tabulo::editor

@@ -265,6 +265,14 @@ void EditorDocument::openTable(const TableSource& table, const QString& fileName
 
 void EditorDocument::open(const QString& path) { openTable(readFile(path), path); }
 
+void EditorDocument::recoverTable(const TableSource& table, const QString& fileName, bool newTable)
+{
+    openTable(table, fileName);
+    newTable_ = newTable;
+    // No step to undo, and still nothing saved.
+    undo_.resetClean();
+}
+
 int EditorDocument::recordBytes(int index) const
 {
     try {

@@ -63,6 +63,9 @@ public:
     void openTable(const TableSource& table, const QString& fileName);
     // Reads the file (readFile) and takes it.
     void open(const QString& path);
+    // Takes a table kept from an editor that ended without saving it: named and new as it was there,
+    // and unsaved. Throws SourceFailure when the viewer would refuse it.
+    void recoverTable(const TableSource& table, const QString& fileName, bool newTable);
 
     const TableSource& table() const { return table_; }
     const ElementRecord& cell(int index) const { return table_.cells(index); }

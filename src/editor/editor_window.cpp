@@ -97,6 +97,7 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, QWidget* parent)
     connect(grid_, &EditorGrid::selectionChanged, this, &EditorWindow::updateStatus);
     connect(qApp, &QApplication::focusChanged, &document_, &EditorDocument::endTyping);
 
+    keepRecovery();
     document_.newTable(EditorDocument::bundledTable());
     grid_->setFocus();
     // Room for the whole panel, so that nothing needs scrolling on an ordinary screen.
@@ -129,7 +130,8 @@ void EditorWindow::createMenus()
     add(file, QStringLiteral("Show in &Viewer"), "actionShowInViewer", QKeySequence(Qt::Key_F5),
         [this] { showInViewer(); });
     file->addSeparator();
-    add(file, QStringLiteral("&Quit"), "actionQuit", QKeySequence::Quit, [this] { close(); });
+    QAction* quit = add(file, QStringLiteral("&Quit"), "actionQuit", QKeySequence::Quit, [this] { close(); });
+    createOutputActions(file, quit);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("menuEdit"));
@@ -225,10 +227,12 @@ bool EditorWindow::maybeSave()
 
 void EditorWindow::closeEvent(QCloseEvent* event)
 {
-    if (maybeSave())
+    if (maybeSave()) {
+        recovery_.remove(); // saved or discarded
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 bool EditorWindow::newTable()

@@ -4,8 +4,11 @@
 // the title with its unsaved-changes mark, recent files, and Show in Viewer.
 
 #include "editor_document.h"
+#include "recovery.h"
+#include "table_output.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 class QLabel;
 class QMenu;
@@ -51,6 +54,17 @@ public:
     void selectSimilar();
     bool moveCells(const QList<int>& from, const QList<int>& to);
 
+    // Offers each table that editors which ended without saving left behind: Recover or Discard. A
+    // damaged one is reported and set aside. Whether a table was recovered.
+    bool offerRecovery();
+    // This editor's recovery copy; its path is empty while none has been written.
+    const RecoveryFile& recoveryFile() const { return recovery_; }
+    // Export, Print and Print Preview; each returns whether it went through.
+    bool exportTable();
+    bool print();
+    void printPreview();
+    void printTo(QPrinter& printer, const print::RenderOptions& options);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +72,9 @@ protected:
 private:
     void createMenus();
     void createBulkEditing(QMenu* edit); // Cut, Copy, Paste, Select Similar, moves, the Problems list
+    void createOutputActions(QMenu* file, QAction* before);
+    void keepRecovery();
+    void updateRecovery();
     void updateTitle();
     void updateStatus();
     void showAllCells();
@@ -75,6 +92,9 @@ private:
     QMenu* recentMenu_ = nullptr;
     ProblemsPanel* problems_ = nullptr;
     QString viewerFolder_;
+    RecoveryFile recovery_;
+    QTimer recoveryTimer_;
+    ExportRequest lastExport_;
 };
 
 } // namespace tabulo::editor

@@ -4,6 +4,7 @@
 #include "session_platform.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -25,5 +26,7 @@ int main(int argc, char** argv)
     window.show();
     if (!file.isEmpty())
         window.openFile(file);
+    // After the window is up, so that the questions have a window to sit on.
+    QTimer::singleShot(0, &window, [&window] { window.offerRecovery(); });
     return QApplication::exec();
 }

@@ -8,7 +8,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPixmap>
+#include <QPrinter>
 #include <QSvgGenerator>
 #include <array>
 
@@ -65,9 +67,9 @@ namespace {
 
 } // namespace
 
-QPageLayout tablePageLayout()
+QPageLayout tablePageLayout(QPageSize::PageSizeId size, QPageLayout::Orientation orientation)
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+    return QPageLayout(QPageSize(size), orientation,
         QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm), QPageLayout::Millimeter);
 }
 
@@ -92,8 +94,19 @@ QImage renderWindow(FrmTable& table, qreal scale, const RenderOptions& options)
 void drawClientArea(FrmTable& table, QPainter& painter, const RenderOptions& options)
 {
     const Dressing dressing(table, options);
-    table.mainWindow()->centralWidget()->render(
-        &painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    QWidget* client = table.mainWindow()->centralWidget();
+    constexpr QWidget::RenderFlags kFlags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    if (painter.device()->devType() != QInternal::Printer) {
+        client->render(&painter, QPoint(), QRegion(), kFlags);
+        return;
+    }
+    // Widgets render onto a printer through a pixmap; recorded as a picture first, they reach the page
+    // as shapes and real text.
+    QPicture picture;
+    QPainter recorder(&picture);
+    client->render(&recorder, QPoint(), QRegion(), kFlags);
+    recorder.end();
+    painter.drawPicture(0, 0, picture);
 }
 
 QSizeF drawOnPage(
@@ -130,12 +143,13 @@ QString writeSvg(FrmTable& table, QIODevice& out, const QString& description, co
     return {};
 }
 
-QString writePdf(FrmTable& table, QIODevice& out, const QString& creator, QSizeF& tableMm, const RenderOptions& options)
+QString writePdf(FrmTable& table, QIODevice& out, const QString& creator, QSizeF& tableMm, const RenderOptions& options,
+    const QPageLayout& layout)
 {
     QPdfWriter pdf(&out);
     pdf.setTitle(FrmTable::kCaption);
     pdf.setCreator(creator);
-    pdf.setPageLayout(tablePageLayout());
+    pdf.setPageLayout(layout);
     // At the screen's resolution a widget pixel is a device pixel and a point-sized font keeps its
     // size against the widgets; the painter's scale then enlarges all of it alike, as vectors.
     pdf.setResolution(table.mainWindow()->centralWidget()->logicalDpiX());
@@ -145,6 +159,35 @@ QString writePdf(FrmTable& table, QIODevice& out, const QString& creator, QSizeF
     tableMm = drawOnPage(table, painter, pdf.pageLayout(), pdf.resolution(), options);
     if (!painter.end())
         return QStringLiteral("cannot finish the PDF");
+    return {};
+}
+
+QImage renderPage(FrmTable& table, const QPageLayout& layout, qreal scale, const RenderOptions& options)
+{
+    // At the screen's resolution, as writePdf, so that point-sized fonts keep their size against the widgets.
+    const int dpi = table.mainWindow()->centralWidget()->logicalDpiX();
+    const QRect page = layout.fullRectPixels(dpi);
+    QImage image(page.size() * scale, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    // A paged device's painter starts at the paint rectangle; a picture's at the paper's corner.
+    painter.translate(layout.paintRectPixels(dpi).topLeft());
+    drawOnPage(table, painter, layout, dpi, options);
+    return image;
+}
+
+QString printTable(FrmTable& table, QPrinter& printer, const RenderOptions& options)
+{
+    printer.setResolution(table.mainWindow()->centralWidget()->logicalDpiX());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return QStringLiteral("cannot start printing");
+    drawOnPage(table, painter, printer.pageLayout(), printer.resolution(), options);
+    if (!painter.end())
+        return QStringLiteral("cannot finish printing");
     return {};
 }
 

@@ -10,6 +10,7 @@
 
 class QIODevice;
 class QPainter;
+class QPrinter;
 
 namespace tabulo {
 
@@ -24,9 +25,10 @@ namespace print {
         bool blankCaptions = false;
     };
 
-    // The page a table is printed on: A4 landscape with 10 mm margins, so that printers that cannot print
-    // to the edge lose nothing.
-    QPageLayout tablePageLayout();
+    // The page a table is printed on: A4 landscape unless asked otherwise, with 10 mm margins, so that
+    // printers that cannot print to the edge lose nothing.
+    QPageLayout tablePageLayout(
+        QPageSize::PageSizeId size = QPageSize::A4, QPageLayout::Orientation orientation = QPageLayout::Landscape);
 
     // Where the table lands in a page's paint rectangle: centred, and as large as the rectangle allows.
     // In the rectangle's units, from its top-left corner, where a painter on a paged device starts.
@@ -50,10 +52,17 @@ namespace print {
     // nothing.
     QString writeSvg(FrmTable& table, QIODevice& out, const QString& description, const RenderOptions& options = {});
 
-    // The client area on one page of tablePageLayout(), in vectors with real text; `tableMm` gets the
-    // table's size on the page. Returns what went wrong, or nothing.
-    QString writePdf(
-        FrmTable& table, QIODevice& out, const QString& creator, QSizeF& tableMm, const RenderOptions& options = {});
+    // The client area on one page of `layout`, in vectors with real text; `tableMm` gets the table's size
+    // on the page. Returns what went wrong, or nothing.
+    QString writePdf(FrmTable& table, QIODevice& out, const QString& creator, QSizeF& tableMm,
+        const RenderOptions& options = {}, const QPageLayout& layout = tablePageLayout());
+
+    // The whole page of `layout` as a picture, white paper with the table placed as drawOnPage places it,
+    // at the screen's resolution times `scale`.
+    QImage renderPage(FrmTable& table, const QPageLayout& layout, qreal scale, const RenderOptions& options = {});
+
+    // The client area on the printer's page, as drawOnPage places it. Returns what went wrong, or nothing.
+    QString printTable(FrmTable& table, QPrinter& printer, const RenderOptions& options = {});
 
 } // namespace print
 } // namespace tabulo

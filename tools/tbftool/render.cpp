@@ -4,12 +4,10 @@
 #include "check.h"
 #include "failure.h"
 #include "file_name.h"
-#include "frm_description.h"
 #include "frm_table.h"
-#include "managed_window.h"
-#include "mod_elements.h"
 #include "report.h"
 #include "table_print.h"
+#include "table_window.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -35,25 +33,18 @@ std::optional<RenderFormat> renderFormatFor(const QString& path)
 ExitCode renderTable(const QString& path, const QString& target, RenderFormat format, double scale,
     const print::RenderOptions& options, QTextStream& out, QTextStream& err)
 {
-    // Wired as the viewer wires them; the message box stand-in keeps a refusal off the screen.
-    WindowManager windows;
-    FrmTable table(windows);
-    FrmDescription description(windows);
-    CapturedBoxes boxes;
-    ModElements module(table, description, boxes);
-    table.attach(module);
-    description.attach(module, table, nullptr);
-
-    module.ResetTable();
+    print::TableWindow window;
+    FrmTable& table = window.table();
+    QStringList shown;
     try {
-        module.LoadElementFile(path);
+        shown = window.loadFile(path);
     } catch (const FileFailure& failure) {
         err << "tbftool: cannot open " << displayFileName(failure.path) << ": " << failure.reason << Qt::endl;
         return ExitCannotOpen;
     }
-    if (!boxes.shown.isEmpty()) {
+    if (!shown.isEmpty()) {
         // Refused: say where, as check does, and draw nothing.
-        const Verdict verdict = boxes.shown.constLast() == kHeaderMessage ? Verdict::WrongHeader : Verdict::Refused;
+        const Verdict verdict = shown.constLast() == kHeaderMessage ? Verdict::WrongHeader : Verdict::Refused;
         CheckReport report;
         try {
             report = checkFile(path);
@@ -61,21 +52,21 @@ ExitCode renderTable(const QString& path, const QString& target, RenderFormat fo
         }
         if (report.verdict == Verdict::Loads) { // the file changed in between
             report.verdict = verdict;
-            report.message = boxes.shown.constLast();
+            report.message = shown.constLast();
         }
         err << formatReport(displayFileName(path), report) << Qt::flush;
         return exitCodeOf(verdict);
     }
 
     table.show();
-    QMainWindow* window = table.mainWindow();
+    QMainWindow* frame = table.mainWindow();
     QApplication::processEvents();
 
     // A temporary file beside the target, renamed over it only when complete.
     AtomicFile file(target);
     QString reason;
     QString summary;
-    const QSize client = window->centralWidget()->size();
+    const QSize client = frame->centralWidget()->size();
     if (!file.open()) {
         reason = file.errorString();
     } else if (format == RenderFormat::Png) {
@@ -86,8 +77,8 @@ ExitCode renderTable(const QString& path, const QString& target, RenderFormat fo
         summary = QStringLiteral("%1 x %2 pixels (the window is %3 x %4)")
                       .arg(image.width())
                       .arg(image.height())
-                      .arg(window->width())
-                      .arg(window->height());
+                      .arg(frame->width())
+                      .arg(frame->height());
     } else if (format == RenderFormat::Svg) {
         reason = print::writeSvg(table, file.device(), QStringLiteral("Drawn by tbftool render"), options);
         summary = QStringLiteral("SVG of %1 x %2 pixels").arg(client.width()).arg(client.height());

@@ -1,0 +1,166 @@
+// The editor window's recovery copy, and its Export, Print and Print Preview.
+
+#include "editor_dialogs.h"
+#include "editor_window.h"
+#include "file_name.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QUndoStack>
+
+namespace tabulo::editor {
+
+namespace {
+    // A change reaches the recovery copy within two seconds, however fast the typing goes on.
+    constexpr int kRecoveryDelayMs = 1000;
+} // namespace
+
+void EditorWindow::createOutputActions(QMenu* file, QAction* before)
+{
+    const auto add = [this, file, before](const QString& text, const char* name, const QKeySequence& keys, auto slot) {
+        auto* action = new QAction(text, file);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        file->insertAction(before, action);
+    };
+    add(QStringLiteral("&Export..."), "actionExport", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+        [this] { exportTable(); });
+    add(QStringLiteral("Print Pre&view..."), "actionPrintPreview", QKeySequence(), [this] { printPreview(); });
+    add(QStringLiteral("&Print..."), "actionPrint", QKeySequence::Print, [this] { print(); });
+    file->insertSeparator(before);
+}
+
+void EditorWindow::keepRecovery()
+{
+    recoveryTimer_.setSingleShot(true);
+    recoveryTimer_.setInterval(kRecoveryDelayMs);
+    connect(&recoveryTimer_, &QTimer::timeout, this, &EditorWindow::updateRecovery);
+    // Tied to the timer, which goes before the document does: the undo stack signals as it is destroyed.
+    QTimer* timer = &recoveryTimer_;
+    // Not restarted by each change: the first one of a burst sets when the copy is written.
+    connect(document_.undoStack(), &QUndoStack::indexChanged, timer, [timer] {
+        if (!timer->isActive())
+            timer->start();
+    });
+    // Saved, or back where it was saved, or replaced: nothing to recover.
+    connect(document_.undoStack(), &QUndoStack::cleanChanged, timer, [this](bool clean) {
+        if (clean)
+            updateRecovery();
+    });
+    connect(&document_, &EditorDocument::tableReplaced, timer, [this] { updateRecovery(); });
+    connect(&document_, &EditorDocument::fileNameChanged, timer, [this] { updateRecovery(); });
+}
+
+void EditorWindow::updateRecovery()
+{
+    recoveryTimer_.stop();
+    if (!document_.isModified()) {
+        recovery_.remove();
+        return;
+    }
+    if (!recovery_.write(document_.table(), document_.fileName(), document_.isNewTable()))
+        statusBar()->showMessage(QStringLiteral("The recovery copy cannot be written: ") + recovery_.errorString());
+}
+
+bool EditorWindow::offerRecovery()
+{
+    LeftRecoveries left;
+    bool recovered = false;
+    for (const QString& path : left.paths()) {
+        if (recovered)
+            break; // one window holds one table; the rest wait for the next start, still kept
+        RecoveredTable kept;
+        try {
+            kept = LeftRecoveries::read(path);
+            if (auto why = EditorDocument::refusal(kept.table))
+                throw authoring::SourceFailure(QString(), *why);
+        } catch (const Failure& failure) {
+            const QString aside = left.setAside(path);
+            dialogs_.showError(this, QStringLiteral("Recover Table"),
+                QStringLiteral("A recovery copy is damaged and cannot be opened:\n\n%1\n\n%2")
+                    .arg(failure.message(),
+                        aside.isEmpty() ? QStringLiteral("It is left at %1.").arg(displayFileName(path))
+                                        : QStringLiteral("It is set aside as %1.").arg(displayFileName(aside))));
+            continue;
+        }
+        const QString name = kept.fileName.isEmpty() ? QStringLiteral("Untitled")
+                                                     : displayFileName(QFileInfo(kept.fileName).fileName());
+        switch (dialogs_.askRecover(this, name, kept.written)) {
+        case RecoverChoice::Recover:
+            if (!maybeSave())
+                return false;
+            document_.recoverTable(kept.table, kept.fileName, kept.newTable);
+            // Kept again at once, now as this editor's own copy.
+            updateRecovery();
+            left.discard(path);
+            recovered = true;
+            break;
+        case RecoverChoice::Discard:
+            left.discard(path);
+            break;
+        case RecoverChoice::Later:
+            break;
+        }
+    }
+    return recovered;
+}
+
+bool EditorWindow::exportTable()
+{
+    if (lastExport_.path.isEmpty()) {
+        const QFileInfo info(
+            document_.fileName().isEmpty() ? QDir::home().filePath(QStringLiteral("Untitled")) : document_.fileName());
+        lastExport_.path = info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    const std::optional<ExportRequest> request = dialogs_.askExport(this, lastExport_);
+    if (!request)
+        return false;
+    lastExport_ = *request;
+    try {
+        writeExport(document_.table(), *request);
+    } catch (const Failure& failure) {
+        dialogs_.showError(this, QStringLiteral("Export"),
+            QStringLiteral("\"%1\" cannot be written:\n\n%2").arg(displayFileName(request->path), failure.message()));
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("Exported %1").arg(displayFileName(request->path)), 5000);
+    return true;
+}
+
+void EditorWindow::printTo(QPrinter& printer, const print::RenderOptions& options)
+{
+    try {
+        printTable(document_.table(), printer, options);
+    } catch (const Failure& failure) {
+        dialogs_.showError(this, QStringLiteral("Print"), failure.message());
+    }
+}
+
+bool EditorWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(lastExport_.page.layout());
+    printer.setDocName(displayName());
+    print::RenderOptions options = lastExport_.page.render;
+    if (!dialogs_.askPrint(this, printer, options))
+        return false;
+    printTo(printer, options);
+    return true;
+}
+
+void EditorWindow::printPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(lastExport_.page.layout());
+    printer.setDocName(displayName());
+    print::RenderOptions options = lastExport_.page.render;
+    dialogs_.showPreview(
+        this, printer, options, [this](QPrinter& target, const print::RenderOptions& o) { printTo(target, o); });
+}
+
+} // namespace tabulo::editor

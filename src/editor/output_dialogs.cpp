@@ -1,0 +1,228 @@
+// Qt's dialogs for recovery, export, print and print preview.
+
+#include "editor_dialogs.h"
+
+#include "file_dialog.h"
+#include "file_name.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tabulo::editor {
+
+namespace {
+
+    struct FormatEntry {
+        ExportFormat format;
+        const char* label;
+    };
+    constexpr std::array kFormats {
+        FormatEntry { ExportFormat::Pdf, "PDF document (*.pdf)" },
+        FormatEntry { ExportFormat::Png, "PNG picture of the page (*.png)" },
+        FormatEntry { ExportFormat::Svg, "SVG drawing of the table (*.svg)" },
+        FormatEntry { ExportFormat::Csv, "CSV table, as tbftool dump --csv (*.csv)" },
+        FormatEntry { ExportFormat::Json, "JSON source, as tbftool dump --json (*.json)" },
+    };
+
+    // The two drawing options, as check boxes with their mnemonics.
+    struct OptionBoxes {
+        explicit OptionBoxes(QWidget* parent, const print::RenderOptions& options)
+            : white(new QCheckBox(QStringLiteral("&White background"), parent))
+            , blank(new QCheckBox(QStringLiteral("&Blank captions (a worksheet)"), parent))
+        {
+            white->setObjectName(QStringLiteral("whiteBackground"));
+            white->setToolTip(QStringLiteral("White where the window is grey; the cells keep their colours."));
+            white->setChecked(options.whiteBackground);
+            blank->setObjectName(QStringLiteral("blankCaptions"));
+            blank->setToolTip(QStringLiteral("The cells keep their colours and lose their symbols."));
+            blank->setChecked(options.blankCaptions);
+        }
+        print::RenderOptions options() const { return { white->isChecked(), blank->isChecked() }; }
+        QCheckBox* white;
+        QCheckBox* blank;
+    };
+
+    QString withSuffix(const QString& path, ExportFormat format)
+    {
+        const QFileInfo info(path);
+        const QString suffix = exportSuffix(format);
+        if (info.suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+            return path;
+        const QString base = info.suffix().isEmpty() ? path : path.chopped(info.suffix().size() + 1);
+        return base + u'.' + suffix;
+    }
+
+} // namespace
+
+RecoverChoice QtEditorDialogs::askRecover(QWidget* parent, const QString& name, const QDateTime& changed)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Recover Table"),
+        QStringLiteral("The editor ended before \"%1\" was saved. Its changes were kept, as they were at %2.")
+            .arg(name, QLocale().toString(changed.toLocalTime(), QLocale::LongFormat)),
+        QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("askRecover"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QStringLiteral("Recover opens the table with every change, not yet saved. Discard "
+                                          "throws the changes away."));
+    QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(recover);
+    box.exec();
+    if (box.clickedButton() == recover)
+        return RecoverChoice::Recover;
+    if (box.clickedButton() == discard)
+        return RecoverChoice::Discard;
+    return RecoverChoice::Later; // closed: asked again at the next start
+}
+
+std::optional<ExportRequest> QtEditorDialogs::askExport(QWidget* parent, const ExportRequest& request)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("exportDialog"));
+    dialog.setWindowTitle(QStringLiteral("Export"));
+    auto* form = new QFormLayout;
+
+    auto* format = new QComboBox(&dialog);
+    format->setObjectName(QStringLiteral("exportFormat"));
+    for (const FormatEntry& entry : kFormats) {
+        format->addItem(QLatin1String(entry.label), static_cast<int>(entry.format));
+        if (entry.format == request.format)
+            format->setCurrentIndex(format->count() - 1);
+    }
+    form->addRow(QStringLiteral("&Format:"), format);
+
+    auto* file = new QLineEdit(withSuffix(request.path, request.format), &dialog);
+    file->setObjectName(QStringLiteral("exportFile"));
+    file->setAccessibleName(QStringLiteral("File"));
+    auto* browse = new QPushButton(QStringLiteral("B&rowse..."), &dialog);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(file, 1);
+    fileRow->addWidget(browse);
+    form->addRow(QStringLiteral("F&ile:"), fileRow);
+
+    auto* size = new QComboBox(&dialog);
+    size->setObjectName(QStringLiteral("pageSize"));
+    for (const QPageSize::PageSizeId id : { QPageSize::A4, QPageSize::Letter }) {
+        size->addItem(QPageSize::name(id), static_cast<int>(id));
+        if (id == request.page.size)
+            size->setCurrentIndex(size->count() - 1);
+    }
+    form->addRow(QStringLiteral("Page &size:"), size);
+    auto* orientation = new QComboBox(&dialog);
+    orientation->setObjectName(QStringLiteral("pageOrientation"));
+    orientation->addItem(QStringLiteral("Landscape"), static_cast<int>(QPageLayout::Landscape));
+    orientation->addItem(QStringLiteral("Portrait"), static_cast<int>(QPageLayout::Portrait));
+    orientation->setCurrentIndex(request.page.orientation == QPageLayout::Landscape ? 0 : 1);
+    form->addRow(QStringLiteral("&Orientation:"), orientation);
+    const OptionBoxes boxes(&dialog, request.page.render);
+    form->addRow(boxes.white);
+    form->addRow(boxes.blank);
+
+    const auto chosen = [format] { return static_cast<ExportFormat>(format->currentData().toInt()); };
+    const auto update = [&] {
+        const ExportFormat f = chosen();
+        file->setText(withSuffix(file->text(), f));
+        // The sources carry the table itself; the page belongs to the page formats alone.
+        const bool drawn = f == ExportFormat::Png || f == ExportFormat::Svg || f == ExportFormat::Pdf;
+        const bool paged = f == ExportFormat::Png || f == ExportFormat::Pdf;
+        size->setEnabled(paged);
+        orientation->setEnabled(paged);
+        boxes.white->setEnabled(drawn);
+        boxes.blank->setEnabled(drawn);
+    };
+    QObject::connect(format, &QComboBox::currentIndexChanged, &dialog, update);
+    update();
+    QObject::connect(browse, &QPushButton::clicked, &dialog, [&] {
+        QFileDialog chooser(&dialog, QStringLiteral("Export To"), file->text(),
+            QLatin1String(kFormats.at(static_cast<std::size_t>(format->currentIndex())).label));
+        chooser.setAcceptMode(QFileDialog::AcceptSave);
+        chooser.setDefaultSuffix(exportSuffix(chosen()));
+        if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+            file->setText(recoverFileName(chooser.selectedFiles().constFirst()));
+    });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
+    QPushButton* exportButton = buttons->addButton(QStringLiteral("&Export"), QDialogButtonBox::AcceptRole);
+    exportButton->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(file, &QLineEdit::textChanged, exportButton,
+        [exportButton](const QString& text) { exportButton->setEnabled(!text.trimmed().isEmpty()); });
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    format->setFocus();
+
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    ExportRequest out;
+    out.format = chosen();
+    out.path = withSuffix(file->text().trimmed(), out.format);
+    out.page.size = static_cast<QPageSize::PageSizeId>(size->currentData().toInt());
+    out.page.orientation = static_cast<QPageLayout::Orientation>(orientation->currentData().toInt());
+    out.page.render = boxes.options();
+    return out;
+}
+
+bool QtEditorDialogs::askPrint(QWidget* parent, QPrinter& printer, print::RenderOptions& options)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    // The page size and orientation are the print dialog's own; the drawing options get a tab of theirs.
+    auto* tab = new QWidget;
+    tab->setWindowTitle(QStringLiteral("Table"));
+    const OptionBoxes boxes(tab, options);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(boxes.white);
+    layout->addWidget(boxes.blank);
+    layout->addStretch(1);
+    dialog.setOptionTabs({ tab });
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    options = boxes.options();
+    return true;
+}
+
+void QtEditorDialogs::showPreview(
+    QWidget* parent, QPrinter& printer, print::RenderOptions& options, const PaintPage& paint)
+{
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printPreview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [&options, &paint](QPrinter* target) { paint(*target, options); });
+    // The drawing options beside the preview's own page buttons, redrawn as they change.
+    if (auto* bar = dialog.findChild<QToolBar*>()) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        bar->addSeparator();
+        const auto toggle = [&](const QString& text, bool print::RenderOptions::*member) {
+            QAction* action = bar->addAction(text);
+            action->setCheckable(true);
+            action->setChecked(options.*member);
+            QObject::connect(action, &QAction::toggled, &dialog, [&options, member, preview](bool on) {
+                options.*member = on;
+                if (preview)
+                    preview->updatePreview();
+            });
+        };
+        toggle(QStringLiteral("White Background"), &print::RenderOptions::whiteBackground);
+        toggle(QStringLiteral("Blank Captions"), &print::RenderOptions::blankCaptions);
+    }
+    dialog.exec();
+}
+
+} // namespace tabulo::editor

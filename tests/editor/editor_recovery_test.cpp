@@ -1,0 +1,227 @@
+// Recovery copies, headless: written after a change and gone once the changes are saved or discarded, a
+// copy left by an editor that ended offered and recovered, a damaged one set aside, and two editors at
+// once, each keeping to its own copy.
+
+#include "editor_dialogs.h"
+#include "editor_window.h"
+#include "json_source.h"
+#include "recovery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tabulo::test {
+namespace {
+
+    using namespace editor;
+
+    constexpr int kIron = 65;
+    // Long enough for a loaded machine; the copy is due within two seconds.
+    constexpr int kWaitMs = 10000;
+
+    class RecoveryDialogs : public EditorDialogs {
+    public:
+        SaveChoice askToSave(QWidget*, const QString&) override { return saveChoice; }
+        NewChoice askNewTable(QWidget*) override { return NewChoice::Blank; }
+        QString openFileName(QWidget*, const QString&) override { return {}; }
+        QString saveFileName(QWidget*, const QString&) override { return saveName; }
+        std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }
+        void showError(QWidget*, const QString&, const QString& text) override { errors << text; }
+        RecoverChoice askRecover(QWidget*, const QString& name, const QDateTime&) override
+        {
+            offered << name;
+            return recoverChoice;
+        }
+
+        SaveChoice saveChoice = SaveChoice::Discard;
+        RecoverChoice recoverChoice = RecoverChoice::Recover;
+        QString saveName;
+        QStringList offered;
+        QStringList errors;
+    };
+
+    // Each test with a state folder of its own.
+    class Recovery : public testing::Test {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_TRUE(state.isValid());
+            saved = qgetenv("XDG_STATE_HOME");
+            qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+        }
+        void TearDown() override { qputenv("XDG_STATE_HOME", saved); }
+
+        QString folder() const { return state.filePath(QStringLiteral("tabuloscope/recovery")); }
+        QStringList copies() const { return QDir(folder()).entryList({ QStringLiteral("*.recovery") }, QDir::Files); }
+        static void recolour(EditorWindow& window, Int32 colour)
+        {
+            ASSERT_EQ(window.document().editCells({ kIron }, Field::BackColor, QStringLiteral("Background"),
+                          [colour](CellContent& c) { c.record.BackColor = colour; }),
+                std::nullopt);
+        }
+        // Waits for the window's copy and reads it.
+        static RecoveredTable waitForCopy(const EditorWindow& window)
+        {
+            EXPECT_TRUE(QTest::qWaitFor([&window] { return QFile::exists(window.recoveryFile().path()); }, kWaitMs));
+            return LeftRecoveries::read(window.recoveryFile().path());
+        }
+
+        QTemporaryDir state;
+        QTemporaryDir files;
+        QByteArray saved;
+    };
+
+    // Written after a change, never over the table's own file, and removed by whatever ends the changes.
+    TEST_F(Recovery, TheCopyFollowsAChangeAndGoesWhenTheChangesAreSavedOrDiscarded)
+    {
+        const struct {
+            const char* name;
+            std::function<void(EditorWindow&, RecoveryDialogs&)> end;
+        } cases[] = {
+            { "save", [](EditorWindow& w, RecoveryDialogs&) { ASSERT_TRUE(w.save()); } },
+            { "undo to where it was saved",
+                [](EditorWindow& w, RecoveryDialogs&) { w.document().undoStack()->undo(); } },
+            { "discard on close",
+                [](EditorWindow& w, RecoveryDialogs& d) {
+                    d.saveChoice = SaveChoice::Discard;
+                    ASSERT_TRUE(w.close());
+                } },
+            { "discard on New",
+                [](EditorWindow& w, RecoveryDialogs& d) {
+                    d.saveChoice = SaveChoice::Discard;
+                    ASSERT_TRUE(w.newTable());
+                } },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            RecoveryDialogs dialogs;
+            dialogs.saveName = files.filePath(QStringLiteral("groups %1.tbf").arg(QLatin1String(c.name)));
+            EditorWindow window(dialogs);
+            ASSERT_TRUE(window.save());
+            const QByteArray own = window.document().bytes();
+            EXPECT_TRUE(copies().isEmpty()) << "nothing to recover yet";
+
+            recolour(window, 0x00FF00);
+            const RecoveredTable kept = waitForCopy(window);
+            EXPECT_EQ(kept.table.cells(kIron).BackColor, 0x00FF00);
+            EXPECT_EQ(kept.fileName, dialogs.saveName);
+            EXPECT_EQ(kept.newTable, window.document().isNewTable());
+            EXPECT_TRUE(window.recoveryFile().path().startsWith(folder() + u'/'));
+            EXPECT_EQ(copies().size(), 1);
+            QFile user(dialogs.saveName);
+            ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+            EXPECT_EQ(user.readAll(), own) << "the user's own file is untouched";
+
+            c.end(window, dialogs);
+            EXPECT_TRUE(copies().isEmpty()) << copies().join(u' ').toStdString();
+        }
+    }
+
+    // What an editor that was killed leaves: its copy, its lock stale. Recover brings back every change,
+    // unsaved; Discard throws it away.
+    TEST_F(Recovery, ACopyLeftBehindIsOfferedAndRecoversEveryChangeUnsaved)
+    {
+        for (const RecoverChoice choice : { RecoverChoice::Recover, RecoverChoice::Discard, RecoverChoice::Later }) {
+            RecoveredTable left;
+            left.table = EditorDocument::bundledTable();
+            left.table.cells(kIron).BackColor = 0x123456;
+            left.fileName = files.filePath(QStringLiteral("Klasse 7b.tbf"));
+            left.newTable = false;
+            left.written = QDateTime::currentDateTimeUtc();
+            ASSERT_TRUE(QDir().mkpath(folder()));
+            const QString path = QDir(folder()).filePath(QStringLiteral("left.recovery"));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(recoveryBytes(left));
+            file.close();
+
+            RecoveryDialogs dialogs;
+            dialogs.recoverChoice = choice;
+            EditorWindow window(dialogs);
+            EXPECT_EQ(window.offerRecovery(), choice == RecoverChoice::Recover);
+            EXPECT_EQ(dialogs.offered, QStringList { QStringLiteral("Klasse 7b.tbf") });
+            EXPECT_EQ(QFile::exists(path), choice == RecoverChoice::Later);
+            if (choice == RecoverChoice::Recover) {
+                EXPECT_EQ(window.document().cell(kIron).BackColor, 0x123456);
+                EXPECT_EQ(window.document().fileName(), left.fileName);
+                EXPECT_TRUE(window.document().isModified());
+                EXPECT_EQ(window.windowTitle(), QStringLiteral("Klasse 7b.tbf[*] - Tabuloscope Editor"));
+                EXPECT_TRUE(window.isWindowModified());
+                // Kept at once as the new editor's own copy.
+                EXPECT_EQ(LeftRecoveries::read(window.recoveryFile().path()).table.cells(kIron).BackColor, 0x123456);
+            } else {
+                EXPECT_FALSE(window.document().isModified());
+            }
+            QFile::remove(path);
+        }
+    }
+
+    TEST_F(Recovery, ADamagedCopyIsReportedAndSetAsideNeverOpened)
+    {
+        RecoveredTable good;
+        good.table = EditorDocument::bundledTable();
+        good.written = QDateTime::currentDateTimeUtc();
+        // A colour the cells cannot show: the viewer would refuse the table.
+        const QByteArray refused
+            = recoveryBytes(good).replace("\"BackColor\": \"0x00FFFFC0\"", "\"BackColor\": \"0x12345678\"");
+        ASSERT_NE(refused, recoveryBytes(good));
+        const std::pair<const char*, QByteArray> cases[] = {
+            { "not a copy", QByteArrayLiteral("hello\n\n{}") },
+            { "cut short", recoveryBytes(good).left(3000) },
+            { "no header", authoring::toJson(good.table) },
+            { "a bad time", recoveryBytes(good).replace("Written: ", "Written: x") },
+            { "refused by the viewer", refused },
+        };
+        for (const auto& [name, bytes] : cases) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(QDir().mkpath(folder()));
+            const QString path = QDir(folder()).filePath(QStringLiteral("damaged.recovery"));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+
+            RecoveryDialogs dialogs;
+            EditorWindow window(dialogs);
+            const QByteArray before = window.document().bytes();
+            EXPECT_FALSE(window.offerRecovery());
+            EXPECT_TRUE(dialogs.offered.isEmpty());
+            ASSERT_EQ(dialogs.errors.size(), 1);
+            EXPECT_TRUE(dialogs.errors.constFirst().contains(QStringLiteral("damaged")))
+                << dialogs.errors.constFirst().toStdString();
+            EXPECT_FALSE(QFile::exists(path));
+            EXPECT_TRUE(QFile::exists(path + QStringLiteral(".damaged")));
+            EXPECT_TRUE(dialogs.errors.constFirst().contains(QStringLiteral("damaged.recovery.damaged")));
+            EXPECT_EQ(window.document().bytes(), before);
+            EXPECT_FALSE(window.document().isModified());
+            QFile::remove(path + QStringLiteral(".damaged"));
+        }
+    }
+
+    // Two editors running at once: neither is offered the other's copy, and each keeps its own.
+    TEST_F(Recovery, TwoEditorsAtOnceNeverTakeEachOthersCopies)
+    {
+        RecoveryDialogs first;
+        RecoveryDialogs second;
+        EditorWindow one(first);
+        EditorWindow two(second);
+        recolour(one, 0x0000FF);
+        recolour(two, 0x00FF00);
+        EXPECT_EQ(waitForCopy(one).table.cells(kIron).BackColor, 0x0000FF);
+        EXPECT_EQ(waitForCopy(two).table.cells(kIron).BackColor, 0x00FF00);
+        EXPECT_NE(one.recoveryFile().path(), two.recoveryFile().path());
+
+        RecoveryDialogs third;
+        EditorWindow starting(third);
+        EXPECT_FALSE(starting.offerRecovery());
+        EXPECT_TRUE(third.offered.isEmpty()) << third.offered.join(u',').toStdString();
+        EXPECT_TRUE(third.errors.isEmpty());
+        EXPECT_EQ(copies().size(), 2);
+        EXPECT_EQ(LeftRecoveries::read(one.recoveryFile().path()).table.cells(kIron).BackColor, 0x0000FF);
+    }
+
+} // namespace
+} // namespace tabulo::test
