@@ -331,6 +331,8 @@ namespace {
     // Splits the bytes into rows with libcsv and hands them on one at a time, so that memory stays bound
     // by the longest row. libcsv reports no positions: the bytes go in one line at a time, and a row
     // starts on the first line that is fed while no row is open. Its callbacks are C: they note, never throw.
+    // A spreadsheet's rows on the clipboard are tab-separated and not quoted: LibreOffice Calc puts a
+    // text holding a quote there as it is. With tabs, a quote inside a field is kept as it stands.
     template <typename OnRow> void splitRows(const QByteArray& bytes, qsizetype from, char separator, OnRow onRow)
     {
         struct State {
@@ -345,7 +347,7 @@ namespace {
         const auto onRowEnd = [](int, void* data) { static_cast<State*>(data)->rowEnded = true; };
 
         csv_parser parser;
-        if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
+        if (csv_init(&parser, separator == '\t' ? CSV_STRICT_FINI : CSV_STRICT | CSV_STRICT_FINI) != 0)
             throw SourceFailure(QString(), QStringLiteral("the CSV reader could not start"));
         const auto freeParser = qScopeGuard([&] { csv_free(&parser); });
         csv_set_delim(&parser, static_cast<unsigned char>(separator));

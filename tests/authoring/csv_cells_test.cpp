@@ -70,13 +70,17 @@ namespace {
 
     TEST(CsvCells, RowsFromElsewhereNeedNoCellNumberNorTheFileInformationColumns)
     {
-        // A row typed into a spreadsheet: no Cell, no Place, and the columns that a cell has not left out.
-        const QString row = QStringLiteral("\t\tXx\t8\t0\t#000000\t#FFFFFF\tUnobtainium\t0\ta\tb\tc\td\te\tf\tg\th\n");
+        // A row typed into a spreadsheet and copied: no Cell, no Place, the columns that a cell has not
+        // left out, and tabs between the fields.
+        const QString row
+            = QStringLiteral("\t\tXx\t8\t0\t#000000\t#FFFFFF\tUnobtainium, \"Ub\"\t0\ta\tb\tc\td\te\tf\tg\th\n");
         const QList<CsvCell> got = cellsFromCsv(row);
         ASSERT_EQ(got.size(), 1);
         EXPECT_EQ(got[0].cell, 0);
         EXPECT_EQ(got[0].record.Symbol, TaggedValue::text(QStringLiteral("Xx")));
         EXPECT_EQ(got[0].record.BackColor, 0xFFFFFF);
+        // LibreOffice Calc puts a text holding quotes on the clipboard as it is, unquoted.
+        EXPECT_EQ(got[0].record.QuickInfo, QStringLiteral("Unobtainium, \"Ub\""));
         EXPECT_EQ(got[0].record.Data(8), QStringLiteral("h"));
     }
 
