@@ -240,8 +240,11 @@ const std::vector<Verb>& verbs()
             "field, byte offset and what was found. For a\n"
             "file that loads, warn about text that does not\n"
             "contrast 4.5 : 1 with its background, visible\n"
-            "cells with no caption and no texts, and\n"
-            "duplicate symbols.",
+            "cells with no caption and no texts or with an\n"
+            "empty quick info, duplicate symbols, characters\n"
+            "Windows-1252 has none for, and hidden cells that\n"
+            "still hold texts; note records within 10 bytes\n"
+            "of full.",
             1, false, {}, runCheck },
         { "build", "build SOURCE.{json,csv} OUT.TBF",
             "Write a TBF 1.0 file from a source, read by its\n"
