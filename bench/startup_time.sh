@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Times the start-up of three programs in one interleaved run on one X server: the viewer on the
-# bundled table (build/tabuloscope, build/DEFAULT.TBF), the floor probe (build/startup_floor, a plain
-# Qt program that shows the same windows and controls) and, where it can be installed, the GTK 2
-# periodic table gperiodic. Each start is measured from exec until every window of the program is
+# Times the start-up of the programs in one interleaved run on one X server: the viewer on the
+# bundled table (build/tabuloscope, build/DEFAULT.TBF), the editor on the same file
+# (build/tabuloscope-editor build/DEFAULT.TBF), the floor probe (build/startup_floor, a plain Qt
+# program that shows the same windows and controls as the viewer) and, where it can be installed, the
+# GTK 2 periodic table gperiodic. Each start is measured from exec until every window of the program is
 # mapped and shows the pixels it shows once settled (build/startup_watch; the pixels come from one
 # untimed reference start per program), with the CPU time its threads used by then, and its peak
 # resident set size (VmHWM) is read 300 ms later. Prints the median and the range of each, and the
@@ -11,8 +12,8 @@
 # --instructions also counts, three times each under callgrind (valgrind), the instructions that each
 # program runs until its windows are painted: unlike times, these hardly change with the machine's load.
 # Without DISPLAY it starts its own Xvfb (1280x1024, no window manager) and points the pointer at a
-# corner; with DISPLAY it uses that server as it is. Needs the targets tabuloscope, default_table,
-# startup_floor and startup_watch built.
+# corner; with DISPLAY it uses that server as it is. Needs the targets tabuloscope, tabuloscope-editor,
+# default_table, startup_floor and startup_watch built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,11 +33,14 @@ done
 case $runs in '' | *[!0-9]* | 0) echo "RUNS must be a positive number" >&2; exit 2 ;; esac
 
 viewer=$(realpath "$build/tabuloscope")
+editor=$(realpath "$build/tabuloscope-editor")
+table=$(realpath "$build/DEFAULT.TBF")
 floor=$(realpath "$build/startup_floor")
 watch=$(realpath "$build/startup_watch")
-for f in "$viewer" "$build/DEFAULT.TBF" "$floor" "$watch"; do
+for f in "$viewer" "$editor" "$table" "$floor" "$watch"; do
     [ -e "$f" ] || {
-        echo "missing $f: cmake --build $build --target tabuloscope default_table startup_floor startup_watch" >&2
+        echo "missing $f: cmake --build $build --target tabuloscope tabuloscope-editor default_table" \
+            "startup_floor startup_watch" >&2
         exit 1
     }
 done
@@ -75,21 +79,25 @@ if [ -z "${DISPLAY:-}" ]; then
     export DISPLAY=":$(head -n 1 "$work/display")"
     xdotool mousemove 1279 1023 # away from every window, so that nothing shows a hover state
 fi
-# The same quiet environment for all three.
-export XDG_RUNTIME_DIR="$work/runtime"
+# The same quiet environment for all of them; the editor's list of recent files stays in here too.
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-names=(Tabuloscope "Floor probe")
-commands=("$viewer" "$floor")
+# The viewer and the floor come first: the comparisons below read them by their places.
+names=(Tabuloscope "Floor probe" "Tabuloscope Editor")
+commands=("$viewer" "$floor" "$editor")
+arguments=("" "" "$table") # one argument at most
 if [ "$peer" = 1 ]; then
     names+=("gperiodic (GTK 2 peer)")
     commands+=("$(command -v gperiodic)")
+    arguments+=("")
 fi
 count=${#commands[@]}
 
 for k in $(seq 0 $((count - 1))); do
     mkdir "$work/ref$k"
-    "$watch" --reference "$work/ref$k" -- "${commands[$k]}" >/dev/null 2>"$work/err" || {
+    "$watch" --reference "$work/ref$k" -- "${commands[$k]}" ${arguments[$k]:+"${arguments[$k]}"} >/dev/null \
+        2>"$work/err" || {
         cat "$work/err" >&2
         exit 1
     }
@@ -99,7 +107,8 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 declare -A painted cpu rss
 for _ in $(seq "$runs"); do
     for k in $(seq 0 $((count - 1))); do
-        line=$("$watch" --compare "$work/ref$k" -- "${commands[$k]}" 2>"$work/err") || {
+        line=$("$watch" --compare "$work/ref$k" -- "${commands[$k]}" ${arguments[$k]:+"${arguments[$k]}"} \
+            2>"$work/err") || {
             cat "$work/err" >&2
             exit 1
         }
@@ -138,6 +147,11 @@ awk -v vt="$(median "${painted[0]}")" -v ft="$(median "${painted[1]}")" -v rt="$
     -v vr="$(median "${rss[0]}")" -v fr="$(median "${rss[1]}")" \
     'BEGIN { printf "Tabuloscope against the floor: %+.1f %% time (median of the rounds: %+.1f %%), %+.1f %% peak RSS\n",
         100 * (vt / ft - 1), 100 * (rt - 1), 100 * (vr / fr - 1) }'
+editor_ratios=$(paste -d' ' <(tr ' ' '\n' <<<"${painted[2]}" | grep .) <(tr ' ' '\n' <<<"${painted[0]}" | grep .) |
+    awk '{ printf "%s ", $1 / $2 }')
+awk -v et="$(median "${painted[2]}")" -v vt="$(median "${painted[0]}")" -v rt="$(median "$editor_ratios")" \
+    'BEGIN { printf "Tabuloscope Editor against the viewer: %.2f x the time (median of the rounds: %.2f x)\n",
+        et / vt, rt }'
 
 [ "$instructions" = 1 ] || exit 0
 # Instructions to painted: the main process's count (a forked child's file holds less: its parent's
@@ -150,7 +164,8 @@ for k in $(seq 0 $((count - 1))); do
     for i in 1 2 3; do
         mkdir "$work/cg$k.$i"
         "$watch" --compare "$work/ref$k" --linger 0 --timeout 300000 -- valgrind --tool=callgrind \
-            --callgrind-out-file="$work/cg$k.$i/out.%p" "${commands[$k]}" >/dev/null 2>"$work/err" || {
+            --callgrind-out-file="$work/cg$k.$i/out.%p" "${commands[$k]}" ${arguments[$k]:+"${arguments[$k]}"} \
+            >/dev/null 2>"$work/err" || {
             cat "$work/err" >&2
             exit 1
         }

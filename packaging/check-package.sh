@@ -2,7 +2,7 @@
 # The installed program as a user meets it: builds the package, checks it with lintian and its build
 # flags against Debian's hardening flags, installs it with apt-get, checks the
 # desktop entry and the metainfo with their validators and the file type and default application
-# with the desktop's own tools, runs the end-to-end tests on the installed viewer, then removes the
+# with the desktop's own tools, runs the end-to-end tests on the installed viewer and editor, then removes the
 # package and checks that none of its files is left. The package is removed on every way out.
 # Needs root or sudo: it installs into the system.
 set -euo pipefail
@@ -126,6 +126,12 @@ for id in "$app_id" "$editor_id"; do
     fi
 done
 
+# The entries speak the user's language: the German names, as a German desktop shows them.
+expect "German Name of $editor_id" "Tabuloscope-Editor" \
+    "$(sed -n 's/^Name\[de\]=//p' "/usr/share/applications/$editor_id.desktop")"
+expect "German GenericName of $app_id" "Periodensystem-Betrachter" \
+    "$(sed -n 's/^GenericName\[de\]=//p' "/usr/share/applications/$app_id.desktop")"
+
 # The desktop's tools, without the settings of whoever runs this.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
@@ -164,10 +170,11 @@ fi
 
 if [ -x tests/e2e/run.sh ]; then
     # On Xvfb: the viewer must not inherit the offscreen platform that ./test sets for the unit tests.
-    if env -u QT_QPA_PLATFORM TABULO_INSTALLED_VIEWER=/usr/bin/tabuloscope tests/e2e/run.sh installed; then
-        pass "end-to-end tests on the installed viewer"
+    if env -u QT_QPA_PLATFORM TABULO_INSTALLED_VIEWER=/usr/bin/tabuloscope \
+        TABULO_INSTALLED_EDITOR=/usr/bin/tabuloscope-editor tests/e2e/run.sh installed; then
+        pass "end-to-end tests on the installed viewer and editor"
     else
-        fail "end-to-end tests on the installed viewer"
+        fail "end-to-end tests on the installed viewer and editor"
     fi
 else
     echo "Note: no tests/e2e/run.sh; the installed viewer is not started here."

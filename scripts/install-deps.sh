@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libcsv-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation fontconfig
+    fonts-liberation fonts-noto-cjk fontconfig
     xvfb xauth xdotool imagemagick
     librsvg2-bin help2man poppler-utils
     openbox x11-utils dbus at-spi2-core python3-pyatspi

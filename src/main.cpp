@@ -4,6 +4,7 @@
 #include "posix_services.h"
 #include "qt_message_box.h"
 #include "session_platform.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tabuloscope"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tabuloscope.Tabuloscope"));
+    tabulo::installTranslators();
 
     tabulo::QtMessageBoxService boxes;
     tabulo::QtScreenService screen;

@@ -3,6 +3,9 @@
 #include "failure.h"
 #include "file_name.h"
 #include "mod_elements.h"
+#include "ui_text.h"
+
+#include <QCoreApplication>
 
 namespace tabulo {
 
@@ -33,11 +36,11 @@ QString Startup::numberText(float value)
 
 QString Startup::resolutionWarning(float width, float height)
 {
-    return QStringLiteral("This program is designed to be viewed at a resolution of 1024x768 or higher. "
-                          "The current resolution of ")
-        + numberText(width) + QStringLiteral("x") + numberText(height)
-        + QStringLiteral(" might not yield the most optimal results.") + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("Continue?  Choosing No will launch Control Panel.");
+    return QCoreApplication::translate("Startup",
+        "This program is designed to be viewed at a resolution of 1024x768 or higher. "
+        "The current resolution of %1x%2 might not yield the most optimal results.\r\n\r\n"
+        "Continue?  Choosing No will launch Control Panel.")
+        .arg(numberText(width), numberText(height));
 }
 
 bool Startup::checkResolution()
@@ -71,7 +74,7 @@ void Startup::chooseDataFile()
         return;
     }
     s_.boxes.showMessage(
-        QStringLiteral("The file ") + displayFileName(argument).toUpper() + QStringLiteral(" was not found!"),
+        QCoreApplication::translate("Startup", "The file %1 was not found!").arg(displayFileName(argument).toUpper()),
         mb::Exclamation, kBoxTitle);
     defaultFileStep();
 }
@@ -92,7 +95,7 @@ QString Startup::findArgument(const QString& argument) const
 void Startup::defaultFileStep()
 {
     if (s_.files.findFile(kDefaultFileName).isEmpty()) {
-        s_.boxes.showMessage(kDefaultNotFoundMessage, mb::Exclamation, kBoxTitle);
+        s_.boxes.showMessage(uiText("Startup", kDefaultNotFoundMessage), mb::Exclamation, kBoxTitle);
         return;
     }
     try {
@@ -114,8 +117,8 @@ Int16 Startup::tryLoad(const QString& name)
 
 void Startup::reportUnopenable(const QString& name, const QString& reason)
 {
-    s_.boxes.showMessage(
-        QStringLiteral("The file ") + displayFileName(name) + QStringLiteral(" could not be opened: ") + reason,
+    s_.boxes.showMessage(QCoreApplication::translate("Startup", "The file %1 could not be opened: %2")
+                             .arg(displayFileName(name), reason),
         mb::Exclamation, kBoxTitle);
 }
 

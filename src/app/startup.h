@@ -12,7 +12,8 @@ namespace tabulo {
 class ModElements;
 
 inline const QString kDefaultFileName = QStringLiteral("DEFAULT.TBF");
-inline const QString kDefaultNotFoundMessage = QStringLiteral("Default Tabuloscope file DEFAULT.TBF not found!");
+inline const QString kDefaultNotFoundMessage
+    = QStringLiteral(QT_TRANSLATE_NOOP("Startup", "Default Tabuloscope file DEFAULT.TBF not found!"));
 inline constexpr float kMinimumWidth = 1024;
 inline constexpr float kMinimumHeight = 768;
 

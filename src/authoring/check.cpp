@@ -288,7 +288,7 @@ CheckReport checkFile(const QString& path)
         return report;
     }
     report.message = boxes.shown.isEmpty() ? QString() : boxes.shown.constLast();
-    report.verdict = report.message == kHeaderMessage ? Verdict::WrongHeader : Verdict::Refused;
+    report.verdict = report.message == headerMessage() ? Verdict::WrongHeader : Verdict::Refused;
 
     if (report.verdict == Verdict::Refused && table.refusedCell > 0) {
         // A colour that the cells refuse.

@@ -24,7 +24,8 @@ ElementRecord resetCell()
 
 QString byLine(const FileInfoRecord& info)
 {
-    return QStringLiteral("Made by ") + info.AuthorName + QStringLiteral(" on ") + info.CreatedOn;
+    // One pass over the translated text: an author or a date that holds "%1" stays as it is.
+    return QCoreApplication::translate("ModElements", "Made by %1 on %2").arg(info.AuthorName, info.CreatedOn);
 }
 
 void ModElements::ResetTable()
@@ -90,7 +91,7 @@ Int16 ModElements::loadOpened(TbfSource& file)
         const TbfImage image = file.readImage();
         const TaggedValue header = image.readHeader();
         if (header.type() != VarType::String || header.textPayload() != kHeaderText) {
-            boxes_.showMessage(kHeaderMessage, mb::Exclamation, kBoxTitle);
+            boxes_.showMessage(headerMessage(), mb::Exclamation, kBoxTitle);
             file.close();
             return True;
         }
@@ -108,7 +109,7 @@ Int16 ModElements::loadOpened(TbfSource& file)
         ShowElement(1);
         return False;
     } catch (const std::exception&) {
-        boxes_.showMessage(kFormatMessage, mb::Exclamation, kBoxTitle);
+        boxes_.showMessage(formatMessage(), mb::Exclamation, kBoxTitle);
         file.close();
         return True;
     }

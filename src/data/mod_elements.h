@@ -3,6 +3,7 @@
 #include "display.h"
 #include "records.h"
 #include "types.h"
+#include "ui_text.h"
 
 #include <QString>
 
@@ -15,8 +16,14 @@ ElementRecord resetCell();
 // "Made by <author> on <date>": the properties window's by-line for the file information `info`.
 QString byLine(const FileInfoRecord& info);
 
-inline const QString kHeaderMessage = QStringLiteral("This file does not have the TBFv1.0 header");
-inline const QString kFormatMessage = QStringLiteral("This file does not have the TBFv1.0 format");
+// The loaders' two messages, in English; the boxes show them in the user's language (headerMessage(),
+// formatMessage()).
+inline const QString kHeaderMessage
+    = QStringLiteral(QT_TRANSLATE_NOOP("ModElements", "This file does not have the TBFv1.0 header"));
+inline const QString kFormatMessage
+    = QStringLiteral(QT_TRANSLATE_NOOP("ModElements", "This file does not have the TBFv1.0 format"));
+inline QString headerMessage() { return uiText("ModElements", kHeaderMessage); }
+inline QString formatMessage() { return uiText("ModElements", kFormatMessage); }
 
 // modElements: the program's whole shared state, the procedures that map it onto the windows, and the
 // two loaders. One instance lives for the whole run. It reaches the windows only through the targets.

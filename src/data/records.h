@@ -2,6 +2,7 @@
 
 #include "tagged_value.h"
 #include "types.h"
+#include "ui_text.h"
 
 #include <QString>
 #include <array>
@@ -11,17 +12,24 @@ namespace tabulo {
 inline constexpr int kCellCount = 216;
 inline constexpr int kPropertyRows = 8;
 
-// The eight property topics, in row order: the tags of the properties window's rows.
+// The eight property topics, in row order, in English: the CSV source's column names and the rows'
+// tags. The windows show them in the user's language: propertyTopic().
 inline const std::array<QString, kPropertyRows> kPropertyTopics {
-    QStringLiteral("Atomic Number / Name"),
-    QStringLiteral("Relative Atomic Mass"),
-    QStringLiteral("Melt / Boil (Freeze)"),
-    QStringLiteral("Shell / Orbital"),
-    QStringLiteral("Specific Gravity"),
-    QStringLiteral("Discoverer, Year"),
-    QStringLiteral("Isotopes"),
-    QStringLiteral("Additional Comments"),
+    QStringLiteral(QT_TRANSLATE_NOOP("PropertyTopic", "Atomic Number / Name")),
+    QStringLiteral(QT_TRANSLATE_NOOP("PropertyTopic", "Relative Atomic Mass")),
+    QStringLiteral(QT_TRANSLATE_NOOP("PropertyTopic", "Melt / Boil (Freeze)")),
+    QStringLiteral(QT_TRANSLATE_NOOP("PropertyTopic", "Shell / Orbital")),
+    QStringLiteral(QT_TRANSLATE_NOOP("PropertyTopic", "Specific Gravity")),
+    QStringLiteral(QT_TRANSLATE_NOOP("PropertyTopic", "Discoverer, Year")),
+    QStringLiteral(QT_TRANSLATE_NOOP("PropertyTopic", "Isotopes")),
+    QStringLiteral(QT_TRANSLATE_NOOP("PropertyTopic", "Additional Comments")),
 };
+
+// The topic of property row `row` (1 to 8) in the user's language.
+inline QString propertyTopic(int row)
+{
+    return uiText("PropertyTopic", kPropertyTopics.at(static_cast<std::size_t>(row - 1)));
+}
 
 // One cell of the grid, fields in file order.
 struct ElementRecord {

@@ -5,6 +5,7 @@
 #include "editor_dialogs.h"
 #include "editor_grid.h"
 #include "failure.h"
+#include "labelled_combo_box.h"
 #include "palette_color.h"
 #include "stored_color.h"
 
@@ -138,7 +139,8 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
     row(QStringLiteral("&Caption"), caption_, "caption");
     connect(caption_, &QLineEdit::textEdited, this, &CellPanel::captionEdited);
 
-    kind_ = new QComboBox(this);
+    installLabelledComboAccessibility();
+    kind_ = new LabelledComboBox(this);
     for (const CaptionKind& kind : captionKinds())
         kind_->addItem(kind.name, static_cast<int>(kind.type));
     kind_->setPlaceholderText(kMixed);
@@ -183,6 +185,7 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
     row(QStringLiteral("&Background colour"), back_, "backgroundColour");
     contrast_ = new QLabel(this);
     contrast_->setObjectName(QStringLiteral("contrast"));
+    // Named by its label; what it reads, the ratio, is its description (updateContrast).
     contrast_->setAccessibleName(QStringLiteral("Contrast"));
     form->addRow(QStringLiteral("Contrast"), contrast_);
 
@@ -191,7 +194,7 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
     connect(quickInfo_, &QLineEdit::textEdited, this,
         [this](const QString& text) { textEdited(Field::QuickInfo, quickInfo_, text); });
 
-    properties_ = new QComboBox(this);
+    properties_ = new LabelledComboBox(this);
     properties_->addItems({ QStringLiteral("Show"), QStringLiteral("Hide"), QStringLiteral("Leave as it is") });
     properties_->setPlaceholderText(kMixed);
     row(QStringLiteral("&Properties window"), properties_, "propertiesWindow");
@@ -313,6 +316,7 @@ void CellPanel::updateContrast()
     });
     if (!pair) {
         contrast_->setText(kMixed);
+        contrast_->setAccessibleDescription(kMixed);
         return;
     }
     try {
@@ -324,8 +328,10 @@ void CellPanel::updateContrast()
         if (ratio < kMinimumContrast)
             text += QStringLiteral(", less than %1 : 1: hard to read").arg(kMinimumContrast, 0, 'f', 1);
         contrast_->setText(text);
+        contrast_->setAccessibleDescription(text);
     } catch (const Failure&) {
         contrast_->clear();
+        contrast_->setAccessibleDescription({});
     }
 }
 

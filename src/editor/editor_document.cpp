@@ -241,6 +241,7 @@ TableSource EditorDocument::readFile(const QString& path)
 void EditorDocument::newTable(const TableSource& table)
 {
     table_ = table;
+    recordBytes_.fill(0);
     table_.info[0] = table_.info[1]; // one by-line, in both records
     fileName_.clear();
     newTable_ = true;
@@ -254,7 +255,13 @@ void EditorDocument::openTable(const TableSource& table, const QString& fileName
 {
     if (auto why = refusal(table))
         throw authoring::SourceFailure(QString(), *why);
+    takeTable(table, fileName);
+}
+
+void EditorDocument::takeTable(const TableSource& table, const QString& fileName)
+{
     table_ = table;
+    recordBytes_.fill(0);
     fileName_ = fileName;
     newTable_ = false;
     undo_.clear();
@@ -263,7 +270,8 @@ void EditorDocument::openTable(const TableSource& table, const QString& fileName
     emit fileNameChanged();
 }
 
-void EditorDocument::open(const QString& path) { openTable(readFile(path), path); }
+// readFile has checked the table already; checking means encoding every record.
+void EditorDocument::open(const QString& path) { takeTable(readFile(path), path); }
 
 void EditorDocument::recoverTable(const TableSource& table, const QString& fileName, bool newTable)
 {
@@ -275,11 +283,16 @@ void EditorDocument::recoverTable(const TableSource& table, const QString& fileN
 
 int EditorDocument::recordBytes(int index) const
 {
-    try {
-        return static_cast<int>(authoring::cellRecord(index, table_.cells(index), table_.symbolPayload(index)).size());
-    } catch (const Failure&) {
-        return kRecordLength + 1; // never kept: edits that do not fit are refused
+    int& known = recordBytes_.at(static_cast<std::size_t>(index));
+    if (known == 0) {
+        try {
+            known = static_cast<int>(
+                authoring::cellRecord(index, table_.cells(index), table_.symbolPayload(index)).size());
+        } catch (const Failure&) {
+            known = kRecordLength + 1; // never kept: edits that do not fit are refused
+        }
     }
+    return known;
 }
 
 QByteArray EditorDocument::bytes() const { return authoring::buildFile(table_); }
@@ -399,8 +412,19 @@ std::optional<QString> EditorDocument::editByLine(
 void EditorDocument::setContents(const QList<int>& cells, const QList<CellContent>& contents)
 {
     for (qsizetype k = 0; k < cells.size(); ++k) {
-        table_.cells(cells.at(k)) = contents.at(k).record;
-        table_.symbolPayload(cells.at(k)) = contents.at(k).symbolPayload;
+        const int i = cells.at(k);
+        const CellContent& next = contents.at(k);
+        // The numbers (flags, colours) take the same bytes whatever their value: a change of only
+        // those, such as a colour for many cells, keeps the sizes counted.
+        ElementRecord sized = table_.cells(i);
+        sized.Hidden = next.record.Hidden;
+        sized.ForeColor = next.record.ForeColor;
+        sized.BackColor = next.record.BackColor;
+        sized.HideProperties = next.record.HideProperties;
+        if (sized != next.record || table_.symbolPayload(i) != next.symbolPayload)
+            recordBytes_.at(static_cast<std::size_t>(i)) = 0;
+        table_.cells(i) = next.record;
+        table_.symbolPayload(i) = next.symbolPayload;
     }
     emit cellsChanged(cells);
 }

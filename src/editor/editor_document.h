@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -118,11 +119,16 @@ signals:
     void fileNameChanged();
 
 private:
+    void takeTable(const TableSource& table, const QString& fileName);
+
     TableSource table_;
     QString fileName_;
     bool newTable_ = true;
     int typingSession_ = 0;
     QUndoStack undo_;
+    // Each cell's record size once counted (0: not yet). The meter asks for every selected cell after
+    // every change, and counting means encoding the whole record.
+    mutable std::array<int, kCellCount + 1> recordBytes_ {};
 };
 
 // "cell 26 (Fe)", or "cell 26 (grid row 2, column 11)" for a cell with no caption.

@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -43,6 +44,11 @@ namespace {
 } // namespace
 
 EditorWindow::EditorWindow(EditorDialogs& dialogs, QWidget* parent)
+    : EditorWindow(dialogs, QString(), parent)
+{
+}
+
+EditorWindow::EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget* parent)
     : QMainWindow(parent)
     , dialogs_(dialogs)
     , viewerFolder_(QCoreApplication::applicationDirPath())
@@ -98,7 +104,21 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, QWidget* parent)
     connect(qApp, &QApplication::focusChanged, &document_, &EditorDocument::endTyping);
 
     keepRecovery();
-    document_.newTable(EditorDocument::bundledTable());
+    // Reading the periodic table for nothing would cost a start with a file a good part of its time.
+    std::optional<QString> failure;
+    if (!file.isEmpty()) {
+        try {
+            document_.open(file);
+            addRecent(file);
+        } catch (const Failure& f) {
+            failure = f.message();
+        }
+    }
+    if (file.isEmpty() || failure) {
+        document_.newTable(EditorDocument::bundledTable());
+    }
+    if (failure)
+        QTimer::singleShot(0, this, [this, file, why = *failure] { showOpenFailure(file, why); });
     grid_->setFocus();
     // Room for the whole panel, so that nothing needs scrolling on an ordinary screen.
     resize(std::max(sizeHint().width(), grid_->width() + scroll->minimumWidth() + 40),
@@ -266,12 +286,17 @@ bool EditorWindow::openFile(const QString& path)
     try {
         document_.open(path);
     } catch (const Failure& failure) {
-        dialogs_.showError(this, QStringLiteral("Open Table"),
-            QStringLiteral("\"%1\" cannot be opened:\n\n%2").arg(displayFileName(path), failure.message()));
+        showOpenFailure(path, failure.message());
         return false;
     }
     addRecent(path);
     return true;
+}
+
+void EditorWindow::showOpenFailure(const QString& path, const QString& why)
+{
+    dialogs_.showError(this, QStringLiteral("Open Table"),
+        QStringLiteral("\"%1\" cannot be opened:\n\n%2").arg(displayFileName(path), why));
 }
 
 bool EditorWindow::save()

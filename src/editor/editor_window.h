@@ -26,7 +26,11 @@ class EditorWindow : public QMainWindow {
 public:
     static inline const QString kProgramName = QStringLiteral("Tabuloscope Editor");
 
+    // Starts with a new table from the periodic table.
     explicit EditorWindow(EditorDialogs& dialogs, QWidget* parent = nullptr);
+    // Starts with `file` open: the periodic table is read only when the file cannot be opened, whose
+    // box then comes up over the shown window.
+    EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget* parent = nullptr);
 
     EditorDocument& document() { return document_; }
     EditorGrid* grid() const { return grid_; }
@@ -70,6 +74,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showOpenFailure(const QString& path, const QString& why);
     void createMenus();
     void createBulkEditing(QMenu* edit); // Cut, Copy, Paste, Select Similar, moves, the Problems list
     void createOutputActions(QMenu* file, QAction* before);

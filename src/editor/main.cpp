@@ -2,6 +2,7 @@
 #include "editor_window.h"
 #include "file_name.h"
 #include "session_platform.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -20,12 +21,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(tabulo::editor::EditorWindow::kProgramName);
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tabuloscope.Editor"));
+    tabulo::installTranslators();
 
     tabulo::editor::QtEditorDialogs dialogs;
-    tabulo::editor::EditorWindow window(dialogs);
+    tabulo::editor::EditorWindow window(dialogs, file);
     window.show();
-    if (!file.isEmpty())
-        window.openFile(file);
     // After the window is up, so that the questions have a window to sit on.
     QTimer::singleShot(0, &window, [&window] { window.offerRecovery(); });
     return QApplication::exec();

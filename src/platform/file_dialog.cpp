@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "file_name.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -11,13 +12,12 @@
 
 namespace tabulo {
 
-const QStringList& QtFileDialogService::nameFilters()
+QStringList QtFileDialogService::nameFilters()
 {
-    static const QStringList filters {
-        QStringLiteral("Tabulocraftor Files (*.tbf)"),
-        QStringLiteral("All Files (*.*)"),
+    return {
+        QCoreApplication::translate("FileDialog", "Tabulocraftor Files (*.tbf)"),
+        QCoreApplication::translate("FileDialog", "All Files (*.*)"),
     };
-    return filters;
 }
 
 void configureOpenDialog(QFileDialog& dialog)

@@ -20,7 +20,7 @@ public:
 class QtFileDialogService : public FileDialogService {
 public:
     // The two filters: data files (matched regardless of case), then every file.
-    static const QStringList& nameFilters();
+    static QStringList nameFilters();
 
     QString showOpen(QWidget* parent) override;
 };

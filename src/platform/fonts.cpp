@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -26,9 +27,20 @@ namespace {
 
     struct FullMeasures {
         int pixels = 0;
-        int height = 0;
+        int height = 0; // of a line of the tallest sample
         QList<int> widths;
     };
+
+    // The height of a line of `samples`: the font's own, or taller where a sample takes glyphs from a
+    // fallback font with taller lines (Chinese or Japanese in a Latin font).
+    int lineHeight(const QFontMetrics& metrics, const QStringList& samples)
+    {
+        const int own = metrics.size(0, QStringLiteral("x")).height();
+        int extra = 0;
+        for (const QString& sample : samples)
+            extra = std::max(extra, metrics.size(0, sample).height() - own);
+        return metrics.height() + extra;
+    }
 
     // Does `font` fit? Each measure is predicted from the full size's by the ratio of pixel sizes
     // (0: no prediction) and measured only when the prediction leaves it open.
@@ -48,7 +60,7 @@ namespace {
                 metrics.emplace(font);
             return measured(*metrics) <= limit;
         };
-        if (!within(full.height, maxHeight, [](const QFontMetrics& m) { return m.height(); }))
+        if (!within(full.height, maxHeight, [&samples](const QFontMetrics& m) { return lineHeight(m, samples); }))
             return false;
         for (qsizetype i = 0; i < samples.size(); ++i) {
             const QString& sample = samples.at(i);
@@ -74,7 +86,7 @@ QFont fittedDefaultFont(const QStringList& samples, int maxWidth, int maxHeight)
     FullMeasures full;
     {
         const QFontMetrics metrics(font);
-        full.height = metrics.height();
+        full.height = lineHeight(metrics, samples);
         bool fits = full.height <= maxHeight;
         for (const QString& sample : samples) {
             full.widths.append(metrics.horizontalAdvance(sample));

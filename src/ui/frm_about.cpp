@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "mod_elements.h"
 #include "program_icon.h"
+#include "ui_text.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -48,11 +49,17 @@ namespace {
 } // namespace
 
 const std::array<QString, FrmAbout::kDescriptions> FrmAbout::kDescriptionTexts {
-    QStringLiteral("View the Periodic Table of"),
-    QStringLiteral("This version of Tabuloscope, TS1.0 is compatible with TBFv1.0 files created by TC1.0"),
-    QStringLiteral("Made by the Tabuloscope developers, December 2026"),
-    QStringLiteral("Elements the way you want to see it!"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmAbout", "View the Periodic Table of")),
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "tabulo::FrmAbout", "This version of Tabuloscope, TS1.0 is compatible with TBFv1.0 files created by TC1.0")),
+    QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmAbout", "Made by the Tabuloscope developers, December 2026")),
+    QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmAbout", "Elements the way you want to see it!")),
 };
+
+QString FrmAbout::descriptionText(int index)
+{
+    return uiText("tabulo::FrmAbout", kDescriptionTexts.at(static_cast<std::size_t>(index)));
+}
 
 FrmAbout::FrmAbout(WindowManager& manager, QObject* parent)
     : ManagedWindow(manager, parent)
@@ -62,10 +69,10 @@ FrmAbout::FrmAbout(WindowManager& manager, QObject* parent)
 QWidget* FrmAbout::createWidget()
 {
     auto* window = new FixedDialog(Qt::Tool, kClientArea.size(), kClientArea.topLeft());
-    window->setWindowTitle(kCaption);
+    window->setWindowTitle(uiText("tabulo::FrmAbout", kCaption));
     // The two centred lines are the narrowest; the wrapped description needs two lines in 33 pixels.
-    window->setFont(fittedDefaultFont({ kDescriptionTexts.at(0), kDescriptionTexts.at(3) },
-        kDescriptionPlaces.at(0).rect.width(), kDescriptionPlaces.at(1).rect.height() / 2));
+    window->setFont(fittedDefaultFont({ descriptionText(0), descriptionText(3) }, kDescriptionPlaces.at(0).rect.width(),
+        kDescriptionPlaces.at(1).rect.height() / 2));
 
     // The background picture, unscaled at the top-left corner, under everything else.
     auto* picture = new QLabel(window);
@@ -91,7 +98,7 @@ QWidget* FrmAbout::createWidget()
 
     for (int i = 0; i < kDescriptions; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        auto* label = new QLabel(kDescriptionTexts.at(slot), window);
+        auto* label = new QLabel(descriptionText(i), window);
         label->setObjectName(QStringLiteral("lblDescription_%1").arg(i));
         label->setGeometry(kDescriptionPlaces.at(slot).rect);
         label->setAlignment(kDescriptionPlaces.at(slot).alignment);
@@ -99,7 +106,7 @@ QWidget* FrmAbout::createWidget()
         descriptions_.at(slot) = label;
     }
 
-    okay_ = new QPushButton(QStringLiteral("&Okay"), window);
+    okay_ = new QPushButton(tr("&Okay"), window);
     okay_->setObjectName(QStringLiteral("cmdOkay"));
     okay_->setGeometry(kOkayRect);
     okay_->setDefault(true); // Enter presses it; there is no cancel button, so Esc does nothing

@@ -20,10 +20,12 @@ class ModElements;
 class FrmAbout : public ManagedWindow {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral("Tabuloscope - About");
+    static inline const QString kCaption = QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmAbout", "Tabuloscope - About"));
     static constexpr QRect kClientArea { 335, 117, 326, 179 };
     static constexpr int kDescriptions = 4;
-    static const std::array<QString, kDescriptions> kDescriptionTexts;
+    static const std::array<QString, kDescriptions> kDescriptionTexts; // in English
+    // lblDescription(index)'s text in the user's language.
+    static QString descriptionText(int index);
 
     explicit FrmAbout(WindowManager& manager, QObject* parent = nullptr);
     // The window belongs to `table`.

@@ -6,6 +6,7 @@
 #include "grid_geometry.h"
 #include "hidden_from_readers.h"
 #include "mod_elements.h"
+#include "ui_text.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -31,14 +32,14 @@ namespace {
 } // namespace
 
 const std::array<QString, kPropertyRows> FrmDescription::kInitialTexts {
-    QStringLiteral("<Atomic Number> / <Name>"),
-    QStringLiteral("<Relative Atomic Mass>"),
-    QStringLiteral("<Melt> / <Boil> (<Freeze>)"),
-    QStringLiteral("<Shell> / <Orbital>"),
-    QStringLiteral("<Specific Gravity>"),
-    QStringLiteral("<Discoverer>, <Year>"),
-    QStringLiteral("<Isotopes>"),
-    QStringLiteral("<Additional Comments>\r\n"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "<Atomic Number> / <Name>")),
+    QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "<Relative Atomic Mass>")),
+    QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "<Melt> / <Boil> (<Freeze>)")),
+    QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "<Shell> / <Orbital>")),
+    QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "<Specific Gravity>")),
+    QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "<Discoverer>, <Year>")),
+    QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "<Isotopes>")),
+    QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "<Additional Comments>\r\n")),
 };
 
 FrmDescription::FrmDescription(WindowManager& manager, QObject* parent)
@@ -89,10 +90,10 @@ QWidget* FrmDescription::createWidget()
     // A tool window: fixed dialog frame, close box, no task-bar button; it belongs to the table
     // window (attach).
     auto* window = new FixedDialog(Qt::Tool, scaledSize(kClientArea.size(), zoom_), kClientArea.topLeft());
-    window->setWindowTitle(kCaption);
+    window->setWindowTitle(uiText("tabulo::FrmDescription", kCaption));
     QStringList captions;
-    for (const QString& topic : kPropertyTopics)
-        captions << topic + QStringLiteral(" :");
+    for (int i = 1; i <= kPropertyRows; ++i)
+        captions << propertyTopic(i) + QStringLiteral(" :");
     // The labels start 8 pixels left of the window: a caption must fit the 128 pixels left of their
     // right edge.
     font_ = fittedDefaultFont(captions, kTopicRect.right(), kTopicRect.height());
@@ -123,16 +124,16 @@ QWidget* FrmDescription::createWidget()
         // Labelled by its topic label, for screen readers; named by the topic alone, without the
         // label's trailing " :", so that it reads "Relative Atomic Mass, 24.305".
         topic->setBuddy(entry);
-        entry->setAccessibleName(kPropertyTopics.at(slot - 1));
-        entry->setProperty(kTagProperty, kPropertyTopics.at(slot - 1));
+        entry->setAccessibleName(propertyTopic(i));
+        entry->setProperty(kTagProperty, propertyTopic(i));
         entry->setProperty(kRowProperty, i);
         entry->setFocusPolicy(Qt::StrongFocus);
         entry->installEventFilter(this);
         entries_.at(slot) = entry;
-        writeEntry(entry, kInitialTexts.at(slot - 1));
+        writeEntry(entry, uiText("tabulo::FrmDescription", kInitialTexts.at(slot - 1)));
     }
 
-    byLine_ = new QLabel(kInitialByLine, window);
+    byLine_ = new QLabel(uiText("tabulo::FrmDescription", kInitialByLine), window);
     byLine_->setObjectName(QStringLiteral("lblByLine"));
     byLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     byLine_->setTextFormat(Qt::PlainText);

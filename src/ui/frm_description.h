@@ -24,10 +24,12 @@ class ModElements;
 class FrmDescription : public ManagedWindow, public PropertiesTargets {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral("Tabulocraftor - Element Properties");
+    static inline const QString kCaption
+        = QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "Tabulocraftor - Element Properties"));
     static constexpr QRect kClientArea { 285, 430, 439, 275 };
     static const std::array<QString, kPropertyRows> kInitialTexts;
-    static inline const QString kInitialByLine = QStringLiteral("Made by <your name> on <date>");
+    static inline const QString kInitialByLine
+        = QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "Made by <your name> on <date>"));
 
     explicit FrmDescription(WindowManager& manager, QObject* parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include "mod_elements.h"
 #include "palette_color.h"
 #include "program_icon.h"
+#include "ui_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -53,7 +54,7 @@ QWidget* FrmTable::createWidget()
     window_ = new QMainWindow(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint);
-    window_->setWindowTitle(kCaption);
+    window_->setWindowTitle(uiText("tabulo::FrmTable", kCaption));
     window_->setWindowIcon(programIcon());
 
     auto* client = new QWidget(window_);
@@ -71,7 +72,7 @@ QWidget* FrmTable::createWidget()
     installCellAccessibility();
     grid_ = new ElementGrid(client);
     grid_->setObjectName(QStringLiteral("grdElements"));
-    grid_->setAccessibleName(QStringLiteral("Periodic Table of Elements"));
+    grid_->setAccessibleName(tr("Periodic Table of Elements"));
 
     // Below the client area, where it is never seen: what Enter has a screen reader speak.
     announcer_ = new Announcer(client);
@@ -101,17 +102,16 @@ QWidget* FrmTable::createWidget()
         const char* caption;
         QKeySequence shortcut;
     };
-    const std::array<MenuItem, 3> items { { { "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O) }, { "-", {} },
-        { "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q) } } };
+    const std::array<MenuItem, 3> items { { { QT_TR_NOOP("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O) }, { "-", {} },
+        { QT_TR_NOOP("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q) } } };
     // The menu bar belongs to the window's fixed layout, above the client area, on every desktop.
     window_->menuBar()->setNativeMenuBar(false);
-    controls_ = window_->menuBar()->addMenu(QStringLiteral("&Controls"));
+    controls_ = window_->menuBar()->addMenu(tr("&Controls"));
     controls_->setObjectName(QStringLiteral("mnuControls"));
     for (int i = 1; i <= static_cast<int>(items.size()); ++i) {
         const MenuItem& item = items.at(static_cast<std::size_t>(i - 1));
-        QAction* action = QLatin1String(item.caption) == QLatin1String("-")
-            ? controls_->addSeparator()
-            : controls_->addAction(QString::fromLatin1(item.caption));
+        QAction* action = QLatin1String(item.caption) == QLatin1String("-") ? controls_->addSeparator()
+                                                                            : controls_->addAction(tr(item.caption));
         action->setObjectName(QStringLiteral("mnuControlsItems_%1").arg(i));
         action->setShortcut(item.shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -119,7 +119,7 @@ QWidget* FrmTable::createWidget()
         controlsItems_.at(static_cast<std::size_t>(i)) = action;
     }
     // A top-level entry with no items: choosing it acts at once.
-    about_ = window_->menuBar()->addAction(QStringLiteral("&About"));
+    about_ = window_->menuBar()->addAction(tr("&About"));
     about_->setObjectName(QStringLiteral("mnuAbout"));
     connect(about_, &QAction::triggered, this, &FrmTable::mnuAbout_Click);
     // Leaving the menus (Escape, a choice, a click elsewhere) gives the screen reader the cell again.
@@ -458,7 +458,7 @@ void FrmTable::Elements_ReadProperties()
     for (int i = 1; i <= kPropertyRows; ++i) {
         // Row 8 may run over several lines; spoken, they are one text.
         const QString text = record.Data(i).simplified();
-        said << kPropertyTopics.at(static_cast<std::size_t>(i - 1)) + QStringLiteral(": ") + text;
+        said << propertyTopic(i) + QStringLiteral(": ") + text;
     }
     said << module_->ByLine();
     load();

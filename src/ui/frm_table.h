@@ -31,7 +31,8 @@ class ModElements;
 class FrmTable : public ManagedWindow, public TableTargets {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral("Tabuloscope - Periodic Table of Elements");
+    static inline const QString kCaption
+        = QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmTable", "Tabuloscope - Periodic Table of Elements"));
     static constexpr QRect kClientArea { 215, 55, 593, 337 };
     static constexpr QRect kQuickInfoGeometry { 8, 312, 577, 17 };
     static constexpr unsigned kBackground = 0xC0C0C0;

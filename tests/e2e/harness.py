@@ -34,6 +34,7 @@ ABOUT_TITLE = "Tabuloscope - About"
 BOX_TITLE = "Tabuloscope v1.0"
 TABLE_CLIENT = (593, 337)  # the client area, below the menu bar
 TOKEN_VARIABLE = "TABULO_E2E_TOKEN"
+EDITOR_NAME = "Tabuloscope Editor"
 
 
 class WaitTimeout(AssertionError):
@@ -52,6 +53,27 @@ def viewer_binary():
 def bundled_table():
     """The DEFAULT.TBF that the build puts beside the viewer."""
     return viewer_binary().parent / "DEFAULT.TBF"
+
+
+def editor_binary():
+    """The editor under test: $TABULO_EDITOR, else tabuloscope-editor beside the viewer under test."""
+    return Path(os.environ.get("TABULO_EDITOR", viewer_binary().parent / "tabuloscope-editor")).resolve()
+
+
+def tbftool_json(path):
+    """What tbftool (beside the viewer under test) dumps of a data file, as JSON: the table it holds."""
+    import json
+
+    tool = viewer_binary().parent / "tbftool"
+    result = subprocess.run([str(tool), "dump", os.fsencode(path), "--json"], capture_output=True, timeout=60)
+    if result.returncode != 0:
+        raise AssertionError(f"tbftool dump {path} failed: {result.stderr.decode(errors='replace')}")
+    return json.loads(result.stdout)
+
+
+def editor_title(name, modified=False):
+    """The editor's window title for a file name ("Untitled" for a new table)."""
+    return f"{name}{'*' if modified else ''} - {EDITOR_NAME}"
 
 
 # ----------------------------------------------------------------------------------------------
@@ -356,11 +378,18 @@ class Session:
         self._cases += 1
         return self._folder(f"case-{self._cases}")
 
-    def start_viewer(self, args=(), table="bundled", binary=None, installed=False, cwd=None, folder=None):
-        """Starts a viewer and returns it (see Viewer)."""
-        viewer = Viewer(self, args=args, table=table, binary=binary, installed=installed, cwd=cwd, folder=folder)
+    def start_viewer(self, args=(), table="bundled", binary=None, installed=False, cwd=None, folder=None, env=None):
+        """Starts a viewer and returns it (see Viewer); env adds to or overrides the session's variables."""
+        viewer = Viewer(self, args=args, table=table, binary=binary, installed=installed, cwd=cwd, folder=folder,
+                        env=env)
         self._viewers.append(viewer)
         return viewer
+
+    def start_editor(self, path=None, binary=None):
+        """Starts an editor on path (a new table without one) and returns it (see Editor)."""
+        editor = Editor(self, path=path, binary=binary)
+        self._viewers.append(editor)
+        return editor
 
 
 # ----------------------------------------------------------------------------------------------
@@ -640,6 +669,16 @@ def find(acc, role_name=None, name=None, name_prefix=None):
     return found[0]
 
 
+def grid_cell(grid, index):
+    """The table cell at cell index's place (1 to 216) in a grid (the viewer's or the editor's), or None."""
+    from tbf import cell_place
+
+    gx, gy, _, _ = extents(grid)
+    px, py, _, _ = cell_place(index)
+    return next((c for c in children(grid) if c is not None and role(c) == "table cell"
+                 and has_state(c, "showing") and extents(c)[:2] == (gx + px, gy + py)), None)
+
+
 def application(pid):
     """The AT-SPI application of a process, or None while it has not registered."""
     pyatspi = atspi()
@@ -733,7 +772,9 @@ class Viewer:
     None for no DEFAULT.TBF. With installed=True the binary runs where it is, as installed.
     """
 
-    def __init__(self, session, args=(), table="bundled", binary=None, installed=False, cwd=None, folder=None):
+    def __init__(self, session, args=(), table="bundled", binary=None, installed=False, cwd=None, folder=None,
+                 env=None):
+        env_overrides = env
         self.session = session
         self.case = session.new_case_folder()
         source = Path(binary) if binary else viewer_binary()
@@ -759,6 +800,7 @@ class Viewer:
                 "HOME": str(self.case / "home"),
             }
         )
+        env.update(env_overrides or {})
         (self.case / "home").mkdir(exist_ok=True)
         self.log_path = self.case / "viewer.log"
         self._log = open(self.log_path, "wb")
@@ -1024,7 +1066,212 @@ class ViewerTestCase(unittest.TestCase):
         saved = [screenshot("failure")]
         ARTIFACTS.mkdir(parents=True, exist_ok=True)
         for n, viewer in enumerate(self.viewers, 1):
-            target = ARTIFACTS / f"{_current_test}-viewer{n}.log"
+            target = ARTIFACTS / f"{_current_test}-{n}-{viewer.log_path.name}"
             shutil.copyfile(viewer.log_path, target)
             saved.append(str(target))
         return saved
+
+
+# ----------------------------------------------------------------------------------------------
+# The editor
+
+
+class Editor:
+    """One editor process (build/tabuloscope-editor, or binary), on path or on a new table.
+
+    It runs where it is: it needs nothing beside itself but the viewer, for Show in Viewer. Its
+    controls are found by their accessible names, which are the labels the author reads.
+    """
+
+    def __init__(self, session, path=None, binary=None):
+        self.session = session
+        self.case = session.new_case_folder()
+        self.executable = Path(binary) if binary else editor_binary()
+        env = dict(session.env)
+        env.update(
+            {
+                "QT_QPA_PLATFORM": "xcb",
+                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                "XDG_CONFIG_HOME": str(self.case / "config"),  # no recent files from another case
+                "XDG_CACHE_HOME": str(self.case / "cache"),
+                "HOME": str(self.case / "home"),
+            }
+        )
+        (self.case / "home").mkdir(exist_ok=True)
+        self.log_path = self.case / "editor.log"
+        self._log = open(self.log_path, "wb")
+        argv = [os.fsencode(self.executable)] + ([os.fsencode(path)] if path is not None else [])
+        self.process = subprocess.Popen(argv, env=env, cwd=self.case / "home", stdin=subprocess.DEVNULL,
+                                        stdout=self._log, stderr=self._log, start_new_session=True,
+                                        preexec_fn=_end_with_parent)
+        self.pid = self.process.pid
+        self._app = None
+
+    # -- process
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout=None):
+        """Waits until the process has ended and returns its exit status."""
+        try:
+            return self.process.wait(timeout or TIMEOUT)
+        except subprocess.TimeoutExpired:
+            shot = screenshot("still-running")
+            raise WaitTimeout(f"the editor (pid {self.pid}) did not end within {timeout or TIMEOUT:g} s; "
+                              f"screenshot: {shot}") from None
+
+    def stop(self):
+        if self.process.returncode is None:
+            _end_group(self.process)
+        try:
+            wait_until(lambda: not self.x_windows(), "the ended editor's windows to go", 10)
+        except WaitTimeout:
+            pass
+        self._log.close()
+
+    def output(self):
+        return self.log_path.read_bytes().decode(errors="replace")
+
+    def _alive(self):
+        if not self.running():
+            raise Abort(f"the editor ended with status {self.process.returncode}; "
+                        f"its output: {self.output()[-2000:]!r}")
+        return True
+
+    # -- X
+
+    def x_windows(self):
+        """The editor's visible X windows (any title)."""
+        return [int(w) for w in x("xdotool", "search", "--all", "--onlyvisible", "--pid", self.pid, "--name", ".",
+                                  check=False).split()]
+
+    def title(self):
+        """The title of the editor's main window as the window manager reads it, or None."""
+        for wid in self.x_windows():
+            name = window_title(wid)
+            if name.endswith(" - " + EDITOR_NAME):
+                return name
+        return None
+
+    def wait_title(self, name, modified=False):
+        """Waits until the main window's title reads editor_title(name, modified); returns its X window."""
+        expected = editor_title(name, modified)
+        return wait_until(lambda: self._alive() and (window_ids(expected, self.pid) or [None])[0],
+                          lambda: f"the editor's title {expected!r} (it reads {self.title()!r})")
+
+    def wait_active(self, title):
+        return wait_active(title, self.pid)
+
+    # -- AT-SPI
+
+    def app(self):
+        """The editor's AT-SPI application, once it has registered."""
+        if self._app is None:
+            self._app = wait_until(lambda: self._alive() and application(self.pid),
+                                   f"the editor (pid {self.pid}) on the accessibility bus")
+        return self._app
+
+    def window(self):
+        """The main window (its frame) in AT-SPI, whatever its title."""
+        app = self.app()
+
+        def main():
+            self._alive()
+            return next((w for w in children(app) if w is not None and role(w) == "frame"
+                         and w.name.endswith(" - " + EDITOR_NAME)), None)
+
+        return wait_until(main, "the editor's main window in AT-SPI")
+
+    def control(self, name, role_name=None):
+        """The main window's control of that accessible name (the label it shows); labels only when asked."""
+        window = self.window()
+
+        def found():
+            return next((c for c in find_all(window, role_name, name) if role_name or role(c) != "label"), None)
+
+        return wait_until(found, f"a control {name!r}{f' ({role_name})' if role_name else ''} in the editor")
+
+    def grid(self):
+        return self.control("Cells", "table")
+
+    def cell_point(self, index):
+        """The middle of cell index (1 to 216) on the screen, from the grid's place."""
+        from tbf import cell_place
+
+        gx, gy, _, _ = extents(self.grid())
+        px, py, w, h = cell_place(index)
+        return gx + px + w // 2, gy + py + h // 2
+
+    def cell(self, index):
+        """Cell index's AT-SPI object: the table cell at its place in the grid (hidden cells too)."""
+        grid = self.grid()
+        return wait_until(lambda: grid_cell(grid, index), f"cell {index} in the editor's grid")
+
+    def click_cell(self, index, modifiers=None):
+        """Clicks cell index (with modifiers such as "ctrl" held) and waits until it is selected."""
+        px, py = self.cell_point(index)
+        move_pointer(px, py)
+        if modifiers:
+            x("xdotool", "keydown", modifiers, "click", 1, "keyup", modifiers)
+        else:
+            click()
+        cell = self.cell(index)
+        wait_until(lambda: has_state(cell, "selected"), f"cell {index} to be selected")
+        return cell
+
+    def focus(self, control):
+        """Clicks into a control, as a user would, and waits until it holds the focus."""
+        cx, cy, cw, ch = extents(control)
+        click(cx + min(cw // 2, 20), cy + ch // 2)
+        wait_until(lambda: has_state(control, "focused"), f"the control {control.name!r} to hold the focus")
+        return control
+
+    def press(self, control):
+        """Clicks a button (or a check box) near its left end, as a user would."""
+        cx, cy, cw, ch = extents(control)
+        click(cx + min(cw // 2, 20), cy + ch // 2)
+
+    def menu_item(self, name_prefix):
+        """The menu bar's item whose name begins so ("Undo" reads "Undo <what>" while there is a step)."""
+        window = self.window()
+        return wait_until(lambda: next(iter(find_all(window, "menu item", name_prefix=name_prefix)), None),
+                          f"a menu item {name_prefix!r}...")
+
+    def type_into(self, name, chars):
+        """Replaces the text of the text field of that name with chars, typed, and waits until it reads so."""
+        field = self.focus(self.control(name, "text"))
+        key("ctrl+a", "BackSpace")
+        wait_until(lambda: text(field) == "", f"the field {name!r} to be empty")
+        type_text(chars)
+        wait_until(lambda: text(field) == chars,
+                   lambda: f"the field {name!r} to read {chars!r} (it reads {text(field)!r})")
+        return field
+
+    def dialog(self, title):
+        """Waits for the editor's top-level window of that title (a dialog, a message box) in AT-SPI."""
+        app = self.app()
+        return wait_until(lambda: self._alive() and top_level(app, title), f'the editor\'s window "{title}" in AT-SPI')
+
+    def message_box(self, message):
+        """Waits for a message box whose text holds message and returns it."""
+        app = self.app()
+
+        def box():
+            self._alive()
+            for window in children(app):
+                if window is not None and role(window) in ("alert", "dialog") and descendants(
+                        window, lambda a: message in a.name):
+                    return window
+            return None
+
+        return wait_until(box, f"a message box of the editor saying {message!r}")
+
+
+class EditorTestCase(ViewerTestCase):
+    """A case that starts editors (and viewers); they end with the case, whatever its outcome."""
+
+    def start_editor(self, path=None, **kwargs):
+        editor = self.session.start_editor(path=path, **kwargs)
+        self.viewers.append(editor)
+        return editor

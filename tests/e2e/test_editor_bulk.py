@@ -15,15 +15,14 @@ from pathlib import Path
 from xml.sax.saxutils import escape
 
 from harness import (
-    REPO,
-    ViewerTestCase,
+    EDITOR_NAME,
+    EditorTestCase,
     _end_with_parent,
-    find,
     key,
     text,
+    viewer_binary,
     wait_until,
 )
-from test_editor_recovery import EDITOR, Editor, editor_binary
 
 # What Calc put on the clipboard, for a person to read; written when its folder exists.
 CALC_TEXT = Path(os.environ.get("TABULO_CALC_CLIPBOARD", "/work/wt/briefs/calc-clipboard.txt"))
@@ -78,21 +77,14 @@ Gtk.main()
 """
 
 
-def tbftool():
-    return editor_binary().parent / "tbftool"
-
-
-class EditorPasteFromCalcTest(ViewerTestCase):
+class EditorPasteFromCalcTest(EditorTestCase):
     def setUp(self):
         super().setUp()
         self.case = self.session.new_case_folder()
-        self.editors = []
         self.owner = None
 
     def tearDown(self):
         self.release_clipboard()
-        for editor in self.editors:
-            editor.stop()
         super().tearDown()
 
     def calc(self, *args, env=None):
@@ -135,7 +127,8 @@ class EditorPasteFromCalcTest(ViewerTestCase):
 
     def test_rows_copied_in_calc_with_and_without_the_header_fill_the_selected_cells(self):
         # Iron's and manganese's rows of the bundled table, iron's quick info with a comma and quotes.
-        dumped = subprocess.run([tbftool(), "dump", "--csv", editor_binary().parent / "DEFAULT.TBF"],
+        tool = viewer_binary().parent
+        dumped = subprocess.run([tool / "tbftool", "dump", "--csv", tool / "DEFAULT.TBF"],
                                 capture_output=True, check=True).stdout.decode("utf-8-sig")
         rows = list(csv.reader(io.StringIO(dumped)))
         header = rows[0]
@@ -153,32 +146,28 @@ class EditorPasteFromCalcTest(ViewerTestCase):
         if CALC_TEXT.parent.is_dir():
             CALC_TEXT.write_text(f"A1:U3\n{with_header}\nA2:U3\n{without_header}", encoding="utf-8")
 
-        editor = Editor(self.session, self.case)
-        self.editors.append(editor)
-        title = f"Untitled - {EDITOR}"
-        editor.wait_title(title)
-        window = editor.window(title)
-        self.assertEqual(text(find(window, "text", "Caption")), "He")  # cell 1 is selected, the grid has the focus
-        grid = find(window, "table", "Cells").queryTable()
+        editor = self.start_editor()
+        editor.wait_title("Untitled")
+        editor.wait_active(f"Untitled - {EDITOR_NAME}")
+        self.assertEqual(text(editor.control("Caption", "text")), "He")  # cell 1 is selected, the grid focused
 
-        def cell(row, column):
+        def cell(index):
             """A cell as a screen reader hears it: its caption and its quick info (alone when it names the caption)."""
-            acc = grid.getAccessibleAt(row, column)
+            acc = editor.cell(index)
             return f"{acc.name}: {acc.description}"
 
-        # Cell 1 is the rightmost of grid row 1, cell 2 beside it. From one selected cell, the rows fill
-        # it and the next.
+        # From one selected cell, the rows fill it and the next.
         self.own_clipboard(with_header)
         key("ctrl+v")
-        wait_until(lambda: IRON_QUICK_INFO in cell(1, 17), "iron's row in cell 1")
-        self.assertTrue(cell(1, 17).startswith("Fe: "), cell(1, 17))
-        self.assertIn("25 Mn Manganese", cell(1, 16))
-        editor.wait_title(f"Untitled* - {EDITOR}")
+        wait_until(lambda: IRON_QUICK_INFO in cell(1), "iron's row in cell 1")
+        self.assertTrue(cell(1).startswith("Fe: "), cell(1))
+        self.assertIn("25 Mn Manganese", cell(2))
+        editor.wait_title("Untitled", modified=True)
 
         # One step back, then the rows without the header into the two selected cells.
         key("ctrl+z")
-        wait_until(lambda: "2 He Helium" in cell(1, 17), "helium back in cell 1")
+        wait_until(lambda: "2 He Helium" in cell(1), "helium back in cell 1")
         self.own_clipboard(without_header)
         key("ctrl+v")
-        wait_until(lambda: IRON_QUICK_INFO in cell(1, 17), "iron's row in cell 1 again")
-        self.assertIn("25 Mn Manganese", cell(1, 16))
+        wait_until(lambda: IRON_QUICK_INFO in cell(1), "iron's row in cell 1 again")
+        self.assertIn("25 Mn Manganese", cell(2))

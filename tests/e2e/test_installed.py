@@ -1,17 +1,31 @@
 """The installed program, as a file manager or a menu starts it.
 
 Runs only when TABULO_INSTALLED_VIEWER names the installed command (for instance /usr/bin/tabuloscope
-after the .deb is installed); run.sh runs it only when asked: `tests/e2e/run.sh installed`.
+after the .deb is installed); run.sh runs it only when asked: `tests/e2e/run.sh installed`. The
+editor's cases need TABULO_INSTALLED_EDITOR too (/usr/bin/tabuloscope-editor).
 """
 
 import os
 import unittest
+from pathlib import Path
 
 import tbf
 from fixtures import BUNDLED_HYDROGEN, BUNDLED_HYDROGEN_QUICK_INFO, FIRST
-from harness import TABLE_TITLE, PROPERTIES_TITLE, TableWindow, ViewerTestCase, wait_until
+from harness import (
+    TABLE_TITLE,
+    PROPERTIES_TITLE,
+    EditorTestCase,
+    TableWindow,
+    ViewerTestCase,
+    click,
+    close_box,
+    key,
+    wait_until,
+    window_ids,
+)
 
 INSTALLED = os.environ.get("TABULO_INSTALLED_VIEWER")
+INSTALLED_EDITOR = os.environ.get("TABULO_INSTALLED_EDITOR")
 
 
 def setUpModule():
@@ -47,3 +61,26 @@ class InstalledViewerTest(ViewerTestCase):
                    lambda: f"the quick-info line to begin {BUNDLED_HYDROGEN_QUICK_INFO!r} "
                            f"(it reads {viewer.quick_info()!r})")
         viewer.assert_no_message_box()
+
+
+class InstalledEditorTest(EditorTestCase):
+    def setUp(self):
+        if not INSTALLED_EDITOR:
+            self.skipTest("TABULO_INSTALLED_EDITOR is not set")
+        super().setUp()
+
+    def test_opens_the_bundled_table_and_shows_it_in_the_installed_viewer(self):
+        # The table the package puts beside the viewer, as "Open With" would hand it over.
+        table = Path(INSTALLED).resolve().parent / "DEFAULT.TBF"
+        editor = self.start_editor(table, binary=INSTALLED_EDITOR)
+        editor.wait_title("DEFAULT.TBF")
+        hydrogen = editor.cell(BUNDLED_HYDROGEN)
+        self.assertTrue(hydrogen.name.startswith(BUNDLED_HYDROGEN_QUICK_INFO), hydrogen.name)
+
+        # Show in Viewer finds the installed viewer and hands it a copy of the table.
+        self.assertEqual(window_ids(TABLE_TITLE), [])
+        key("F5")
+        wid = wait_until(lambda: (window_ids(TABLE_TITLE) or [None])[0], "the installed viewer's table window")
+        click(*close_box(wid))
+        wait_until(lambda: not window_ids(TABLE_TITLE), "the viewer to close")
+        editor.wait_title("DEFAULT.TBF")

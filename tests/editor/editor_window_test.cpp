@@ -115,6 +115,10 @@ namespace {
             auto* w = window.findChild<QWidget*>(QLatin1String(object));
             ASSERT_TRUE(w) << object;
             EXPECT_EQ(w->accessibleName(), QLatin1String(name));
+            // What a screen reader is told, which for a combo box Qt would make its current text.
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w);
+            ASSERT_TRUE(reader) << object;
+            EXPECT_EQ(reader->text(QAccessible::Name), QLatin1String(name)) << object;
             if (QLatin1String(object) != QLatin1String("recordSize")) {
                 EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0) << object << " cannot be reached by Tab";
             }
@@ -232,6 +236,41 @@ namespace {
             << dialogs.errors.first().toStdString();
         EXPECT_EQ(window.document().bytes(), before);
         EXPECT_TRUE(window.isWindowModified());
+    }
+
+    // The file given at start-up: opened in place of the periodic table, or, when refused, the periodic
+    // table as a new table and the box once the window is up.
+    TEST_F(EditorWindowTest, AFileGivenAtStartIsOpenedOrRefusedOverTheNewTable)
+    {
+        const QString good = dir.filePath(QStringLiteral("good.tbf"));
+        const QString broken = dir.filePath(QStringLiteral("broken.tbf"));
+        for (const auto& [path, bytes] :
+            { std::pair { good, window.document().bytes() }, std::pair { broken, QByteArray(100, 'z') } }) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        const QByteArray periodic = window.document().bytes();
+
+        FakeDialogs opened;
+        EditorWindow withFile(opened, good);
+        withFile.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(withFile.document().fileName(), good);
+        EXPECT_EQ(withFile.windowTitle(), QStringLiteral("good.tbf[*] - Tabuloscope Editor"));
+        EXPECT_TRUE(opened.errors.isEmpty());
+
+        FakeDialogs refused;
+        EditorWindow withBroken(refused, broken);
+        EXPECT_TRUE(refused.errors.isEmpty()); // not before the window shows
+        withBroken.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(refused.errors.size(), 1);
+        EXPECT_TRUE(refused.errors.first().contains(QStringLiteral("broken.tbf")))
+            << refused.errors.first().toStdString();
+        EXPECT_TRUE(withBroken.document().fileName().isEmpty());
+        EXPECT_EQ(withBroken.document().bytes(), periodic);
+        EXPECT_EQ(withBroken.windowTitle(), QStringLiteral("Untitled[*] - Tabuloscope Editor"));
     }
 
     TEST_F(EditorWindowTest, ClicksSelectCellsRectanglesAndMore)

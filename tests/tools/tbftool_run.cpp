@@ -35,7 +35,17 @@ namespace {
     }
 } // namespace
 
-ToolRun runTool(const QStringList& arguments) { return runTool(arguments, QProcessEnvironment::systemEnvironment()); }
+ToolRun runTool(const QStringList& arguments) { return runTool(arguments, englishEnvironment()); }
+
+QProcessEnvironment englishEnvironment()
+{
+    // The tool speaks the user's language; the tests read what it says in English, whatever the
+    // language of the machine they run on.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
 
 ToolRun runTool(const QStringList& arguments, const QProcessEnvironment& environment)
 {

@@ -24,8 +24,11 @@ struct ToolRun {
 };
 void PrintTo(const ToolRun& run, std::ostream* os);
 
+// Runs the tool in English (englishEnvironment()), or in `environment`.
 ToolRun runTool(const QStringList& arguments);
 ToolRun runTool(const QStringList& arguments, const QProcessEnvironment& environment);
+// The system's environment, with the messages locale C.UTF-8 and no LANGUAGE.
+QProcessEnvironment englishEnvironment();
 
 // What `check` prints for a refused file, read back from its output.
 struct Located {

@@ -12,6 +12,7 @@
 #include "render.h"
 #include "report.h"
 #include "table_source.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,26 +31,30 @@ using namespace tabulo::authoring;
 
 namespace {
 
-const char* const kSummary = "Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).";
+const char* const kSummary
+    = QT_TRANSLATE_NOOP("tbftool", "Reads, checks, builds and draws Tabuloscope data files (TBF 1.0).");
 
-const char* const kExitCodes = R"(Exit codes:
+const char* const kExitCodes = QT_TRANSLATE_NOOP("tbftool", R"(Exit codes:
   0  success; for check, the file loads (warnings do not change this)
   1  the file does not have the TBF 1.0 header (check, render)
   2  format failure: the viewer refuses the file (check, render), a record
      cannot be read (dump), or the source is refused (build)
-  3  a file cannot be opened, read or written, or the command line is wrong)";
+  3  a file cannot be opened, read or written, or the command line is wrong)");
 
-// The options, each of which belongs to one verb (see verbs()).
-const QCommandLineOption kJsonOption(QStringLiteral("json"), QStringLiteral("dump: print the JSON source."));
-const QCommandLineOption kCsvOption(
-    QStringLiteral("csv"), QStringLiteral("dump: print the CSV table, for a spreadsheet."));
+// The options, each of which belongs to one verb (see verbs()). Their descriptions are in English;
+// the parser gets them in the user's language (shownOption).
+const QCommandLineOption kJsonOption(
+    QStringLiteral("json"), QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "dump: print the JSON source.")));
+const QCommandLineOption kCsvOption(QStringLiteral("csv"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "dump: print the CSV table, for a spreadsheet.")));
 const QCommandLineOption kScaleOption(QStringLiteral("scale"),
-    QStringLiteral("render: device pixels per window pixel of a PNG, from 1 to 8 (default 1)."), QStringLiteral("N"),
-    QStringLiteral("1"));
-const QCommandLineOption kWhiteOption(
-    QStringLiteral("white"), QStringLiteral("render: a white background instead of the window's grey."));
-const QCommandLineOption kBlankCaptionsOption(
-    QStringLiteral("blank-captions"), QStringLiteral("render: leave out the symbols; the cells keep their colours."));
+    QStringLiteral(
+        QT_TRANSLATE_NOOP("tbftool", "render: device pixels per window pixel of a PNG, from 1 to 8 (default 1).")),
+    QStringLiteral("N"), QStringLiteral("1"));
+const QCommandLineOption kWhiteOption(QStringLiteral("white"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "render: a white background instead of the window's grey.")));
+const QCommandLineOption kBlankCaptionsOption(QStringLiteral("blank-captions"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "render: leave out the symbols; the cells keep their colours.")));
 
 // The command line, each argument decoded without loss.
 QStringList argumentsOf(int argc, char** argv)
@@ -74,11 +79,22 @@ QTextStream& err()
 
 ExitCode cannotOpen(const FileFailure& failure)
 {
-    err() << "tbftool: cannot open " << displayFileName(failure.path) << ": " << failure.reason << Qt::endl;
+    err() << "tbftool: "
+          << QCoreApplication::translate("tbftool", "cannot open %1: %2")
+                 .arg(displayFileName(failure.path), failure.reason)
+          << Qt::endl;
     return ExitCannotOpen;
 }
 
 ExitCode usage(const QString& problem);
+
+// `option` as --help shows it: its description in the user's language.
+QCommandLineOption shownOption(const QCommandLineOption& option)
+{
+    QCommandLineOption shown = option;
+    shown.setDescription(QCoreApplication::translate("tbftool", option.description().toUtf8().constData()));
+    return shown;
+}
 
 enum class DumpForm { Text, Json, Csv };
 
@@ -98,8 +114,10 @@ ExitCode dump(const QString& path, DumpForm form)
             std::fwrite(source.constData(), 1, static_cast<std::size_t>(source.size()), stdout);
             return std::fflush(stdout) == 0 ? ExitOk : ExitCannotOpen;
         } catch (const FormatFailure& f) {
-            err() << displayFileName(path) << ": record " << f.record << " cannot be read: " << f.field << " at byte "
-                  << f.offset << ": " << f.found << Qt::endl;
+            err() << displayFileName(path) << ": "
+                  << QCoreApplication::translate("tbftool", "record %1 cannot be read: %2 at byte %3: %4")
+                         .arg(QString::number(f.record), f.field, QString::number(f.offset), f.found)
+                  << Qt::endl;
             return ExitFormatFailure;
         }
     }
@@ -128,21 +146,25 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
     const QString shownOut = displayFileName(outPath);
     const QString form = QFileInfo(sourcePath).suffix().toLower();
     if (form != u"json" && form != u"csv")
-        return usage(QStringLiteral("build reads SOURCE.json or SOURCE.csv (by the extension, in any case), "
-                                    "not \"%1\"")
+        return usage(QCoreApplication::translate("tbftool",
+            "build reads SOURCE.json or SOURCE.csv (by the extension, in any case), "
+            "not \"%1\"")
                          .arg(shownSource));
 
     QFile source;
     QString reason;
     if (!openForReading(source, sourcePath, reason)) {
-        err() << "tbftool: cannot open " << shownSource << ": " << reason << Qt::endl;
+        err() << "tbftool: " << QCoreApplication::translate("tbftool", "cannot open %1: %2").arg(shownSource, reason)
+              << Qt::endl;
         return ExitCannotOpen;
     }
     // Reading stops just past the limit, which the readers refuse, so that a wrong name (a huge file, a
     // device) cannot take all the memory.
     const QByteArray text = source.read(kMaxSourceBytes + 1);
     if (source.error() != QFileDevice::NoError) {
-        err() << "tbftool: cannot read " << shownSource << ": " << source.errorString() << Qt::endl;
+        err() << "tbftool: "
+              << QCoreApplication::translate("tbftool", "cannot read %1: %2").arg(shownSource, source.errorString())
+              << Qt::endl;
         return ExitCannotOpen;
     }
     source.close();
@@ -152,22 +174,27 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
         bytes = buildFile(form == u"csv" ? fromCsv(text) : fromJson(text));
     } catch (const SourceFailure& failure) {
         err() << shownSource << ": " << failure.message() << Qt::endl;
-        err() << "tbftool: " << shownOut << " not written" << Qt::endl;
+        err() << "tbftool: " << QCoreApplication::translate("tbftool", "%1 not written").arg(shownOut) << Qt::endl;
         return ExitFormatFailure;
     }
 
     if (sameFile(outPath, sourcePath)) {
-        err() << "tbftool: " << shownOut << " is the source itself; not written" << Qt::endl;
+        err() << "tbftool: "
+              << QCoreApplication::translate("tbftool", "%1 is the source itself; not written").arg(shownOut)
+              << Qt::endl;
         return ExitCannotOpen;
     }
 
     // A temporary file beside OUT, renamed over it only once every byte is written.
     AtomicFile file(outPath);
     if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit()) {
-        err() << "tbftool: cannot write " << shownOut << ": " << file.errorString() << Qt::endl;
+        err() << "tbftool: "
+              << QCoreApplication::translate("tbftool", "cannot write %1: %2").arg(shownOut, file.errorString())
+              << Qt::endl;
         return ExitCannotOpen;
     }
-    out() << shownOut << ": " << bytes.size() << " bytes written" << Qt::endl;
+    out() << shownOut << ": " << QCoreApplication::translate("tbftool", "%1 bytes written").arg(bytes.size())
+          << Qt::endl;
 
     // What the viewer will make of it: a faithful build may still be a file it refuses.
     try {
@@ -183,7 +210,7 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
 ExitCode runDump(const QStringList& files, const QCommandLineParser& parser)
 {
     if (parser.isSet(kJsonOption) && parser.isSet(kCsvOption))
-        return usage(QStringLiteral("dump prints either --json or --csv"));
+        return usage(QCoreApplication::translate("tbftool", "dump prints either --json or --csv"));
     return dump(files.at(0),
         parser.isSet(kJsonOption)      ? DumpForm::Json
             : parser.isSet(kCsvOption) ? DumpForm::Csv
@@ -198,14 +225,16 @@ ExitCode runRender(const QStringList& files, const QCommandLineParser& parser)
 {
     const auto format = renderFormatFor(files.at(1));
     if (!format)
-        return usage(QStringLiteral("render writes OUT.png, OUT.svg or OUT.pdf (by the extension), not \"%1\"")
+        return usage(QCoreApplication::translate(
+            "tbftool", "render writes OUT.png, OUT.svg or OUT.pdf (by the extension), not \"%1\"")
                          .arg(displayFileName(files.at(1))));
     if (parser.isSet(kScaleOption) && *format != RenderFormat::Png)
-        return usage(QStringLiteral("--scale belongs to PNG pictures; SVG and PDF are drawn as vectors"));
+        return usage(QCoreApplication::translate(
+            "tbftool", "--scale belongs to PNG pictures; SVG and PDF are drawn as vectors"));
     bool ok = false;
     const double scale = parser.value(kScaleOption).toDouble(&ok);
     if (!ok || !(scale >= 1 && scale <= 8))
-        return usage(QStringLiteral("--scale takes a number from 1 to 8"));
+        return usage(QCoreApplication::translate("tbftool", "--scale takes a number from 1 to 8"));
     print::RenderOptions options;
     options.whiteBackground = parser.isSet(kWhiteOption);
     options.blankCaptions = parser.isSet(kBlankCaptionsOption);
@@ -217,7 +246,7 @@ ExitCode runRender(const QStringList& files, const QCommandLineParser& parser)
 struct Verb {
     const char* name;
     const char* synopsis; // after "tbftool"
-    const char* help; // for --help, in lines that fit 80 columns after the 29-column synopsis
+    const char* help; // for --help, in lines that fit 80 columns after the 29-column synopsis (translations too)
     int files; // how many file arguments it takes
     bool drawsWindows; // needs a QApplication, which must exist before the command line is parsed
     std::vector<const QCommandLineOption*> options;
@@ -228,41 +257,42 @@ const std::vector<Verb>& verbs()
 {
     static const std::vector<Verb> table {
         { "dump", "dump FILE [--json | --csv]",
-            "Print the header, the file information and all\n"
-            "216 cells. With --json, print the JSON source\n"
-            "that build reads, one cell per line; with --csv,\n"
-            "the same as a CSV table for a spreadsheet, one\n"
-            "row per record (UTF-8 with a byte-order mark).",
+            QT_TRANSLATE_NOOP("tbftool",
+                "Print the header, the file information and all\n"
+                "216 cells. With --json, print the JSON source\n"
+                "that build reads, one cell per line; with --csv,\n"
+                "the same as a CSV table for a spreadsheet, one\n"
+                "row per record (UTF-8 with a byte-order mark)."),
             1, false, { &kJsonOption, &kCsvOption }, runDump },
         { "check", "check FILE",
-            "Load FILE exactly as the viewer does. For a\n"
-            "refused file, say where and why: record, cell,\n"
-            "field, byte offset and what was found. For a\n"
-            "file that loads, warn about text that does not\n"
-            "contrast 4.5 : 1 with its background, visible\n"
-            "cells with no caption and no texts or with an\n"
-            "empty quick info, duplicate symbols, characters\n"
-            "Windows-1252 has none for, and hidden cells that\n"
-            "still hold texts; note records within 10 bytes\n"
-            "of full.",
+            QT_TRANSLATE_NOOP("tbftool",
+                "Load FILE exactly as the viewer does. For a\n"
+                "refused file, say where and why: record, cell,\n"
+                "field, byte offset and what was found. For a\n"
+                "file that loads, warn about text that does not\n"
+                "contrast 4.5 : 1 with its background, visible\n"
+                "cells with no caption and no texts, and\n"
+                "duplicate symbols."),
             1, false, {}, runCheck },
         { "build", "build SOURCE.{json,csv} OUT.TBF",
-            "Write a TBF 1.0 file from a source, read by its\n"
-            "extension: SOURCE.json, or SOURCE.csv with comma\n"
-            "or semicolon separators in UTF-8 or\n"
-            "Windows-1252. The file is written to a\n"
-            "temporary file and renamed over OUT only when\n"
-            "complete.",
+            QT_TRANSLATE_NOOP("tbftool",
+                "Write a TBF 1.0 file from a source, read by its\n"
+                "extension: SOURCE.json, or SOURCE.csv with comma\n"
+                "or semicolon separators in UTF-8 or\n"
+                "Windows-1252. The file is written to a\n"
+                "temporary file and renamed over OUT only when\n"
+                "complete."),
             2, false, {}, runBuild },
         { "render", "render FILE OUT.{png,svg,pdf} [--scale N] [--white] [--blank-captions]",
-            "Draw the table window as the viewer shows FILE,\n"
-            "offscreen, into OUT by its extension: OUT.png, a\n"
-            "picture of the window's size times --scale;\n"
-            "OUT.svg and OUT.pdf, the table as shapes and\n"
-            "real text for print, the PDF on one A4\n"
-            "landscape page. --white draws on white instead\n"
-            "of the window's grey; --blank-captions leaves\n"
-            "out the symbols, for a worksheet.",
+            QT_TRANSLATE_NOOP("tbftool",
+                "Draw the table window as the viewer shows FILE,\n"
+                "offscreen, into OUT by its extension: OUT.png, a\n"
+                "picture of the window's size times --scale;\n"
+                "OUT.svg and OUT.pdf, the table as shapes and\n"
+                "real text for print, the PDF on one A4\n"
+                "landscape page. --white draws on white instead\n"
+                "of the window's grey; --blank-captions leaves\n"
+                "out the symbols, for a worksheet."),
             2, true, { &kScaleOption, &kWhiteOption, &kBlankCaptionsOption }, runRender },
     };
     return table;
@@ -280,7 +310,8 @@ const Verb* findVerb(const QString& name)
 QString description()
 {
     constexpr qsizetype kHelpColumn = 29;
-    QString text = QString::fromLatin1(kSummary) + QStringLiteral("\n\nVerbs:\n");
+    QString text = QCoreApplication::translate("tbftool", kSummary) + QStringLiteral("\n\n")
+        + QCoreApplication::translate("tbftool", "Verbs:") + QLatin1Char('\n');
     for (const Verb& verb : verbs()) {
         QString line = QStringLiteral("  ") + QLatin1String(verb.synopsis);
         // A synopsis too long for its column gets a line of its own.
@@ -288,12 +319,12 @@ QString description()
             text += line + QLatin1Char('\n');
             line.clear();
         }
-        for (const QString& helpLine : QString::fromUtf8(verb.help).split(QLatin1Char('\n'))) {
+        for (const QString& helpLine : QCoreApplication::translate("tbftool", verb.help).split(QLatin1Char('\n'))) {
             text += line.leftJustified(kHelpColumn, QLatin1Char(' ')) + helpLine + QLatin1Char('\n');
             line.clear();
         }
     }
-    return text + QLatin1Char('\n') + QLatin1String(kExitCodes);
+    return text + QLatin1Char('\n') + QCoreApplication::translate("tbftool", kExitCodes);
 }
 
 ExitCode usage(const QString& problem)
@@ -302,8 +333,9 @@ ExitCode usage(const QString& problem)
     for (const Verb& verb : verbs())
         synopses << QLatin1String(verb.synopsis);
     err() << "tbftool: " << problem << "\n"
-          << "Usage: tbftool " << synopses.join(QStringLiteral(" | ")) << "\n"
-          << "Run tbftool --help for more." << Qt::endl;
+          << QCoreApplication::translate("tbftool", "Usage: tbftool %1").arg(synopses.join(QStringLiteral(" | ")))
+          << "\n"
+          << QCoreApplication::translate("tbftool", "Run tbftool --help for more.") << Qt::endl;
     return ExitCannotOpen; // 3 stands for a wrong command line as well
 }
 
@@ -349,6 +381,7 @@ int main(int argc, char** argv)
                                                 : std::make_unique<QCoreApplication>(qtArgc, qtArgv.data());
     QCoreApplication::setApplicationName(QStringLiteral("tbftool"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    installTranslators();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
@@ -358,13 +391,14 @@ int main(int argc, char** argv)
     for (const Verb& verb : verbs()) {
         verbNames << QLatin1String(verb.name);
         for (const QCommandLineOption* option : verb.options)
-            parser.addOption(*option);
+            parser.addOption(shownOption(*option));
     }
-    parser.addPositionalArgument(QStringLiteral("verb"),
-        verbNames.mid(0, verbNames.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + verbNames.last()
-            + QLatin1Char('.'));
-    parser.addPositionalArgument(
-        QStringLiteral("arguments"), QStringLiteral("The verb's files."), QStringLiteral("[arguments...]"));
+    parser.addPositionalArgument(QCoreApplication::translate("tbftool", "verb"),
+        QCoreApplication::translate("tbftool", "%1 or %2.")
+            .arg(verbNames.mid(0, verbNames.size() - 1).join(QStringLiteral(", ")), verbNames.last()));
+    parser.addPositionalArgument(QCoreApplication::translate("tbftool", "arguments"),
+        QCoreApplication::translate("tbftool", "The verb's files."),
+        QCoreApplication::translate("tbftool", "[arguments...]"));
 
     if (!parser.parse(arguments))
         return usage(parser.errorText());
@@ -382,15 +416,16 @@ int main(int argc, char** argv)
     for (const Verb& owner : verbs()) {
         for (const QCommandLineOption* option : owner.options) {
             if (parser.isSet(*option) && name != QLatin1String(owner.name))
-                return usage(QStringLiteral("--%1 belongs to %2").arg(option->names().constFirst(), owner.name));
+                return usage(QCoreApplication::translate("tbftool", "--%1 belongs to %2")
+                                 .arg(option->names().constFirst(), owner.name));
         }
     }
     if (name.isEmpty())
-        return usage(QStringLiteral("no verb given"));
+        return usage(QCoreApplication::translate("tbftool", "no verb given"));
     const Verb* verb = findVerb(name);
     if (!verb)
-        return usage(QStringLiteral("unknown verb \"%1\"").arg(name));
+        return usage(QCoreApplication::translate("tbftool", "unknown verb \"%1\"").arg(name));
     if (args.size() != verb->files + 1)
-        return usage(QStringLiteral("wrong number of arguments for %1").arg(name));
+        return usage(QCoreApplication::translate("tbftool", "wrong number of arguments for %1").arg(name));
     return verb->run(args.mid(1), parser);
 }

@@ -39,12 +39,15 @@ ExitCode renderTable(const QString& path, const QString& target, RenderFormat fo
     try {
         shown = window.loadFile(path);
     } catch (const FileFailure& failure) {
-        err << "tbftool: cannot open " << displayFileName(failure.path) << ": " << failure.reason << Qt::endl;
+        err << "tbftool: "
+            << QCoreApplication::translate("tbftool", "cannot open %1: %2")
+                   .arg(displayFileName(failure.path), failure.reason)
+            << Qt::endl;
         return ExitCannotOpen;
     }
     if (!shown.isEmpty()) {
         // Refused: say where, as check does, and draw nothing.
-        const Verdict verdict = shown.constLast() == kHeaderMessage ? Verdict::WrongHeader : Verdict::Refused;
+        const Verdict verdict = shown.constLast() == headerMessage() ? Verdict::WrongHeader : Verdict::Refused;
         CheckReport report;
         try {
             report = checkFile(path);
@@ -74,25 +77,28 @@ ExitCode renderTable(const QString& path, const QString& target, RenderFormat fo
         QImageWriter writer(&file.device(), "png");
         if (!writer.write(image))
             reason = writer.errorString();
-        summary = QStringLiteral("%1 x %2 pixels (the window is %3 x %4)")
+        summary = QCoreApplication::translate("tbftool", "%1 x %2 pixels (the window is %3 x %4)")
                       .arg(image.width())
                       .arg(image.height())
                       .arg(frame->width())
                       .arg(frame->height());
     } else if (format == RenderFormat::Svg) {
         reason = print::writeSvg(table, file.device(), QStringLiteral("Drawn by tbftool render"), options);
-        summary = QStringLiteral("SVG of %1 x %2 pixels").arg(client.width()).arg(client.height());
+        summary
+            = QCoreApplication::translate("tbftool", "SVG of %1 x %2 pixels").arg(client.width()).arg(client.height());
     } else {
         QSizeF mm;
         reason = print::writePdf(table, file.device(), QStringLiteral("tbftool render"), mm, options);
-        summary = QStringLiteral("one A4 landscape page, the table %1 x %2 mm")
+        summary = QCoreApplication::translate("tbftool", "one A4 landscape page, the table %1 x %2 mm")
                       .arg(qRound(mm.width()))
                       .arg(qRound(mm.height()));
     }
     if (reason.isEmpty() && !file.commit())
         reason = file.errorString();
     if (!reason.isEmpty()) {
-        err << "tbftool: cannot write " << displayFileName(target) << ": " << reason << Qt::endl;
+        err << "tbftool: "
+            << QCoreApplication::translate("tbftool", "cannot write %1: %2").arg(displayFileName(target), reason)
+            << Qt::endl;
         return ExitCannotOpen; // an uncommitted file leaves the target as it was
     }
     out << displayFileName(target) << ": " << summary << Qt::endl;

@@ -4,6 +4,7 @@
 #include "json_text.h"
 #include "table_source.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace tabulo::tool {
@@ -16,26 +17,27 @@ namespace {
     {
         QString record = QString::number(f.record);
         if (f.cell > 0)
-            record += QStringLiteral(" (cell %1; %2)").arg(f.cell).arg(placeName(f.cell));
+            record += QCoreApplication::translate("tbftool", " (cell %1; %2)").arg(f.cell).arg(placeName(f.cell));
         else if (f.record == 1)
-            record += QStringLiteral(" (the header)");
+            record += QCoreApplication::translate("tbftool", " (the header)");
         else if (f.record <= 3)
-            record += QStringLiteral(" (file information)");
-        return QStringLiteral("  record: %1\n  field:  %2\n  offset: %3\n  found:  %4\n")
-            .arg(record, f.field)
-            .arg(f.offset)
-            .arg(f.message);
+            record += QCoreApplication::translate("tbftool", " (file information)");
+        return QCoreApplication::translate("tbftool", "  record: %1\n  field:  %2\n  offset: %3\n  found:  %4\n")
+            .arg(record, f.field, QString::number(f.offset), f.message);
     }
 
     QString formatWarning(const Finding& f)
     {
         QString name = f.cell > 0
-            ? QStringLiteral("cell %1 (record %2; %3)").arg(f.cell).arg(f.record).arg(placeName(f.cell))
-            : QStringLiteral("record %1 (file information), %2").arg(f.record).arg(f.field);
+            ? QCoreApplication::translate("tbftool", "cell %1 (record %2; %3)")
+                  .arg(f.cell)
+                  .arg(f.record)
+                  .arg(placeName(f.cell))
+            : QCoreApplication::translate("tbftool", "record %1 (file information), %2").arg(f.record).arg(f.field);
         if (!f.caption.isEmpty())
             name += QStringLiteral(" ") + QString::fromUtf8(json::string(f.caption));
-        return QStringLiteral("%1: %2: %3\n")
-            .arg(f.note ? QStringLiteral("note") : QStringLiteral("warning"), name, f.message);
+        return f.note ? QCoreApplication::translate("tbftool", "note: %1: %2\n").arg(name, f.message)
+                      : QCoreApplication::translate("tbftool", "warning: %1: %2\n").arg(name, f.message);
     }
 
 } // namespace
@@ -57,7 +59,7 @@ QString formatReport(const QString& path, const CheckReport& report)
 {
     QString out;
     if (report.verdict == Verdict::Loads) {
-        out += QStringLiteral("%1: loads; %2 of %3 cells visible; by-line \"%4\"\n")
+        out += QCoreApplication::translate("tbftool", "%1: loads; %2 of %3 cells visible; by-line \"%4\"\n")
                    .arg(path)
                    .arg(report.visibleCells)
                    .arg(kCellCount)
@@ -67,15 +69,17 @@ QString formatReport(const QString& path, const CheckReport& report)
         const auto notes
             = std::count_if(report.warnings.cbegin(), report.warnings.cend(), [](const Finding& f) { return f.note; });
         if (report.warnings.size() > notes)
-            out += QStringLiteral("%1: %2 warning(s)\n").arg(path).arg(report.warnings.size() - notes);
+            out += QCoreApplication::translate("tbftool", "%1: %2 warning(s)\n")
+                       .arg(path)
+                       .arg(report.warnings.size() - notes);
         return out;
     }
-    out += QStringLiteral("%1: refused: \"%2\"\n").arg(path, report.message);
+    out += QCoreApplication::translate("tbftool", "%1: refused: \"%2\"\n").arg(path, report.message);
     if (report.refusal)
         out += formatRefusal(*report.refusal);
     else
-        out += QStringLiteral(
-            "  the place could not be found: the file may have changed, or the device failed to read it\n");
+        out += QCoreApplication::translate(
+            "tbftool", "  the place could not be found: the file may have changed, or the device failed to read it\n");
     return out;
 }
 

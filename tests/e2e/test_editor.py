@@ -1,0 +1,174 @@
+"""Tabuloscope Editor on a real X server with openbox: an author edits a table, saves it, and the
+viewer shows it; undo leads back to the file as it was; closing with changes asks first."""
+
+import shutil
+
+from harness import (
+    TABLE_TITLE,
+    EditorTestCase,
+    TableWindow,
+    bundled_table,
+    click,
+    close_box,
+    extents,
+    find,
+    find_all,
+    grid_cell,
+    has_state,
+    key,
+    pixel,
+    tbftool_json,
+    text,
+    type_text,
+    wait_until,
+    window_ids,
+)
+from tbf import cell_place
+
+# In the bundled table: iron (cell 65) and manganese beside it (cell 66), both shown.
+IRON = 65
+MANGANESE = 66
+IRON_QUICK_INFO = "26 Fe Iron - transition metal, group 8"
+CAPTION = "Zz"
+# ASCII only: xdotool types other characters through a key it maps for the moment, and a loaded
+# program can read the key before the new map and drop the character.
+QUICK_INFO = "Zz Zedium - made in the editor"
+BACKGROUND = (0x33, 0x66, 0xCC)
+BACKGROUND_STORED = "0x00CC6633"  # the file keeps 0x00BBGGRR
+ASK_TO_SAVE = 'Save the changes to "table.tbf" before closing it?'
+
+
+def cell_json(table, index):
+    return next(c for c in table["cells"] if c["cell"] == index)
+
+
+class EditorCase(EditorTestCase):
+    def open_copy_of_bundled(self):
+        """The editor on a copy of the bundled table, "table.tbf", its grid holding the keyboard."""
+        path = self.session.new_case_folder() / "table.tbf"
+        shutil.copy(bundled_table(), path)
+        editor = self.start_editor(path)
+        editor.wait_title("table.tbf")
+        editor.wait_active(editor.title())
+        return editor, path
+
+    def edit_caption_and_quick_info(self, editor):
+        cell = editor.click_cell(IRON)
+        editor.type_into("Caption", CAPTION)
+        editor.wait_title("table.tbf", modified=True)
+        editor.type_into("Quick info", QUICK_INFO)
+        # A quick info that names the caption stands for both: it is the cell's name.
+        wait_until(lambda: (cell.name, cell.description) == (QUICK_INFO, ""),
+                   lambda: f"cell {IRON} to read {QUICK_INFO!r} (it reads {cell.name!r}, {cell.description!r})")
+        return cell
+
+    def hide(self, editor, index):
+        cell = editor.click_cell(index)
+        box = editor.control("Hidden", "check box")
+        self.assertFalse(has_state(box, "checked"))
+        editor.press(box)
+        wait_until(lambda: has_state(box, "checked"), "the Hidden box to be checked")
+        wait_until(lambda: cell.description.endswith("hidden"),
+                   lambda: f"cell {index}'s description to say hidden (it reads {cell.description!r})")
+
+
+class EditAndViewTest(EditorCase):
+    def test_an_edited_and_saved_table_shows_in_the_viewer(self):
+        editor, path = self.open_copy_of_bundled()
+        self.edit_caption_and_quick_info(editor)
+
+        # The background from the colour dialog, typed into its HTML field.
+        button = editor.control("Background colour", "push button")
+        editor.press(button)
+        dialog = editor.dialog("Background Colour")
+        editor.wait_active("Background Colour")
+        html = find(dialog, "text", "HTML:")
+        key("alt+h")
+        wait_until(lambda: has_state(html, "focused"), "the dialog's HTML field to hold the focus")
+        key("ctrl+a")
+        type_text("#3366cc")
+        wait_until(lambda: text(html) == "#3366cc", lambda: f"the HTML field to read #3366cc (it reads {text(html)!r})")
+        key("Return")
+        wait_until(lambda: not window_ids("Background Colour", editor.pid), "the colour dialog to close on Enter")
+        wait_until(lambda: button.description == "#3366CC",
+                   lambda: f"the Background colour button to read #3366CC (it reads {button.description!r})")
+
+        self.hide(editor, MANGANESE)
+        key("ctrl+s")
+        editor.wait_title("table.tbf")
+
+        saved = tbftool_json(path)
+        iron, manganese = cell_json(saved, IRON), cell_json(saved, MANGANESE)
+        self.assertEqual(iron["Symbol"], {"type": 8, "value": CAPTION})
+        self.assertEqual(iron["QuickInfo"], QUICK_INFO)
+        self.assertEqual(iron["BackColor"], BACKGROUND_STORED)
+        self.assertEqual(iron["Hidden"], 0)
+        self.assertEqual(manganese["Hidden"], -1)
+
+        # The viewer on the saved file, as a reader meets it.
+        viewer = self.start_viewer(args=(str(path),))
+        table = TableWindow(viewer)
+        viewer.wait_active(TABLE_TITLE)
+        grid = find(viewer.window(TABLE_TITLE), "panel", "Periodic Table of Elements")
+        shown = wait_until(lambda: grid_cell(grid, IRON), f"cell {IRON} in the viewer's grid")
+        self.assertEqual((shown.name, shown.description), (QUICK_INFO, ""))
+        self.assertIsNone(grid_cell(grid, MANGANESE), "the hidden cell shows in the viewer")
+        table.hover(IRON)
+        viewer.wait_quick_info(QUICK_INFO)
+        # The background, inside the cell's border and clear of its caption.
+        gx, gy, _, _ = extents(grid)
+        px, py, _, _ = cell_place(IRON)
+        self.assertEqual(pixel(gx + px + 3, gy + py + 3), BACKGROUND)
+        viewer.assert_no_message_box()
+
+
+class UndoTest(EditorCase):
+    def test_undo_back_to_the_start_then_save_gives_the_original_table(self):
+        editor, path = self.open_copy_of_bundled()
+        original = path.read_bytes()
+        cell = self.edit_caption_and_quick_info(editor)
+        self.hide(editor, MANGANESE)
+        key("ctrl+s")
+        editor.wait_title("table.tbf")
+        self.assertNotEqual(path.read_bytes(), original)
+
+        # Every step back, each Ctrl+Z naming the next one in the Edit menu, until none is left.
+        undo = editor.menu_item("Undo")
+        steps = 0
+        while has_state(undo, "enabled"):
+            before = undo.name
+            key("ctrl+z")
+            wait_until(lambda: undo.name != before, f"Ctrl+Z to undo {before!r}")
+            steps += 1
+        self.assertEqual(steps, 3)  # the caption, the quick info, the hidden cell: one step each
+        # Back before the save: the table differs from the file again.
+        editor.wait_title("table.tbf", modified=True)
+        self.assertEqual((cell.name, cell.description), (IRON_QUICK_INFO, ""))
+
+        key("ctrl+s")
+        editor.wait_title("table.tbf")
+        self.assertEqual(tbftool_json(path), tbftool_json(bundled_table()))
+        self.assertEqual(path.read_bytes(), original)
+
+
+class CloseWithChangesTest(EditorCase):
+    def test_closing_with_unsaved_changes_asks_and_cancel_keeps_the_work(self):
+        editor, path = self.open_copy_of_bundled()
+        original = path.read_bytes()
+        editor.click_cell(IRON)
+        editor.type_into("Caption", CAPTION)
+        wid = editor.wait_title("table.tbf", modified=True)
+
+        for answer in ("Cancel", "Discard"):
+            with self.subTest(answer=answer):
+                click(*close_box(wid))
+                box = editor.message_box(ASK_TO_SAVE)
+                self.assertEqual(sorted(b.name for b in find_all(box, "push button")), ["Cancel", "Discard", "Save"])
+                editor.press(find(box, "push button", answer))
+                if answer == "Cancel":
+                    wait_until(lambda: not window_ids(box.name, editor.pid), "the box to close on Cancel")
+                    editor.wait_title("table.tbf", modified=True)
+                else:
+                    self.assertEqual(editor.wait_exit(), 0)
+        self.assertEqual(path.read_bytes(), original)
+

@@ -1,0 +1,87 @@
+// tbftool in the user's language: its help and messages follow LANG; C, and the help2man run that
+// makes the man page, keep them English.
+#include "tbftool_run.h"
+
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace tabulo::test {
+namespace {
+
+    // The environment of a user whose session runs in `lang`, with nothing else set.
+    QProcessEnvironment sessionIn(const QString& lang, const QString& language = QString())
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANGUAGE" })
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), lang);
+        if (!language.isEmpty())
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+        return environment;
+    }
+
+    // Columns on a terminal: East Asian wide characters take two.
+    int columns(const QString& line)
+    {
+        int n = 0;
+        for (const QChar c : line) {
+            const char16_t u = c.unicode();
+            const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF)
+                || (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F)
+                || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
+            n += wide ? 2 : 1;
+        }
+        return n;
+    }
+
+    TEST(TbftoolLanguage, HelpAndMessagesInFrench)
+    {
+        const QProcessEnvironment french = sessionIn(QStringLiteral("fr_FR.UTF-8"));
+        const ToolRun help = runTool({ QStringLiteral("--help") }, french);
+        ASSERT_EQ(help.exitCode, 0) << testing::PrintToString(help);
+        for (const char* text : { "Lit, vérifie, construit et dessine des fichiers Tabuloscope (TBF 1.0).",
+                 "Verbes :", "Codes de sortie :", "dump : afficher la source JSON.",
+                 "Charger FILE exactement comme le visualiseur.", "dump FILE [--json | --csv]" })
+            EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text << "\n" << help.out.toStdString();
+        // Qt's own part of the help, from its catalogue (qt6-translations-l10n).
+        EXPECT_TRUE(help.out.contains(QStringLiteral("Options :"))) << help.out.toStdString();
+
+        const ToolRun wrong = runTool({ QStringLiteral("frob") }, french);
+        EXPECT_EQ(wrong.exitCode, 3);
+        EXPECT_TRUE(wrong.err.contains(QStringLiteral("tbftool: verbe inconnu « frob »"))) << wrong.err.toStdString();
+        EXPECT_TRUE(wrong.err.contains(QStringLiteral("Lancez tbftool --help pour en savoir plus.")))
+            << wrong.err.toStdString();
+    }
+
+    TEST(TbftoolLanguage, EnglishUnderCPosixAndEnglishWhateverLanguageSays)
+    {
+        const ToolRun english = runTool({ QStringLiteral("--help") });
+        ASSERT_EQ(english.exitCode, 0);
+        ASSERT_TRUE(english.out.contains(QStringLiteral("Exit codes:")));
+        for (const auto& [lang, language] :
+            { std::pair { "C", "fr" }, std::pair { "POSIX", "fr" }, std::pair { "C.UTF-8", "de" },
+                std::pair { "en_US.UTF-8", "" }, std::pair { "en_GB.UTF-8", "en_GB:fr" } }) {
+            const ToolRun help
+                = runTool({ QStringLiteral("--help") }, sessionIn(QLatin1String(lang), QLatin1String(language)));
+            EXPECT_EQ(help.out, english.out) << lang << " " << language;
+        }
+    }
+
+    TEST(TbftoolLanguage, EveryLanguageHelpFitsEightyColumns)
+    {
+        const std::pair<const char*, const char*> sessions[]
+            = { { "de_DE.UTF-8", "Verben:" }, { "fr_FR.UTF-8", "Verbes :" }, { "es_ES.UTF-8", "Verbos:" },
+                  { "it_IT.UTF-8", "Verbi:" }, { "pt_BR.UTF-8", "Verbos:" }, { "nl_NL.UTF-8", "Werkwoorden:" },
+                  { "pl_PL.UTF-8", "Polecenia:" }, { "ru_RU.UTF-8", "Команды:" }, { "uk_UA.UTF-8", "Команди:" },
+                  { "tr_TR.UTF-8", "Komutlar:" }, { "zh_CN.UTF-8", "子命令：" }, { "ja_JP.UTF-8", "サブコマンド:" } };
+        for (const auto& [lang, verbs] : sessions) {
+            const ToolRun help = runTool({ QStringLiteral("--help") }, sessionIn(QLatin1String(lang)));
+            ASSERT_EQ(help.exitCode, 0) << lang;
+            EXPECT_TRUE(help.out.contains(QString::fromUtf8(verbs))) << lang << "\n" << help.out.toStdString();
+            for (const QString& line : help.out.split(QLatin1Char('\n')))
+                EXPECT_LE(columns(line), 80) << lang << ": " << line.toStdString();
+        }
+    }
+
+} // namespace
+} // namespace tabulo::test
