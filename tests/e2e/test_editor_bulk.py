@@ -4,7 +4,7 @@ Calc (headless, in a profile of its own) opens a CSV of two cells' rows with eve
 selects the rows, with the header row and without it, and hands over what Copy puts on the
 clipboard: its controller's transferable, whose plain text is tab-separated and unquoted. A small
 Gtk program owns the X clipboard with that text, and Ctrl+V in the editor's grid fills the selected
-cells, read back through AT-SPI.
+cells, read back through AT-SPI, as is the Problems list that follows the paste.
 """
 
 import csv
@@ -18,6 +18,7 @@ from harness import (
     EDITOR_NAME,
     EditorTestCase,
     _end_with_parent,
+    children,
     key,
     text,
     viewer_binary,
@@ -163,6 +164,10 @@ class EditorPasteFromCalcTest(EditorTestCase):
         self.assertTrue(cell(1).startswith("Fe: "), cell(1))
         self.assertIn("25 Mn Manganese", cell(2))
         editor.wait_title("Untitled", modified=True)
+        # The Problems list, as a screen reader reads it, now finds iron twice.
+        problems = editor.control("Problems", "list")
+        wait_until(lambda: any(item.name == "cell 65 (Fe), Symbol: shows the same symbol as cell 1"
+                               for item in children(problems)), "the repeated symbol in the Problems list")
 
         # One step back, then the rows without the header into the two selected cells.
         key("ctrl+z")
