@@ -333,6 +333,22 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
         <source>line %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>enthält U+%1, ein Zeichen, das es in Windows-1252 nicht gibt</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>der Datensatz ist fast voll: %1 von %2 Bytes belegt, %3 frei</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>ausgeblendet, enthält aber noch eine Kurzinfo oder Texte</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>sichtbar, aber ohne Kurzinfo</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>eine Null-Beschriftung hat keine Textform, und der Betrachter lehnt eine Datei ab, die eine enthält</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 Zeilen passen nicht auf %2 ausgewählte Zellen; wählen Sie ebenso viele Zellen aus oder eine, ab der gefüllt wird</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%1 von %2 Zellen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>&amp;Druckvorschau...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>Zellen a&amp;usschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>Zellen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>Zellen &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>Ä&amp;hnliche auswählen</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>Fügt jede Zelle mit derselben Hintergrundfarbe zur Auswahl hinzu</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>Zellen ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>Zellen einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>Die Zwischenablage enthält keine Zellen.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>Es wurde nichts eingefügt:
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>Zellen verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>Was die Prüfungen in der Tabelle finden; Eingabe wählt die Zelle aus</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>Urheberzeile (Datensatz %1)</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Hinweis: </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Keine Probleme gefunden</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1361,16 @@ die Symbole weg, für ein Arbeitsblatt.</translation>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  die Stelle war nicht zu finden: die Datei hat sich vielleicht geändert, oder das Gerät konnte sie nicht lesen
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>Datensatz %1 (Dateiinformationen), %2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>Hinweis: %1: %2
 </translation>
     </message>
 </context>

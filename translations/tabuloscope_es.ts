@@ -333,6 +333,22 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>line %1, column %2</source>
         <translation>línea %1, columna %2</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>contiene U+%1, un carácter que no existe en Windows-1252</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>el registro está casi lleno: %1 de sus %2 bytes usados, quedan %3</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>oculta, pero aún tiene información rápida o textos</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>visible, pero su información rápida está vacía</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>un rótulo nulo no tiene forma de texto y el visor rechaza un archivo que lo contenga</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 filas no encajan en %2 celdas seleccionadas; seleccione el mismo número de celdas, o una desde la que rellenar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%1 de %2 celdas</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>C&amp;ortar celdas</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>&amp;Copiar celdas</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>&amp;Pegar celdas</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>Seleccionar &amp;similares</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>Añade a la selección todas las celdas con el mismo color de fondo</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>Cortar celdas</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>Pegar celdas</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>El portapapeles no contiene celdas.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>No se ha pegado nada:
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>Mover celdas</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>Lo que las comprobaciones encuentran en la tabla; Intro selecciona la celda</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>línea de autoría (registro %1)</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>No se han encontrado problemas</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1361,16 @@ ficha de trabajo.</translation>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  no se encontró el lugar: puede que el archivo haya cambiado o que el dispositivo no pudiera leerlo
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>registro %1 (información del archivo), %2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>nota: %1: %2
 </translation>
     </message>
 </context>

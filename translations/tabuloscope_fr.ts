@@ -333,6 +333,22 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
         <source>line %1, column %2</source>
         <translation>ligne %1, colonne %2</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>contient U+%1, un caractère absent de Windows-1252</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>l&apos;enregistrement est presque plein : %1 octets utilisés sur %2, %3 restants</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>masquée, mais contient encore une info-bulle ou des textes</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>visible, mais son info-bulle est vide</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>un libellé nul n&apos;a pas de forme texte, et la visionneuse refuse un fichier qui en contient un</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 lignes ne correspondent pas à %2 cellules sélectionnées ; sélectionnez autant de cellules, ou une seule à partir de laquelle remplir</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%1 de %2 cellules</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacement</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>&amp;Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>&amp;Couper les cellules</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>Co&amp;pier les cellules</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>C&amp;oller les cellules</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>Sélectionner les cellules se&amp;mblables</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>Ajoute à la sélection toutes les cellules de même couleur de fond</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Coupe</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>Couper les cellules</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>Coller les cellules</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>Le presse-papiers ne contient aucune cellule.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>Rien n&apos;a été collé :
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>Déplacer les cellules</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>Ce que les vérifications trouvent dans le tableau ; Entrée sélectionne la cellule</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>ligne d&apos;auteur (enregistrement %1)</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Remarque : </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Aucun problème trouvé</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1361,16 @@ fiche d&apos;exercices.</translation>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  l&apos;endroit est introuvable : le fichier a peut-être changé, ou le périphérique n&apos;a pas pu le lire
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>enregistrement %1 (informations du fichier), %2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>remarque : %1 : %2
 </translation>
     </message>
 </context>

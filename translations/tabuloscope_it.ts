@@ -333,6 +333,22 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
         <source>line %1, column %2</source>
         <translation>riga %1, colonna %2</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>contiene U+%1, un carattere che Windows-1252 non ha</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>il record è quasi pieno: %1 dei suoi %2 byte usati, ne restano %3</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>nascosta, ma contiene ancora un suggerimento o dei testi</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>visibile, ma il suggerimento è vuoto</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>un&apos;etichetta nulla non ha forma di testo e il visualizzatore rifiuta un file che ne contiene una</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 righe non corrispondono a %2 celle selezionate; selezionare altrettante celle, o una da cui iniziare</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%1 di %2 celle</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Spostamento</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>Antepri&amp;ma di stampa...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>Ta&amp;glia celle</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>&amp;Copia celle</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>&amp;Incolla celle</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>Seleziona &amp;simili</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>Aggiunge alla selezione tutte le celle con lo stesso colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemi</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglio</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>Taglia celle</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>Incolla celle</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>Gli appunti non contengono celle.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>Non è stato incollato nulla:
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>Sposta celle</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Problemi</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>Ciò che i controlli trovano nella tavola; Invio seleziona la cella</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>riga dell&apos;autore (record %1)</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Nessun problema trovato</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1361,16 @@ una scheda di esercizi.</translation>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  impossibile trovare il punto: il file potrebbe essere cambiato o il dispositivo non è riuscito a leggerlo
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>record %1 (informazioni del file), %2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>nota: %1: %2
 </translation>
     </message>
 </context>

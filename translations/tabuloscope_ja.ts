@@ -333,6 +333,22 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>line %1, column %2</source>
         <translation>%1 行 %2 列</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>Windows-1252 にない文字 U+%1 を含んでいます</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>レコードがほぼいっぱいです: %2 バイト中 %1 バイト使用、残り %3 バイト</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>非表示ですが、クイック情報か文章が残っています</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>表示されますが、クイック情報が空です</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>Null のキャプションには文字の形がなく、それを含むファイルはビューアーが受け付けません</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 行は選択した %2 個のセルに合いません。同じ数のセルか、貼り付けを始める 1 つのセルを選択してください</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%2 個のセルの%1</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>印刷プレビュー(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>セルを切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>セルをコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>セルを貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>似たセルを選択(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>背景色が同じセルをすべて選択に加えます</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>セルを切り取り</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>セルを貼り付け</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>クリップボードにセルがありません。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>何も貼り付けていません:
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>セルを移動</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>チェックで表に見つかったこと。Enter でそのセルを選択します</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>作成者の行 (レコード %1)</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>注: </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>問題は見つかりませんでした</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1358,16 @@ out the symbols, for a worksheet.</source>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  場所が見つかりません: ファイルが変わったか、デバイスが読み取れなかった可能性があります
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>レコード %1 (ファイル情報)、%2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>注: %1: %2
 </translation>
     </message>
 </context>

@@ -333,6 +333,22 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <source>line %1, column %2</source>
         <translation>regel %1, kolom %2</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>bevat U+%1, een teken dat Windows-1252 niet kent</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>het record is bijna vol: %1 van de %2 bytes gebruikt, %3 over</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>verborgen, maar bevat nog snelinfo of teksten</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>zichtbaar, maar de snelinfo is leeg</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>een null-opschrift heeft geen tekstvorm, en de viewer weigert een bestand dat er een bevat</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 rijen passen niet op %2 geselecteerde cellen; selecteer evenveel cellen, of één om vanaf te vullen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%1 van %2 cellen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verplaatsen</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>Afdruk&amp;voorbeeld...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>Cellen &amp;knippen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>Cellen kop&amp;iëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>Cellen p&amp;lakken</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>&amp;Vergelijkbare selecteren</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>Voegt elke cel met dezelfde achtergrondkleur aan de selectie toe</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>Cellen knippen</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>Cellen plakken</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>Het klembord bevat geen cellen.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>Er is niets geplakt:
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>Cellen verplaatsen</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Problemen</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>Wat de controles in de tabel vinden; Enter selecteert de cel</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>makersregel (record %1)</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Opmerking: </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Geen problemen gevonden</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1361,16 @@ werkblad.</translation>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  de plek is niet gevonden: het bestand is misschien veranderd, of het apparaat kon het niet lezen
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>record %1 (bestandsinformatie), %2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>opmerking: %1: %2
 </translation>
     </message>
 </context>

@@ -333,6 +333,22 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
         <source>line %1, column %2</source>
         <translation>wiersz %1, kolumna %2</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>zawiera U+%1, znak, którego nie ma w Windows-1252</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>rekord jest prawie pełny: zajęto %1 z %2 bajtów, zostało %3</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>ukryta, ale nadal zawiera podpowiedź lub teksty</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>widoczna, ale jej podpowiedź jest pusta</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>napis typu null nie ma postaci tekstowej, a przeglądarka odrzuca plik, który go zawiera</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 wierszy nie pasuje do %2 zaznaczonych komórek; zaznacz tyle samo komórek albo jedną, od której wypełnić</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklejenie</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%1: komórki (%2)</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Przeniesienie</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>&amp;Podgląd wydruku...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>Wy&amp;tnij komórki</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>&amp;Kopiuj komórki</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>Wkl&amp;ej komórki</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>Zaznacz p&amp;odobne</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>Dodaje do zaznaczenia każdą komórkę o tym samym kolorze tła</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemy</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wycięcie</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>Wytnij komórki</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>Wklej komórki</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>Schowek nie zawiera komórek.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>Nic nie wklejono:
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>Przenieś komórki</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Problemy</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>Co sprawdzanie znajduje w tablicy; Enter zaznacza komórkę</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>wiersz autora (rekord %1)</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Uwaga: </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Nie znaleziono problemów</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1360,16 @@ pomija symbole, do karty pracy.</translation>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  nie znaleziono miejsca: plik mógł się zmienić albo urządzenie nie zdołało go odczytać
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>rekord %1 (informacje o pliku), %2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>uwaga: %1: %2
 </translation>
     </message>
 </context>

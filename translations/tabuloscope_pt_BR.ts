@@ -333,6 +333,22 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
         <source>line %1, column %2</source>
         <translation>linha %1, coluna %2</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>contém U+%1, um caractere que não existe em Windows-1252</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>o registro está quase cheio: %1 de seus %2 bytes usados, restam %3</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>oculta, mas ainda tem uma dica rápida ou textos</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>visível, mas sua dica rápida está vazia</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>um rótulo nulo não tem forma de texto, e o visualizador recusa um arquivo que contenha um</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 linhas não cabem em %2 células selecionadas; selecione o mesmo número de células, ou uma a partir da qual preencher</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%1 de %2 células</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>&amp;Visualizar impressão...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>Re&amp;cortar células</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>C&amp;opiar células</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>Co&amp;lar células</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>Selecionar &amp;semelhantes</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>Adiciona à seleção todas as células com a mesma cor de fundo</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>Recortar células</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>Colar células</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>A área de transferência não contém células.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>Nada foi colado:
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>Mover células</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>O que as verificações encontram na tabela; Enter seleciona a célula</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>linha de autoria (registro %1)</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Observação: </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Nenhum problema encontrado</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1360,16 @@ símbolos, para uma folha de exercícios.</translation>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  o local não foi encontrado: o arquivo pode ter mudado, ou o dispositivo não conseguiu lê-lo
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>registro %1 (informações do arquivo), %2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>observação: %1: %2
 </translation>
     </message>
 </context>

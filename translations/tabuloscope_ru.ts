@@ -333,6 +333,22 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>line %1, column %2</source>
         <translation>строка %1, столбец %2</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>содержит U+%1 — символ, которого нет в Windows-1252</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>запись почти заполнена: занято %1 из %2 байт, осталось %3</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>скрыта, но всё ещё содержит подсказку или тексты</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>видима, но подсказка пуста</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>у надписи Null нет текстовой формы, и программа просмотра отвергает файл с такой надписью</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 строк не подходят к %2 выделенным ячейкам; выделите столько же ячеек или одну, с которой начать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%1: ячеек %2</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Перемещение</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>Пред&amp;варительный просмотр...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>Вы&amp;резать ячейки</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>&amp;Копировать ячейки</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>Вст&amp;авить ячейки</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>Выделить по&amp;хожие</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>Добавляет к выделению все ячейки с тем же цветом фона</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Проблемы</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезание</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>Вырезать ячейки</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>Вставить ячейки</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>В буфере обмена нет ячеек.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>Ничего не вставлено:
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>Переместить ячейки</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Проблемы</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>Что проверка находит в таблице; Enter выделяет ячейку</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>строка автора (запись %1)</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Примечание: </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Проблем не найдено</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1361,16 @@ PDF на одной альбомной странице A4. --white
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  место не найдено: возможно, файл изменился или устройство не смогло его прочитать
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>запись %1 (сведения о файле), %2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>примечание: %1: %2
 </translation>
     </message>
 </context>

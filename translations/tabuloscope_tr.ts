@@ -333,6 +333,22 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
         <source>line %1, column %2</source>
         <translation>satır %1, sütun %2</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>Windows-1252&apos;de karşılığı olmayan U+%1 karakterini içeriyor</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>kayıt neredeyse dolu: %2 baytın %1 baytı kullanıldı, %3 bayt kaldı</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>gizli, ancak hâlâ bir ipucu ya da metin içeriyor</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>görünür, ancak ipucu boş</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>null bir etiketin metin biçimi yoktur ve görüntüleyici böyle bir etiket içeren dosyayı reddeder</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 satır, seçili %2 hücreye uymuyor; aynı sayıda hücre ya da doldurmaya başlanacak tek bir hücre seçin</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştırma</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>satır %1: %2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%2 hücrenin %1</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Taşıma</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>&amp;Baskı önizleme...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>Hücreleri &amp;kes</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>Hücreleri ko&amp;pyala</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>Hücreleri yapı&amp;ştır</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>&amp;Benzerlerini seç</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>Aynı arka plan rengindeki tüm hücreleri seçime ekler</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Sorunlar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kesme</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>Hücreleri kes</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>Hücreleri yapıştır</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>Panoda hücre yok.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>Hiçbir şey yapıştırılmadı:
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>Hücreleri taşı</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Sorunlar</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>Denetimlerin tabloda bulduğu sorunlar; Enter hücreyi seçer</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>hazırlayan satırı (kayıt %1)</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Not: </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Sorun bulunamadı</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1361,16 @@ pencerenin grisi yerine beyaza çizer;
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  yer bulunamadı: dosya değişmiş olabilir ya da aygıt onu okuyamadı
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>kayıt %1 (dosya bilgileri), %2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>not: %1: %2
 </translation>
     </message>
 </context>

@@ -333,6 +333,22 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>line %1, column %2</source>
         <translation>рядок %1, стовпець %2</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>містить U+%1 — символ, якого немає у Windows-1252</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>запис майже заповнений: зайнято %1 з %2 байтів, лишилося %3</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>прихована, але досі містить підказку або тексти</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>видима, але підказка порожня</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>напис Null не має текстової форми, і переглядач відкидає файл із таким написом</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 рядків не підходять до %2 виділених клітинок; виділіть стільки ж клітинок або одну, з якої почати</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставлення</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>рядок %1: %2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%1: клітинок %2</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переміщення</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>&amp;Попередній перегляд...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>Ви&amp;різати клітинки</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>&amp;Копіювати клітинки</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>Вст&amp;авити клітинки</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>Виділити с&amp;хожі</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>Додає до виділення всі клітинки з тим самим кольором тла</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Проблеми</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізання</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>Вирізати клітинки</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>Вставити клітинки</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>У буфері обміну немає клітинок.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>Нічого не вставлено:
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>Перемістити клітинки</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Проблеми</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>Що перевірка знаходить у таблиці; Enter виділяє клітинку</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>рядок автора (запис %1)</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Примітка: </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Проблем не знайдено</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1361,16 @@ out the symbols, for a worksheet.</source>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  місце не знайдено: можливо, файл змінився або пристрій не зміг його прочитати
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>запис %1 (відомості про файл), %2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>примітка: %1: %2
 </translation>
     </message>
 </context>

@@ -333,6 +333,22 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>line %1, column %2</source>
         <translation>第 %1 行，第 %2 列</translation>
     </message>
+    <message>
+        <source>holds U+%1, a character Windows-1252 has none for</source>
+        <translation>包含 U+%1，Windows-1252 中没有这个字符</translation>
+    </message>
+    <message>
+        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
+        <translation>记录快满了：已用 %1 / %2 字节，剩余 %3</translation>
+    </message>
+    <message>
+        <source>hidden, but still holds a quick info or texts</source>
+        <translation>已隐藏，但仍有快速提示或文字</translation>
+    </message>
+    <message>
+        <source>visible, but its quick info is empty</source>
+        <translation>可见，但快速提示为空</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
@@ -450,6 +466,21 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>Null 标注没有文字形式，查看器会拒绝包含它的文件</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::CellClipboard</name>
+    <message>
+        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
+        <translation>%1 行与所选的 %2 个单元格不符；请选择同样多的单元格，或选择一个作为填充起点</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
     </message>
 </context>
 <context>
@@ -600,6 +631,10 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1 of %2 cells</source>
         <translation>%2 个单元格的%1</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
     </message>
 </context>
 <context>
@@ -778,6 +813,81 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Print Previe&amp;w...</source>
         <translation>打印预览(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Cells</source>
+        <translation>剪切单元格(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Cells</source>
+        <translation>复制单元格(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>粘贴单元格(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Select Si&amp;milar</source>
+        <translation>选择相似单元格(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Adds every cell with the same background colour to the selection</source>
+        <translation>将背景颜色相同的所有单元格加入选择</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Cut Cells</source>
+        <translation>剪切单元格</translation>
+    </message>
+    <message>
+        <source>Paste Cells</source>
+        <translation>粘贴单元格</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells.</source>
+        <translation>剪贴板中没有单元格。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+
+</source>
+        <translation>未粘贴任何内容：
+
+</translation>
+    </message>
+    <message>
+        <source>Move Cells</source>
+        <translation>移动单元格</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>What the checks find in the table; Enter selects the cell</source>
+        <translation>检查在表格中发现的问题；按 Enter 选择该单元格</translation>
+    </message>
+    <message>
+        <source>by-line (record %1)</source>
+        <translation>署名行（记录 %1）</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>注意：</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>未发现问题</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1353,16 @@ out the symbols, for a worksheet.</source>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
         <translation>  找不到位置：文件可能已更改，或设备无法读取它
+</translation>
+    </message>
+    <message>
+        <source>record %1 (file information), %2</source>
+        <translation>记录 %1（文件信息），%2</translation>
+    </message>
+    <message>
+        <source>note: %1: %2
+</source>
+        <translation>注意：%1：%2
 </translation>
     </message>
 </context>

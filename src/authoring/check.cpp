@@ -1,5 +1,6 @@
 #include "check.h"
 
+#include "build_file.h"
 #include "contrast.h"
 #include "failure.h"
 #include "json_text.h"
@@ -7,9 +8,11 @@
 #include "stored_color.h"
 #include "table_source.h"
 #include "tbf_format.h"
+#include "win1252.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
 #include <array>
 
 namespace tabulo::authoring {
@@ -118,46 +121,128 @@ namespace {
             .arg(QString::fromUtf8(json::string(text)), where, QString::fromUtf8(json::string(want)));
     }
 
-    void addWarnings(const ModElements& mod, const CheckTable& table, CheckReport& report)
+    bool isShown(const ElementRecord& r) { return static_cast<Int16>(~r.Hidden) != 0; } // as the loader does
+
+    // The five bytes Windows-1252 leaves undefined read as C1 control characters: no character of it.
+    std::optional<QChar> foreignCharacter(const QString& text)
     {
-        QHash<QString, int> firstWithCaption;
-        for (int i = 1; i <= kCellCount; ++i) {
-            if (!table.cells(i).visible)
-                continue;
-            ++report.visibleCells;
-            const ElementRecord& r = mod.ElementTable(i);
-            const QString& caption = table.cells(i).caption;
-            if (caption.isEmpty()) {
-                bool allEmpty = r.QuickInfo.isEmpty();
-                for (int row = 1; row <= kPropertyRows; ++row)
-                    allEmpty = allEmpty && r.Data(row).isEmpty();
-                if (allEmpty)
-                    report.warnings << warning(i, caption, QStringLiteral("Symbol"),
-                        QCoreApplication::translate(
-                            "tabulo::authoring", "visible, but its caption, quick info and eight texts are all empty"));
-                continue;
-            }
-            const auto fore = fixedColor(r.ForeColor);
-            const auto back = fixedColor(r.BackColor);
-            if (fore && back) {
-                const double ratio = contrastRatio(*fore, *back);
-                if (ratio < kMinimumContrast)
-                    report.warnings << warning(i, caption, QStringLiteral("ForeColor"),
-                        QCoreApplication::translate(
-                            "tabulo::authoring", "text %1 on %2 contrasts %3 : 1, less than %4 : 1")
-                            .arg(hex(r.ForeColor), hex(r.BackColor))
-                            .arg(ratio, 0, 'f', 2)
-                            .arg(kMinimumContrast));
-            }
-            if (auto first = firstWithCaption.constFind(caption); first != firstWithCaption.constEnd())
-                report.warnings << warning(i, caption, QStringLiteral("Symbol"),
-                    QCoreApplication::translate("tabulo::authoring", "shows the same symbol as cell %1").arg(*first));
-            else
-                firstWithCaption.insert(caption, i);
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D || !toWindows1252(QString(c)))
+                return c;
+        }
+        return std::nullopt;
+    }
+
+    QString foreignMessage(QChar c)
+    {
+        return QCoreApplication::translate("tabulo::authoring", "holds U+%1, a character Windows-1252 has none for")
+            .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+    }
+
+    QString captionOf(const ElementRecord& r)
+    {
+        try {
+            return r.Symbol.toText();
+        } catch (const Failure&) {
+            return {}; // a caption with no text form: the file is refused, not warned about
         }
     }
 
+    void addRecordFill(QList<Finding>& out, int record, int cell, const QString& caption, const QByteArray& bytes)
+    {
+        const qsizetype left = kRecordLength - bytes.size();
+        if (left <= kNearlyFullBytes)
+            out << Finding { record, cell, QStringLiteral("QuickInfo"),
+                QCoreApplication::translate(
+                    "tabulo::authoring", "the record is nearly full: %1 of its %2 bytes used, %3 left")
+                    .arg(bytes.size())
+                    .arg(kRecordLength)
+                    .arg(left),
+                -1, caption, true };
+    }
+
 } // namespace
+
+QList<Finding> checkTable(const TableSource& table)
+{
+    QList<Finding> out;
+    for (int record = 2; record < kFirstElementRecord; ++record) {
+        const FileInfoRecord& info = table.infoRecord(record);
+        const std::pair<QString, const QString*> texts[] = { { QStringLiteral("AuthorName"), &info.AuthorName },
+            { QStringLiteral("CreatedOn"), &info.CreatedOn }, { QStringLiteral("ExtraText"), &info.ExtraText } };
+        for (const auto& [field, text] : texts)
+            if (const auto c = foreignCharacter(*text))
+                out << Finding { record, 0, field, foreignMessage(*c), -1, {} };
+        try {
+            addRecordFill(out, record, 0, {}, fileInfoRecord(record, info));
+        } catch (const SourceFailure&) {
+        }
+    }
+
+    QHash<QString, int> firstWithCaption;
+    for (int i = 1; i <= kCellCount; ++i) {
+        const ElementRecord& r = table.cells(i);
+        const QString caption = captionOf(r);
+        const auto add
+            = [&](const QString& field, const QString& message) { out << warning(i, caption, field, message); };
+
+        QList<std::pair<QString, const QString*>> texts { { QStringLiteral("QuickInfo"), &r.QuickInfo } };
+        if (r.Symbol.type() == VarType::String)
+            texts.prepend({ QStringLiteral("Symbol"), &caption });
+        for (int row = 1; row <= kPropertyRows; ++row)
+            texts << std::pair { dataName(row), &r.Data(row) };
+        bool holdsTexts = false;
+        for (const auto& [field, text] : texts) {
+            if (const auto c = foreignCharacter(*text))
+                add(field, foreignMessage(*c));
+            holdsTexts = holdsTexts || (field != u"Symbol" && !text->isEmpty());
+        }
+        try {
+            addRecordFill(out, recordOfCell(i), i, caption, cellRecord(i, r, table.symbolPayload(i)));
+        } catch (const SourceFailure&) {
+        }
+
+        if (!isShown(r)) {
+            if (holdsTexts)
+                add(QStringLiteral("Hidden"),
+                    QCoreApplication::translate("tabulo::authoring", "hidden, but still holds a quick info or texts"));
+            continue;
+        }
+        if (caption.isEmpty()) {
+            if (!holdsTexts)
+                add(QStringLiteral("Symbol"),
+                    QCoreApplication::translate(
+                        "tabulo::authoring", "visible, but its caption, quick info and eight texts are all empty"));
+            continue;
+        }
+        if (r.QuickInfo.isEmpty())
+            add(QStringLiteral("QuickInfo"),
+                QCoreApplication::translate("tabulo::authoring", "visible, but its quick info is empty"));
+        const auto fore = fixedColor(r.ForeColor);
+        const auto back = fixedColor(r.BackColor);
+        if (fore && back) {
+            const double ratio = contrastRatio(*fore, *back);
+            if (ratio < kMinimumContrast)
+                add(QStringLiteral("ForeColor"),
+                    QCoreApplication::translate("tabulo::authoring", "text %1 on %2 contrasts %3 : 1, less than %4 : 1")
+                        .arg(hex(r.ForeColor), hex(r.BackColor))
+                        .arg(ratio, 0, 'f', 2)
+                        .arg(kMinimumContrast));
+        }
+        if (auto first = firstWithCaption.constFind(caption); first != firstWithCaption.constEnd())
+            add(QStringLiteral("Symbol"),
+                QCoreApplication::translate("tabulo::authoring", "shows the same symbol as cell %1").arg(*first));
+        else
+            firstWithCaption.insert(caption, i);
+    }
+    return out;
+}
+
+bool CheckReport::hasWarnings() const
+{
+    return std::any_of(warnings.cbegin(), warnings.cend(), [](const Finding& f) { return !f.note; });
+}
 
 QString topicName(int row) { return kPropertyTopics.at(static_cast<std::size_t>(row - 1)); }
 
@@ -212,7 +297,9 @@ CheckReport checkFile(const QString& path)
     CheckReport report;
     if (refused == False && boxes.shown.isEmpty()) {
         report.byLine = properties.byLine;
-        addWarnings(mod, table, report);
+        for (int i = 1; i <= kCellCount; ++i)
+            report.visibleCells += table.cells(i).visible ? 1 : 0;
+        report.warnings = checkTable(readTable(readDataFile(path)));
         return report;
     }
     report.message = boxes.shown.isEmpty() ? QString() : boxes.shown.constLast();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display.h"
+#include "table_source.h"
 #include "tagged_value.h"
 
 #include <QList>
@@ -33,13 +34,16 @@ struct Finding {
     QString message; // what is wrong there
     qint64 offset = -1; // for a refusal, where the field starts in the file
     QString caption; // for a warning, the cell's caption as the window shows it
+    // A note tells of something that is not wrong yet: a record with hardly any room left.
+    bool note = false;
 };
 
 struct CheckReport {
     Verdict verdict = Verdict::Loads;
     QString message; // the viewer's message, empty when the file loads
     std::optional<Finding> refusal; // for a refused file, when it could be located
-    QList<Finding> warnings; // for a file that loads
+    QList<Finding> warnings; // for a file that loads, notes among them
+    bool hasWarnings() const;
     int visibleCells = 0;
     QString byLine;
 };
@@ -47,6 +51,16 @@ struct CheckReport {
 // Loads `path` with the viewer's own loader against stand-in windows and judges it as the viewer
 // does. FileFailure passes when the file cannot be opened.
 CheckReport checkFile(const QString& path);
+
+// A record with no more than this many of its bytes left is reported as nearly full.
+inline constexpr int kNearlyFullBytes = 10;
+
+// The warnings about a table the viewer loads, each located at its record, cell and field: a caption
+// that contrasts less than 4.5 : 1 with its background, a text with a character Windows-1252 has none
+// for, a visible cell with an empty quick info (or empty altogether), a hidden cell that still holds
+// texts, a caption another visible cell already shows; and notes of records nearly full. checkFile judges a file
+// that loads with it, and the editor the table being edited: the rules live here alone.
+QList<Finding> checkTable(const TableSource& table);
 
 // Where and why a file that the loader refused was refused; nothing when it cannot be located.
 std::optional<Finding> locateRefusal(const QString& path, Verdict verdict);

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <csv.h>
+#include <functional>
 #include <optional>
 
 namespace tabulo::authoring {
@@ -231,11 +232,13 @@ namespace {
                                "or Windows-1252"));
     }
 
-    // The separator that the header row uses: the more frequent of comma and semicolon outside quotes.
-    char separatorOf(const QByteArray& bytes, qsizetype from)
+    // The separator that the header row uses: the more frequent of comma and semicolon outside quotes,
+    // and of tab too for rows copied from a spreadsheet, which puts tabs between cells.
+    char separatorOf(const QByteArray& bytes, qsizetype from, bool tabs = false)
     {
         int commas = 0;
         int semicolons = 0;
+        int tabCount = 0;
         bool quoted = false;
         for (qsizetype i = from; i < bytes.size(); ++i) {
             const char c = bytes.at(i);
@@ -247,7 +250,11 @@ namespace {
                 ++commas;
             else if (!quoted && c == ';')
                 ++semicolons;
+            else if (!quoted && tabs && c == '\t')
+                ++tabCount;
         }
+        if (tabCount > 0 && tabCount >= commas && tabCount >= semicolons)
+            return '\t';
         if (commas == 0 && semicolons == 0)
             throw SourceFailure(QStringLiteral("line 1"),
                 QStringLiteral("the first line must be the header row, its column names separated by commas or "
@@ -324,6 +331,8 @@ namespace {
     // Splits the bytes into rows with libcsv and hands them on one at a time, so that memory stays bound
     // by the longest row. libcsv reports no positions: the bytes go in one line at a time, and a row
     // starts on the first line that is fed while no row is open. Its callbacks are C: they note, never throw.
+    // A spreadsheet's rows on the clipboard are tab-separated and not quoted: LibreOffice Calc puts a
+    // text holding a quote there as it is. With tabs, a quote inside a field is kept as it stands.
     template <typename OnRow> void splitRows(const QByteArray& bytes, qsizetype from, char separator, OnRow onRow)
     {
         struct State {
@@ -338,7 +347,7 @@ namespace {
         const auto onRowEnd = [](int, void* data) { static_cast<State*>(data)->rowEnded = true; };
 
         csv_parser parser;
-        if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
+        if (csv_init(&parser, separator == '\t' ? CSV_STRICT_FINI : CSV_STRICT | CSV_STRICT_FINI) != 0)
             throw SourceFailure(QString(), QStringLiteral("the CSV reader could not start"));
         const auto freeParser = qScopeGuard([&] { csv_free(&parser); });
         csv_set_delim(&parser, static_cast<unsigned char>(separator));
@@ -408,20 +417,31 @@ namespace {
 
     class CsvReader {
     public:
-        explicit CsvReader(bool utf8)
+        // A whole table, or cell rows for the clipboard.
+        enum class Rows { Table, Cells };
+
+        explicit CsvReader(bool utf8, Rows rows = Rows::Table)
             : utf8_(utf8)
+            , rows_(rows)
         {
         }
 
         void take(const CsvRow& row)
         {
             if (!haveHeader_) {
-                readHeader(row);
                 haveHeader_ = true;
-                return;
+                if (rows_ == Rows::Table || isHeaderRow(row))
+                    return readHeader(row);
+                // No header row: the columns stand in the table's order.
+                for (int column = 0; column < ColumnCount; ++column)
+                    fieldOf_.at(static_cast<std::size_t>(column)) = column;
             }
+            if (rows_ == Rows::Cells)
+                return readCellRow(row);
             readRow(row);
         }
+
+        const QList<CsvCell>& cells() const { return cells_; }
 
         TableSource finish()
         {
@@ -519,12 +539,82 @@ namespace {
                     .arg(kHeaderRow, kInfoRow.arg(2), kInfoRow.arg(3)));
         }
 
-        void readRow(const CsvRow& row)
+        // A first row whose first field is the Cell column's header is the header row.
+        bool isHeaderRow(const CsvRow& row) const
+        {
+            return !row.fields.isEmpty()
+                && decode(row.fields.first()).trimmed().compare(columnHeader(CellColumn), Qt::CaseInsensitive) == 0;
+        }
+
+        static bool isBlank(const CsvRow& row)
         {
             bool empty = true;
             for (const QByteArray& field : row.fields)
                 empty = empty && field.trimmed().isEmpty();
-            if (empty && row.count <= kMaxFields)
+            return empty && row.count <= kMaxFields;
+        }
+
+        // A row without a header row may leave out the trailing file-information columns, which a cell
+        // has not, as a spreadsheet does when they are empty.
+        void readCellRow(const CsvRow& row)
+        {
+            if (isBlank(row))
+                return;
+            const qsizetype least = fieldOf_.at(AuthorNameColumn) == AuthorNameColumn ? AuthorNameColumn : ColumnCount;
+            if (row.count < least || row.count > ColumnCount)
+                throw SourceFailure(place(row.line),
+                    QStringLiteral("%1 where a cell's row has %2 columns: %3")
+                        .arg(row.count == 1 ? QStringLiteral("1 field") : QStringLiteral("%1 fields").arg(row.count))
+                        .arg(ColumnCount)
+                        .arg(columnList(csvColumns())));
+            std::array<QString, ColumnCount> text;
+            for (int column = 0; column < ColumnCount; ++column) {
+                const int field = fieldOf_.at(static_cast<std::size_t>(column));
+                if (field < row.fields.size())
+                    text.at(static_cast<std::size_t>(column)) = decode(row.fields.at(field));
+            }
+            const auto at = [&](int column) -> const QString& { return text.at(static_cast<std::size_t>(column)); };
+            const int line = row.line;
+            for (int column = AuthorNameColumn; column < ColumnCount; ++column) {
+                if (!at(column).trimmed().isEmpty())
+                    throw SourceFailure(place(line, column),
+                        QStringLiteral("a cell has no %1; leave this column empty (found \"%2\")")
+                            .arg(columnHeader(column), at(column)));
+            }
+            CsvCell cell;
+            cell.line = line;
+            if (const auto number = wholeNumber(at(CellColumn)); number && *number >= 1 && *number <= kCellCount)
+                cell.cell = static_cast<int>(*number);
+            readCell(at, line, 0, cell.record, cell.symbolPayload);
+            try {
+                cellRecord(cell.cell > 0 ? cell.cell : 1, cell.record, cell.symbolPayload);
+            } catch (const SourceFailure& failure) {
+                throw SourceFailure(place(line, columnOfField(failure.field)), failure.problem);
+            }
+            cells_ << cell;
+        }
+
+        template <typename At>
+        void readCell(const At& at, int line, int record, ElementRecord& r, QByteArray& symbolPayload) const
+        {
+            const auto int16At = [&](int column) {
+                return static_cast<Int16>(integer(at(column), place(line, column, record), -32768, 32767));
+            };
+            r.Hidden = int16At(HiddenColumn);
+            const SourceValue symbol = value(at(SymbolTypeColumn), at(SymbolColumn), line, record);
+            r.Symbol = symbol.value;
+            symbolPayload = symbol.rawPayload;
+            r.ForeColor = color(at(ForeColorColumn), place(line, ForeColorColumn, record));
+            r.BackColor = color(at(BackColorColumn), place(line, BackColorColumn, record));
+            r.QuickInfo = at(QuickInfoColumn);
+            r.HideProperties = int16At(HidePropertiesColumn);
+            for (int row = 1; row <= kPropertyRows; ++row)
+                r.Data(row) = at(FirstDataColumn + row - 1);
+        }
+
+        void readRow(const CsvRow& row)
+        {
+            if (isBlank(row))
                 return; // a spreadsheet's trailing blank rows
             if (row.count != ColumnCount)
                 throw SourceFailure(place(row.line),
@@ -576,17 +666,7 @@ namespace {
                 info.ExtraText = at(ExtraTextColumn);
             } else {
                 const int cell = record - kFirstElementRecord + 1;
-                ElementRecord& r = table_.cells(cell);
-                r.Hidden = int16At(HiddenColumn);
-                const SourceValue symbol = value(at(SymbolTypeColumn), at(SymbolColumn), line, record);
-                r.Symbol = symbol.value;
-                table_.symbolPayload(cell) = symbol.rawPayload;
-                r.ForeColor = color(at(ForeColorColumn), place(line, ForeColorColumn, record));
-                r.BackColor = color(at(BackColorColumn), place(line, BackColorColumn, record));
-                r.QuickInfo = at(QuickInfoColumn);
-                r.HideProperties = int16At(HidePropertiesColumn);
-                for (int row = 1; row <= kPropertyRows; ++row)
-                    r.Data(row) = at(FirstDataColumn + row - 1);
+                readCell(at, line, record, table_.cells(cell), table_.symbolPayload(cell));
             }
         }
 
@@ -695,6 +775,8 @@ namespace {
         }
 
         bool utf8_;
+        Rows rows_;
+        QList<CsvCell> cells_;
         bool haveHeader_ = false;
         std::array<int, ColumnCount> fieldOf_ {}; // each column's field in a row
         std::array<int, kRecordCount + 1> lineOf_ {}; // the line of each record's row; 0 while there is none
@@ -718,53 +800,94 @@ const QStringList& csvColumns()
     return columns;
 }
 
+namespace {
+    using RowWriter = std::function<void(const std::array<QString, ColumnCount>&)>;
+
+    // The header row, then the rows that `rows` writes.
+    QByteArray csvRows(const std::function<void(const RowWriter&)>& rows)
+    {
+        QByteArray out;
+        const auto writeRow = [&out](const std::array<QString, ColumnCount>& fields) {
+            for (int column = 0; column < ColumnCount; ++column) {
+                if (column > 0)
+                    out += ',';
+                out += csvField(fields.at(static_cast<std::size_t>(column)));
+            }
+            out += "\r\n";
+        };
+        std::array<QString, ColumnCount> header;
+        for (int column = 0; column < ColumnCount; ++column)
+            header.at(static_cast<std::size_t>(column)) = columnHeader(column);
+        writeRow(header);
+        rows(writeRow);
+        return out;
+    }
+
+    void setCellFields(std::array<QString, ColumnCount>& f, const ElementRecord& r, const QByteArray& symbolPayload)
+    {
+        const auto set = [&f](int column, const QString& text) { f.at(static_cast<std::size_t>(column)) = text; };
+        set(SymbolColumn, valueText({ r.Symbol, symbolPayload }));
+        set(SymbolTypeColumn, QString::number(static_cast<int>(r.Symbol.type())));
+        set(HiddenColumn, QString::number(r.Hidden));
+        set(ForeColorColumn, colorText(r.ForeColor));
+        set(BackColorColumn, colorText(r.BackColor));
+        set(QuickInfoColumn, r.QuickInfo);
+        set(HidePropertiesColumn, QString::number(r.HideProperties));
+        for (int row = 1; row <= kPropertyRows; ++row)
+            set(FirstDataColumn + row - 1, r.Data(row));
+    }
+} // namespace
+
+QString cellsToCsv(const QList<CsvCell>& cells)
+{
+    return QString::fromUtf8(csvRows([&cells](const RowWriter& writeRow) {
+        for (const CsvCell& c : cells) {
+            std::array<QString, ColumnCount> f;
+            f.at(CellColumn) = QString::number(c.cell);
+            f.at(PlaceColumn) = placeName(c.cell);
+            setCellFields(f, c.record, c.symbolPayload);
+            writeRow(f);
+        }
+    }));
+}
+
+QList<CsvCell> cellsFromCsv(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    refuseOversizedSource(bytes.size());
+    refuseNulBytes(bytes, 0);
+    CsvReader reader(true, CsvReader::Rows::Cells);
+    splitRows(bytes, 0, separatorOf(bytes, 0, true), [&reader](const CsvRow& row) { reader.take(row); });
+    if (reader.cells().isEmpty())
+        throw SourceFailure(QStringLiteral("line 1"),
+            QStringLiteral("there is no cell's row; a row has the columns %1").arg(columnList(csvColumns())));
+    return reader.cells();
+}
+
 QByteArray toCsv(const TableSource& table)
 {
-    QByteArray out = "\xEF\xBB\xBF";
-    const auto writeRow = [&out](const std::array<QString, ColumnCount>& fields) {
-        for (int column = 0; column < ColumnCount; ++column) {
-            if (column > 0)
-                out += ',';
-            out += csvField(fields.at(static_cast<std::size_t>(column)));
+    return "\xEF\xBB\xBF" + csvRows([&table](const RowWriter& writeRow) {
+        for (int record = 1; record <= kRecordCount; ++record) {
+            std::array<QString, ColumnCount> f;
+            const auto set = [&f](int column, const QString& text) { f.at(static_cast<std::size_t>(column)) = text; };
+            set(CellColumn, rowName(record));
+            set(PlaceColumn, rowPlace(record));
+            if (record == 1) {
+                set(SymbolColumn, valueText(table.header));
+                set(SymbolTypeColumn, QString::number(static_cast<int>(table.header.value.type())));
+            } else if (record < kFirstElementRecord) {
+                const FileInfoRecord& info = table.infoRecord(record);
+                set(AuthorNameColumn, info.AuthorName);
+                set(CreatedOnColumn, info.CreatedOn);
+                set(ExtraNumberColumn, QString::number(info.ExtraNumber));
+                set(ExtraTextColumn, info.ExtraText);
+            } else {
+                const int cell = record - kFirstElementRecord + 1;
+                setCellFields(f, table.cells(cell), table.symbolPayload(cell));
+            }
+            writeRow(f);
         }
-        out += "\r\n";
-    };
-
-    std::array<QString, ColumnCount> header;
-    for (int column = 0; column < ColumnCount; ++column)
-        header.at(static_cast<std::size_t>(column)) = columnHeader(column);
-    writeRow(header);
-
-    for (int record = 1; record <= kRecordCount; ++record) {
-        std::array<QString, ColumnCount> f;
-        const auto set = [&f](int column, const QString& text) { f.at(static_cast<std::size_t>(column)) = text; };
-        set(CellColumn, rowName(record));
-        set(PlaceColumn, rowPlace(record));
-        if (record == 1) {
-            set(SymbolColumn, valueText(table.header));
-            set(SymbolTypeColumn, QString::number(static_cast<int>(table.header.value.type())));
-        } else if (record < kFirstElementRecord) {
-            const FileInfoRecord& info = table.infoRecord(record);
-            set(AuthorNameColumn, info.AuthorName);
-            set(CreatedOnColumn, info.CreatedOn);
-            set(ExtraNumberColumn, QString::number(info.ExtraNumber));
-            set(ExtraTextColumn, info.ExtraText);
-        } else {
-            const int cell = record - kFirstElementRecord + 1;
-            const ElementRecord& r = table.cells(cell);
-            set(SymbolColumn, valueText({ r.Symbol, table.symbolPayload(cell) }));
-            set(SymbolTypeColumn, QString::number(static_cast<int>(r.Symbol.type())));
-            set(HiddenColumn, QString::number(r.Hidden));
-            set(ForeColorColumn, colorText(r.ForeColor));
-            set(BackColorColumn, colorText(r.BackColor));
-            set(QuickInfoColumn, r.QuickInfo);
-            set(HidePropertiesColumn, QString::number(r.HideProperties));
-            for (int row = 1; row <= kPropertyRows; ++row)
-                set(FirstDataColumn + row - 1, r.Data(row));
-        }
-        writeRow(f);
-    }
-    return out;
+    });
 }
 
 TableSource fromCsv(const QByteArray& bytes)

@@ -7,6 +7,7 @@
 #include "table_source.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 namespace tabulo::authoring {
@@ -25,5 +26,23 @@ QByteArray toCsv(const TableSource& table);
 // found by their headers, rows by their Cell column, in any order. Throws SourceFailure naming the
 // line, the column by its header and the cell; whatever it returns, buildFile accepts.
 TableSource fromCsv(const QByteArray& bytes);
+
+// One cell's row of the CSV table, for the clipboard: the cell's number and its content.
+struct CsvCell {
+    int cell = 0; // 0 when a pasted row does not name one
+    ElementRecord record;
+    QByteArray symbolPayload;
+    int line = 0; // for a row read, the line where it starts
+};
+
+// The header row, then one row per cell in the given order, in UTF-8 without a byte-order mark: what
+// a spreadsheet pastes as one row per cell.
+QString cellsToCsv(const QList<CsvCell>& cells);
+
+// Cell rows as cellsToCsv writes them or a spreadsheet copies them: with the header row (columns in
+// any order) or without it (the columns in csvColumns order), separated by commas, semicolons or tabs
+// (the first row decides). The Cell column is read when it holds a cell number, never required; Place
+// is not read. Every row must fit a record. Throws SourceFailure naming the line and the column.
+QList<CsvCell> cellsFromCsv(const QString& text);
 
 } // namespace tabulo::authoring

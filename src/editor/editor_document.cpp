@@ -12,6 +12,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QSet>
 
 namespace tabulo::editor {
 
@@ -329,6 +332,63 @@ std::optional<QString> EditorDocument::editCells(const QList<int>& cells, Field 
                                              : tr("%1 of %2 cells").arg(what).arg(changed.size());
     undo_.push(new CellsCommand(this, changed, before, after, field, typing ? typingSession_ : -1, text));
     return std::nullopt;
+}
+
+std::optional<QString> EditorDocument::replaceCells(
+    const QList<int>& cells, const QList<CellContent>& contents, const QString& what)
+{
+    QList<int> changed;
+    QList<CellContent> before;
+    QList<CellContent> after;
+    for (qsizetype k = 0; k < cells.size(); ++k) {
+        const int i = cells.at(k);
+        if (contents.at(k) == content(i))
+            continue;
+        if (auto why = cellRefusal(i, contents.at(k)))
+            return why;
+        changed << i;
+        before << content(i);
+        after << contents.at(k);
+    }
+    if (changed.isEmpty())
+        return std::nullopt;
+    const QString text = changed.size() == 1 ? tr("%1 of cell %2").arg(what).arg(changed.first())
+                                             : tr("%1 of %2 cells").arg(what).arg(changed.size());
+    undo_.push(new CellsCommand(this, changed, before, after, Field::Cells, -1, text));
+    return std::nullopt;
+}
+
+std::optional<QString> EditorDocument::moveCells(const QList<int>& from, const QList<int>& to)
+{
+    QHash<int, int> sourceOf; // target cell -> the cell whose content it takes
+    for (qsizetype k = 0; k < from.size(); ++k)
+        sourceOf.insert(to.at(k), from.at(k));
+    QMap<int, CellContent> next;
+    for (qsizetype k = 0; k < from.size(); ++k)
+        next.insert(to.at(k), content(from.at(k)));
+    const QSet<int> moved(from.cbegin(), from.cend());
+    for (int target : to) {
+        if (moved.contains(target))
+            continue;
+        // Displaced: back along the move to a cell that is left behind.
+        int cell = target;
+        while (sourceOf.contains(cell))
+            cell = sourceOf.value(cell);
+        next.insert(cell, content(target));
+    }
+    return replaceCells(next.keys(), next.values(), tr("Move"));
+}
+
+QList<int> EditorDocument::similarCells(const QList<int>& cells) const
+{
+    QSet<Int32> colors;
+    for (int i : cells)
+        colors.insert(cell(i).BackColor);
+    QList<int> similar;
+    for (int i = 1; i <= kCellCount; ++i)
+        if (colors.contains(cell(i).BackColor))
+            similar << i;
+    return similar;
 }
 
 std::optional<QString> EditorDocument::editByLine(

@@ -38,6 +38,7 @@ enum class Field {
     CreatedOn,
     ExtraNumber,
     ExtraText,
+    Cells, // the whole content of cells: a paste, a cut, a move
 };
 inline Field dataField(int row) { return static_cast<Field>(static_cast<int>(Field::Data) + row - 1); }
 
@@ -90,6 +91,16 @@ public:
     // at that cell, comes back. An edit that changes nothing adds no step.
     std::optional<QString> editCells(const QList<int>& cells, Field field, const QString& what,
         const std::function<void(CellContent&)>& change, bool typing = false);
+    // Gives each cell its own new content as one step, refused as editCells is.
+    std::optional<QString> replaceCells(
+        const QList<int>& cells, const QList<CellContent>& contents, const QString& what);
+    // Moves the content of cells `from` to cells `to` (the same count, pairwise) as one step. What
+    // stood in a target cell that is not moved itself goes to the cells left behind, so that nothing
+    // is lost: where the two overlap, they swap.
+    std::optional<QString> moveCells(const QList<int>& from, const QList<int>& to);
+    // Every cell whose background colour is one of these cells' colours, in cell order.
+    QList<int> similarCells(const QList<int>& cells) const;
+
     // The by-line (record 3, and record 2 too for a new table), the same way.
     std::optional<QString> editByLine(
         Field field, const QString& what, const std::function<void(FileInfoRecord&)>& change, bool typing = false);

@@ -171,6 +171,21 @@ int EditorGrid::cellAt(QPoint point) const
     return 0;
 }
 
+QList<int> EditorGrid::moveTargets(const QList<int>& cells, int from, int to)
+{
+    const CellPlace a = placeOfCell(from);
+    const CellPlace b = placeOfCell(to);
+    QList<int> targets;
+    for (int i : cells) {
+        const CellPlace p = placeOfCell(i);
+        const int target = cellAtPlace({ p.row + b.row - a.row, p.column + b.column - a.column });
+        if (!target)
+            return {};
+        targets << target;
+    }
+    return targets;
+}
+
 void EditorGrid::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
@@ -199,6 +214,12 @@ void EditorGrid::mousePressEvent(QMouseEvent* event)
         else
             cells.insert(hit);
         applySelection(cells, hit, hit);
+    } else if (cells.contains(hit)) {
+        // Dragging the selection moves it; a click without a drag selects this cell alone.
+        dragFrom_ = hit;
+        moving_ = false;
+        selectedAtPress_.clear();
+        return;
     } else {
         applySelection({ hit }, hit, hit);
     }
@@ -210,8 +231,20 @@ void EditorGrid::mouseMoveEvent(QMouseEvent* event)
     if (!(event->buttons() & Qt::LeftButton))
         return QWidget::mouseMoveEvent(event);
     const QPoint at = event->position().toPoint();
-    if (!banding_ && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+    if (!banding_ && !moving_ && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
         return;
+    if (dragFrom_) {
+        moving_ = true;
+        const int hit = cellAt(at);
+        dropTargets_ = hit && hit != dragFrom_ ? moveTargets(selection(), dragFrom_, hit) : QList<int> {};
+        QRect area;
+        for (int i : dropTargets_)
+            area = area.united(cellRect(i));
+        band_->setGeometry(area);
+        band_->setVisible(!dropTargets_.isEmpty());
+        setCursor(dropTargets_.isEmpty() && hit != dragFrom_ ? Qt::ForbiddenCursor : Qt::DragMoveCursor);
+        return;
+    }
     banding_ = true;
     const QRect band = QRect(pressedAt_, at).normalized();
     band_->setGeometry(band);
@@ -233,6 +266,19 @@ void EditorGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     band_->hide();
     banding_ = false;
+    if (dragFrom_) {
+        const int from = dragFrom_;
+        const QList<int> targets = dropTargets_;
+        const bool moved = moving_;
+        dragFrom_ = 0;
+        moving_ = false;
+        dropTargets_.clear();
+        unsetCursor();
+        if (!moved)
+            applySelection({ from }, from, from);
+        else if (!targets.isEmpty())
+            emit moveRequested(selection(), targets);
+    }
     QWidget::mouseReleaseEvent(event);
 }
 

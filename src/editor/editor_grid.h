@@ -37,8 +37,14 @@ public:
     // The cell under a point of the grid, or 0.
     int cellAt(QPoint point) const;
 
+    // Where `cells` land when the one at `from` is dragged onto `to`: each moved by the same rows and
+    // columns, in the same order. Empty when one would land outside the grid.
+    static QList<int> moveTargets(const QList<int>& cells, int from, int to);
+
 signals:
     void selectionChanged();
+    // The selection was dragged: the content of `from` goes to `to`, pairwise.
+    void moveRequested(const QList<int>& from, const QList<int>& to);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -60,6 +66,9 @@ private:
     QSet<int> selectedAtPress_;
     QPoint pressedAt_;
     bool banding_ = false;
+    int dragFrom_ = 0; // a press on a selected cell: a click, or the start of a move
+    bool moving_ = false;
+    QList<int> dropTargets_;
     int current_ = 1;
     int anchor_ = 1;
 };

@@ -168,6 +168,7 @@ void EditorWindow::createMenus()
     // Select All in a text field selects its text.
     all->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     grid_->addAction(all);
+    createBulkEditing(edit);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));

@@ -19,6 +19,7 @@ class ByLinePanel;
 class CellPanel;
 class EditorDialogs;
 class EditorGrid;
+class ProblemsPanel;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
     EditorGrid* grid() const { return grid_; }
     CellPanel* cellPanel() const { return cellPanel_; }
     ByLinePanel* byLinePanel() const { return byLinePanel_; }
+    ProblemsPanel* problemsPanel() const { return problems_; }
     // Where Show in Viewer looks for the viewer first: the program's own folder unless a test says.
     void setViewerFolder(const QString& folder) { viewerFolder_ = folder; }
 
@@ -47,6 +49,14 @@ public:
     bool showInViewer();
     // Save / Discard / Cancel when there are unsaved changes; whether to go on.
     bool maybeSave();
+
+    // Bulk edits on the selected cells (editor_window_bulk.cpp); each is one undo step, and a refusal
+    // shows its box and changes nothing.
+    void copyCells();
+    bool cutCells();
+    bool pasteCells();
+    void selectSimilar();
+    bool moveCells(const QList<int>& from, const QList<int>& to);
 
     // Offers each table that editors which ended without saving left behind: Recover or Discard. A
     // damaged one is reported and set aside. Whether a table was recovered.
@@ -66,6 +76,7 @@ protected:
 private:
     void showOpenFailure(const QString& path, const QString& why);
     void createMenus();
+    void createBulkEditing(QMenu* edit); // Cut, Copy, Paste, Select Similar, moves, the Problems list
     void createOutputActions(QMenu* file, QAction* before);
     void keepRecovery();
     void updateRecovery();
@@ -84,6 +95,7 @@ private:
     ByLinePanel* byLinePanel_ = nullptr;
     QLabel* status_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    ProblemsPanel* problems_ = nullptr;
     QString viewerFolder_;
     RecoveryFile recovery_;
     QTimer recoveryTimer_;

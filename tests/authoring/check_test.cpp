@@ -1,6 +1,7 @@
 // The checks give their findings as data, each located by record, cell and field, so that an editor can
 // point at the cell; tbftool's text is made from them.
 
+#include "build_file.h"
 #include "check.h"
 #include "fixture_writer.h"
 #include "qt_printing.h"
@@ -82,6 +83,91 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Authoring, CheckFindings, testing::ValuesIn(kCases),
         [](const testing::TestParamInfo<FindingCase>& info) { return std::string(info.param.name); });
+
+    // ----------------------------------------------------------------------------------------------
+    // The same rules over a table as it is edited, each finding located; the sample table is clean.
+
+    struct TableCase {
+        const char* name;
+        std::function<void(authoring::TableSource&)> edit;
+        Located expected; // cell 0: no finding at all
+        bool note = false;
+        int record = 0; // for a record that is not a cell's
+    };
+    void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
+    void blackOnWhite(ElementRecord& r)
+    {
+        r.ForeColor = 0x000000;
+        r.BackColor = 0xFFFFFF;
+    }
+
+    const TableCase kTableCases[] = {
+        { "Clean", [](authoring::TableSource&) {}, {} },
+        { "LowContrast", [](authoring::TableSource& t) { t.cells(12).ForeColor = 0x777777; },
+            { 12, QStringLiteral("ForeColor"), QStringLiteral("contrasts 4.48 : 1, less than 4.5 : 1") } },
+        { "NoWindows1252Character",
+            [](authoring::TableSource& t) { t.cells(30).Data(4) = QStringLiteral("1s2\u0081"); },
+            { 30, QStringLiteral("Data(4)"), QStringLiteral("U+0081, a character Windows-1252 has none for") } },
+        { "NoWindows1252CharacterInTheByLine",
+            [](authoring::TableSource& t) { t.infoRecord(3).AuthorName = QStringLiteral("\u009D"); },
+            { 0, QStringLiteral("AuthorName"), QStringLiteral("U+009D") }, false, 3 },
+        { "VisibleWithAnEmptyQuickInfo", [](authoring::TableSource& t) { t.cells(44).QuickInfo.clear(); },
+            { 44, QStringLiteral("QuickInfo"), QStringLiteral("visible, but its quick info is empty") } },
+        { "HiddenWithTexts", [](authoring::TableSource& t) { t.cells(45).Hidden = -1; },
+            { 45, QStringLiteral("Hidden"), QStringLiteral("hidden, but still holds") } },
+        { "HiddenAndEmptied",
+            [](authoring::TableSource& t) {
+                ElementRecord& r = t.cells(45);
+                r.Hidden = -1;
+                r.QuickInfo.clear();
+                for (int row = 1; row <= kPropertyRows; ++row)
+                    r.Data(row).clear();
+            },
+            {} },
+        { "NearlyFull",
+            [](authoring::TableSource& t) {
+                // The sample's record takes well under 200 bytes; fill it to 10 bytes short of full.
+                ElementRecord& r = t.cells(50);
+                const int used = static_cast<int>(authoring::cellRecord(50, r).size());
+                r.Data(8) += QString(kRecordLength - authoring::kNearlyFullBytes - used, u'x');
+            },
+            { 50, QStringLiteral("QuickInfo"), QStringLiteral("nearly full: 209 of its 219 bytes used, 10 left") },
+            true },
+        { "ElevenBytesLeftIsNotNearlyFull",
+            [](authoring::TableSource& t) {
+                ElementRecord& r = t.cells(50);
+                const int used = static_cast<int>(authoring::cellRecord(50, r).size());
+                r.Data(8) += QString(kRecordLength - authoring::kNearlyFullBytes - 1 - used, u'x');
+            },
+            {} },
+    };
+
+    class CheckTable : public testing::TestWithParam<TableCase> { };
+
+    TEST_P(CheckTable, FindsWhatLooksWrongAtItsCellAndField)
+    {
+        authoring::TableSource table = authoring::readTable(TbfBuilder().bytes());
+        for (int i = 1; i <= kCellCount; ++i)
+            blackOnWhite(table.cells(i));
+        GetParam().edit(table);
+        const QList<authoring::Finding> found = authoring::checkTable(table);
+        const Located& want = GetParam().expected;
+        if (want.field.isEmpty()) {
+            EXPECT_TRUE(found.isEmpty()) << found.first().message.toStdString();
+            return;
+        }
+        ASSERT_EQ(found.size(), 1) << found.first().message.toStdString();
+        const authoring::Finding& f = found.first();
+        EXPECT_EQ(f.cell, want.cell);
+        EXPECT_EQ(f.record, GetParam().record ? GetParam().record : want.cell + kFirstElementRecord - 1);
+        EXPECT_EQ(f.field, want.field);
+        EXPECT_EQ(f.note, GetParam().note);
+        EXPECT_TRUE(f.message.contains(want.message)) << f.message.toStdString();
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Authoring, CheckTable, testing::ValuesIn(kTableCases),
+        [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tabulo::test

@@ -9,6 +9,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 "$here/../../scripts/install-deps.sh"
+# Calc copies the rows that test_editor_bulk.py pastes; a Gtk program holds them on the clipboard.
+"$here/../../scripts/install-deps.sh" libreoffice-calc-nogui gir1.2-gtk-3.0
 # test_languages.py runs the viewer in a German session.
 "$here/../../scripts/ensure-locales.sh" de_DE.UTF-8
 # The screen reader's stage (test_orca.py) skips, saying so, when these cannot be installed.

@@ -157,6 +157,7 @@ namespace {
         const char* name;
         std::function<void(TbfBuilder&)> edit;
         QString warning; // a part of the one expected warning; empty: no warning at all
+        int notes = 0; // records nearly full
     };
     void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
 
@@ -174,12 +175,18 @@ namespace {
         r.BackColor = 0xFFFFFF;
     }
 
-    void blank(ElementRecord& r)
+    // The quick info and the eight texts, which a hidden cell should not keep.
+    void emptyTexts(ElementRecord& r)
     {
-        r.Symbol = TaggedValue::text(QString());
         r.QuickInfo.clear();
         for (int row = 1; row <= kPropertyRows; ++row)
             r.Data(row).clear();
+    }
+
+    void blank(ElementRecord& r)
+    {
+        r.Symbol = TaggedValue::text(QString());
+        emptyTexts(r);
     }
 
     const WarningCase kWarningCases[] = {
@@ -194,9 +201,21 @@ namespace {
         { "HiddenCellsAreNotJudged",
             [](TbfBuilder& b) {
                 colours(b, 6, 0xFFFFFF, 0xFFFFFF);
-                b.editCell(6, [](ElementRecord& r) { r.Hidden = -1; });
+                b.editCell(6, [](ElementRecord& r) {
+                    r.Hidden = -1;
+                    emptyTexts(r);
+                });
             },
             {} },
+        { "HiddenCellThatStillHoldsTexts",
+            [](TbfBuilder& b) { b.editCell(6, [](ElementRecord& r) { r.Hidden = -1; }); },
+            QStringLiteral("cell 6 (record 9; grid row 1, column 13) \"E6\": hidden, but still holds") },
+        { "VisibleCellWithAnEmptyQuickInfo",
+            [](TbfBuilder& b) { b.editCell(7, [](ElementRecord& r) { r.QuickInfo.clear(); }); },
+            QStringLiteral("cell 7 (record 10; grid row 1, column 12) \"E7\": visible, but its quick info is empty") },
+        { "UndefinedWindows1252Byte",
+            [](TbfBuilder& b) { b.editCell(8, [](ElementRecord& r) { r.QuickInfo = QStringLiteral("a\u008Fb"); }); },
+            QStringLiteral("\"E8\": holds U+008F, a character Windows-1252 has none for") },
         { "VisibleCellWithNothingInIt", [](TbfBuilder& b) { b.editCell(9, blank); },
             QStringLiteral("cell 9 (record 12; grid row 1, column 10): visible, but") },
         { "EmptyCaptionWithAQuickInfoIsFine",
@@ -214,10 +233,14 @@ namespace {
             QStringLiteral("cell 40 (record 43; grid row 3, column 15) \"E3\": shows the same symbol as cell 3") },
         { "DuplicateOfAHiddenCellIsFine",
             [](TbfBuilder& b) {
-                b.editCell(3, [](ElementRecord& r) { r.Hidden = -1; });
+                b.editCell(3, [](ElementRecord& r) {
+                    r.Hidden = -1;
+                    emptyTexts(r);
+                });
                 b.editCell(40, [](ElementRecord& r) { r.Symbol = TaggedValue::text(QStringLiteral("E3")); });
             },
             {} },
+        // Full records are noted, not warned about.
         { "ExactlyFullRecordsLoad",
             [](TbfBuilder& b) {
                 b.allCells([](int i, ElementRecord& r) {
@@ -225,7 +248,7 @@ namespace {
                     blackOnWhite(r);
                 });
             },
-            {} },
+            {}, kCellCount },
     };
 
     class CheckWarns : public testing::TestWithParam<WarningCase> { };
@@ -247,6 +270,9 @@ namespace {
             ASSERT_EQ(warnings.size(), 1) << testing::PrintToString(run);
             EXPECT_TRUE(warnings.first().contains(GetParam().warning)) << warnings.first().toStdString();
         }
+        const QStringList notes = run.out.split(u'\n').filter(QRegularExpression(
+            QStringLiteral("^note: cell \\d+ .*: the record is nearly full: 219 of its 219 bytes used, 0 left$")));
+        EXPECT_EQ(notes.size(), GetParam().notes) << testing::PrintToString(run);
     }
 
     INSTANTIATE_TEST_SUITE_P(Tbftool, CheckWarns, testing::ValuesIn(kWarningCases),

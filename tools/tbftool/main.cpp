@@ -199,7 +199,7 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
     // What the viewer will make of it: a faithful build may still be a file it refuses.
     try {
         const CheckReport report = checkFile(outPath);
-        if (report.verdict != Verdict::Loads || !report.warnings.isEmpty())
+        if (report.verdict != Verdict::Loads || report.hasWarnings())
             err() << formatReport(shownOut, report) << Qt::flush;
     } catch (const FileFailure& failure) {
         cannotOpen(failure);

@@ -5,6 +5,7 @@
 #include "table_source.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace tabulo::tool {
 
@@ -27,13 +28,16 @@ namespace {
 
     QString formatWarning(const Finding& f)
     {
-        QString name = QCoreApplication::translate("tbftool", "cell %1 (record %2; %3)")
-                           .arg(f.cell)
-                           .arg(f.record)
-                           .arg(placeName(f.cell));
+        QString name = f.cell > 0
+            ? QCoreApplication::translate("tbftool", "cell %1 (record %2; %3)")
+                  .arg(f.cell)
+                  .arg(f.record)
+                  .arg(placeName(f.cell))
+            : QCoreApplication::translate("tbftool", "record %1 (file information), %2").arg(f.record).arg(f.field);
         if (!f.caption.isEmpty())
             name += QStringLiteral(" ") + QString::fromUtf8(json::string(f.caption));
-        return QCoreApplication::translate("tbftool", "warning: %1: %2\n").arg(name, f.message);
+        return f.note ? QCoreApplication::translate("tbftool", "note: %1: %2\n").arg(name, f.message)
+                      : QCoreApplication::translate("tbftool", "warning: %1: %2\n").arg(name, f.message);
     }
 
 } // namespace
@@ -62,8 +66,12 @@ QString formatReport(const QString& path, const CheckReport& report)
                    .arg(report.byLine);
         for (const Finding& warning : report.warnings)
             out += formatWarning(warning);
-        if (!report.warnings.isEmpty())
-            out += QCoreApplication::translate("tbftool", "%1: %2 warning(s)\n").arg(path).arg(report.warnings.size());
+        const auto notes
+            = std::count_if(report.warnings.cbegin(), report.warnings.cend(), [](const Finding& f) { return f.note; });
+        if (report.warnings.size() > notes)
+            out += QCoreApplication::translate("tbftool", "%1: %2 warning(s)\n")
+                       .arg(path)
+                       .arg(report.warnings.size() - notes);
         return out;
     }
     out += QCoreApplication::translate("tbftool", "%1: refused: \"%2\"\n").arg(path, report.message);

@@ -1,0 +1,100 @@
+// The main window's bulk edits: the clipboard, Select Similar, moving cells by dragging, and the
+// Problems list beside the grid.
+
+#include "cell_clipboard.h"
+#include "editor_dialogs.h"
+#include "editor_grid.h"
+#include "editor_window.h"
+#include "problems_panel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+
+namespace tabulo::editor {
+
+void EditorWindow::createBulkEditing(QMenu* edit)
+{
+    // The standard keys act on cells while the grid has the focus; in a text field they act on its text.
+    const auto add = [this, edit](const QString& text, const char* name, const QKeySequence& keys, auto slot) {
+        QAction* action = edit->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        grid_->addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    QAction* first = add(tr("Cu&t Cells"), "actionCut", QKeySequence::Cut, [this] { cutCells(); });
+    edit->insertSeparator(first);
+    add(tr("&Copy Cells"), "actionCopy", QKeySequence::Copy, [this] { copyCells(); });
+    add(tr("&Paste Cells"), "actionPaste", QKeySequence::Paste, [this] { pasteCells(); });
+    edit->addSeparator();
+    QAction* similar = edit->addAction(tr("Select Si&milar"));
+    similar->setObjectName(QStringLiteral("actionSelectSimilar"));
+    similar->setToolTip(tr("Adds every cell with the same background colour to the selection"));
+    connect(similar, &QAction::triggered, this, &EditorWindow::selectSimilar);
+
+    connect(grid_, &EditorGrid::moveRequested, this, &EditorWindow::moveCells);
+
+    problems_ = new ProblemsPanel(document_, *grid_, this);
+    auto* dock = new QDockWidget(tr("Problems"), this);
+    dock->setObjectName(QStringLiteral("problemsDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(problems_);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+}
+
+void EditorWindow::copyCells()
+{
+    QGuiApplication::clipboard()->setMimeData(cellsMimeData(document_, grid_->selection()));
+}
+
+bool EditorWindow::cutCells()
+{
+    const QList<int> cells = grid_->selection();
+    copyCells();
+    if (auto why = clearCells(document_, cells, tr("Cut"))) {
+        dialogs_.showError(this, tr("Cut Cells"), *why);
+        return false;
+    }
+    return true;
+}
+
+bool EditorWindow::pasteCells()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || (!data->hasText() && !data->hasFormat(kCellsMimeType))) {
+        dialogs_.showError(this, tr("Paste Cells"), tr("The clipboard holds no cells."));
+        return false;
+    }
+    QList<int> filled;
+    if (auto why = editor::pasteCells(document_, grid_->selection(), *data, &filled)) {
+        dialogs_.showError(this, tr("Paste Cells"), tr("Nothing was pasted:\n\n") + *why);
+        return false;
+    }
+    if (!filled.isEmpty())
+        grid_->setSelection(filled, filled.first());
+    return true;
+}
+
+void EditorWindow::selectSimilar()
+{
+    grid_->setSelection(document_.similarCells(grid_->selection()), grid_->currentCell());
+}
+
+bool EditorWindow::moveCells(const QList<int>& from, const QList<int>& to)
+{
+    if (auto why = document_.moveCells(from, to)) {
+        dialogs_.showError(this, tr("Move Cells"), *why);
+        return false;
+    }
+    const qsizetype current = from.indexOf(grid_->currentCell());
+    grid_->setSelection(to, current >= 0 ? to.at(current) : to.first());
+    return true;
+}
+
+} // namespace tabulo::editor
