@@ -375,8 +375,10 @@ int main(int argc, char** argv)
     // never sees the arguments, so that a file named like one of its options (-platform, -style)
     // stays a file name.
     const QStringList arguments = argumentsOf(argc, argv);
+    // Its program name is the command's: the usage line reads "tbftool" wherever the binary lies.
     int qtArgc = 1;
-    std::array<char*, 2> qtArgv { argv[0], nullptr };
+    std::array<char, 8> programName { "tbftool" };
+    std::array<char*, 2> qtArgv { programName.data(), nullptr };
     std::unique_ptr<QCoreApplication> app = gui ? std::make_unique<QApplication>(qtArgc, qtArgv.data())
                                                 : std::make_unique<QCoreApplication>(qtArgc, qtArgv.data());
     QCoreApplication::setApplicationName(QStringLiteral("tbftool"));
