@@ -1,5 +1,6 @@
 #include "editor_grid.h"
 
+#include "cell_grid_accessible.h"
 #include "cell_navigation.h"
 #include "failure.h"
 #include "frm_table.h"
@@ -399,18 +400,11 @@ namespace {
         EditorGrid* grid() const { return gridOf(cell()); }
     };
 
-    class EditorGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+    class EditorGridAccessible : public CellGridAccessible {
     public:
         explicit EditorGridAccessible(EditorGrid* grid)
-            : QAccessibleWidget(grid, QAccessible::Table)
+            : CellGridAccessible(grid, QAccessible::Table)
         {
-        }
-
-        void* interface_cast(QAccessible::InterfaceType t) override
-        {
-            if (t == QAccessible::TableInterface)
-                return static_cast<QAccessibleTableInterface*>(this);
-            return QAccessibleWidget::interface_cast(t);
         }
 
         QAccessibleInterface* focusChild() const override
@@ -420,36 +414,9 @@ namespace {
             return QAccessible::queryAccessibleInterface(grid()->cell(grid()->currentCell()));
         }
 
-        QAccessibleInterface* caption() const override { return nullptr; }
-        QAccessibleInterface* summary() const override { return nullptr; }
-        QAccessibleInterface* cellAt(int row, int column) const override
-        {
-            CellLabel* c = grid()->cell(cellAtPlace({ row, column }));
-            return c ? QAccessible::queryAccessibleInterface(c) : nullptr;
-        }
-        int selectedCellCount() const override { return static_cast<int>(grid()->selection().size()); }
-        QList<QAccessibleInterface*> selectedCells() const override
-        {
-            QList<QAccessibleInterface*> cells;
-            for (int i : grid()->selection())
-                cells << QAccessible::queryAccessibleInterface(grid()->cell(i));
-            return cells;
-        }
-        QString columnDescription(int) const override { return {}; }
-        QString rowDescription(int) const override { return {}; }
-        int selectedColumnCount() const override { return 0; }
-        int selectedRowCount() const override { return 0; }
-        int columnCount() const override { return kGridColumns; }
-        int rowCount() const override { return kGridRows; }
-        QList<int> selectedColumns() const override { return {}; }
-        QList<int> selectedRows() const override { return {}; }
-        bool isColumnSelected(int) const override { return false; }
-        bool isRowSelected(int) const override { return false; }
-        bool selectRow(int) override { return false; }
-        bool selectColumn(int) override { return false; }
-        bool unselectRow(int) override { return false; }
-        bool unselectColumn(int) override { return false; }
-        void modelChange(QAccessibleTableModelChangeEvent*) override { }
+    protected:
+        CellLabel* cell(int index) const override { return grid()->cell(index); }
+        QList<int> selection() const override { return grid()->selection(); }
 
     private:
         EditorGrid* grid() const { return static_cast<EditorGrid*>(widget()); }

@@ -3,6 +3,7 @@
 // notification that Enter shows. Hidden cells stay in the table, reported as not showing, so that
 // every row and column keeps its cells.
 #include "announcer.h"
+#include "cell_grid_accessible.h"
 #include "cell_navigation.h"
 #include "element_grid.h"
 #include "records.h"
@@ -65,18 +66,11 @@ namespace {
 
     // A grouping that offers the table interface, not a table: screen readers read a whole table row
     // aloud each time the row changes, and here a move is meant to say one element.
-    class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+    class GridAccessible : public CellGridAccessible {
     public:
         explicit GridAccessible(ElementGrid* grid)
-            : QAccessibleWidget(grid, QAccessible::Grouping)
+            : CellGridAccessible(grid, QAccessible::Grouping)
         {
-        }
-
-        void* interface_cast(QAccessible::InterfaceType t) override
-        {
-            if (t == QAccessible::TableInterface)
-                return static_cast<QAccessibleTableInterface*>(this);
-            return QAccessibleWidget::interface_cast(t);
         }
 
         QAccessibleInterface* focusChild() const override
@@ -85,30 +79,8 @@ namespace {
             return c ? QAccessible::queryAccessibleInterface(c) : QAccessibleWidget::focusChild();
         }
 
-        QAccessibleInterface* caption() const override { return nullptr; }
-        QAccessibleInterface* summary() const override { return nullptr; }
-        QAccessibleInterface* cellAt(int row, int column) const override
-        {
-            CellLabel* c = grid()->cell(cellAtPlace({ row, column }));
-            return c ? QAccessible::queryAccessibleInterface(c) : nullptr;
-        }
-        int selectedCellCount() const override { return 0; }
-        QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-        QString columnDescription(int) const override { return {}; }
-        QString rowDescription(int) const override { return {}; }
-        int selectedColumnCount() const override { return 0; }
-        int selectedRowCount() const override { return 0; }
-        int columnCount() const override { return kGridColumns; }
-        int rowCount() const override { return kGridRows; }
-        QList<int> selectedColumns() const override { return {}; }
-        QList<int> selectedRows() const override { return {}; }
-        bool isColumnSelected(int) const override { return false; }
-        bool isRowSelected(int) const override { return false; }
-        bool selectRow(int) override { return false; }
-        bool selectColumn(int) override { return false; }
-        bool unselectRow(int) override { return false; }
-        bool unselectColumn(int) override { return false; }
-        void modelChange(QAccessibleTableModelChangeEvent*) override { }
+    protected:
+        CellLabel* cell(int index) const override { return grid()->cell(index); }
 
     private:
         ElementGrid* grid() const { return static_cast<ElementGrid*>(widget()); }
