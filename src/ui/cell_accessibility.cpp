@@ -102,7 +102,8 @@ namespace {
     {
         if (auto* announcer = qobject_cast<Announcer*>(object))
             return new AnnouncerAccessible(announcer);
-        if (auto* cell = qobject_cast<CellLabel*>(object))
+        // Only the viewer's cells: the editor's grid holds cells too, and presents them itself.
+        if (auto* cell = qobject_cast<CellLabel*>(object); cell && qobject_cast<ElementGrid*>(cell->parentWidget()))
             return new CellAccessible(cell);
         if (auto* grid = qobject_cast<ElementGrid*>(object))
             return new GridAccessible(grid);

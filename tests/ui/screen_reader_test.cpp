@@ -2,6 +2,7 @@
 // goes, what Enter announces, what the focus sink hides, and the beep at an edge.
 #include "announcer.h"
 #include "cell_label.h"
+#include "element_grid.h"
 #include "fixture_writer.h"
 #include "frm_description.h"
 #include "frm_table.h"
@@ -84,7 +85,8 @@ namespace {
                  Case { "Fe", "", "Fe", "" },
                  Case { "", "a gap", "a gap", "" },
              }) {
-            CellLabel cell(5, nullptr);
+            ElementGrid grid; // a viewer's cell: the editor presents its own cells itself
+            CellLabel cell(5, &grid);
             cell.setCaption(QString::fromUtf8(c.caption));
             cell.setDescription(QString::fromUtf8(c.quickInfo));
             QAccessibleInterface* iface = a11y(&cell);
