@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1 (Datensatz %2)</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>die Kopfzeile enthält NUL-Bytes, wie Text in UTF-16; speichern Sie die Datei als CSV in UTF-8 oder Windows-1252</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>die erste Zeile muss die Kopfzeile sein, mit durch Kommas oder Semikolons getrennten Spaltennamen (%1, ...)</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>das CSV-Lesemodul konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>das CSV-Lesemodul ist gescheitert: %1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>die Anführungszeichen sind nicht paarig: ein Feld mit einem Anführungszeichen, Trennzeichen oder Zeilenumbruch darin wird ganz in Anführungszeichen gesetzt, jedes Anführungszeichen darin verdoppelt</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>die Anführungszeichen sind nicht paarig (das hier beginnende Feld in Anführungszeichen reicht bis Zeile %1): ein Feld mit einem Anführungszeichen, Trennzeichen oder Zeilenumbruch darin wird ganz in Anführungszeichen gesetzt, jedes Anführungszeichen darin verdoppelt</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>das hier beginnende Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>dafür gibt es keine Zeile; eine Tabelle hat eine Zeile für „header“, für „file info 2“ und „file info 3“ und für jede der %1 Zellen</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>Zeile %1, Spalte „%2“</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>die erste Zeile muss die Kopfzeile sein, die die Spalten benennt</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>%1 Spalten; eine Tabelle hat %2: %3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>die Kopfzeile lässt diese Spalte ohne Namen</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>keine Spalte einer Tabelle; die Spalten sind %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>die Spalte ist zweimal vorhanden</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>die Spalte „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>„%1“ ist weder eine Zellennummer von 1 bis %2 noch „%3“, „%4“ oder „%5“</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>1 Feld, wo die Zeile einer Zelle %1 Spalten hat: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>%1 Felder, wo die Zeile einer Zelle %2 Spalten hat: %3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>eine Zelle hat kein %1; lassen Sie diese Spalte leer (gefunden: „%2“)</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>1 Feld, wo die Kopfzeile %1 Spalten nennt</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>%1 Felder, wo die Kopfzeile %2 Spalten nennt</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>die Zeile ist zweimal vorhanden, zuerst in Zeile %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>„%1“ ist nicht der Platz des Datensatzes dieser Zeile (%2); die Spalte „Cell“ entscheidet, lassen Sie „Place“ also unverändert oder leer</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>die Kopfzeile hat kein %1; lassen Sie diese Spalte leer (gefunden: „%2“)</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>eine Dateiinformationszeile hat kein %1; lassen Sie diese Spalte leer (gefunden: „%2“)</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>erwartet eine ganze Zahl von %1 bis %2, gefunden „%3“</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>Typcode %1 kann eine TBF-1.0-Datei nicht enthalten (0 bis 8, 11; 8 ist Text)</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>ein Wert vom Typ %1 hat keinen; lassen Sie diese Spalte leer (gefunden: „%2“)</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>erwartet eine Zahl wie 1.5 oder 6.02e23 (mit Punkt) oder „bits“ und die IEEE-Bits des Werts wie „bits 0x7FC00000“; gefunden „%1“</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>erwartet eine Farbe: „#RRGGBB“ (Rot, Grün, Blau), „system: “ und den Namen einer Systemfarbe wie „system: window text“ oder den Wert in der Datei als „0x“ und Hexadezimalziffern; gefunden „%1“</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>es gibt keine Zeile einer Zelle; eine Zeile hat die Spalten %1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>Byte %1 ist kein UTF-8, in einer Datei, die mit der UTF-8-Bytereihenfolgemarke beginnt</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>die Datei ist UTF-16; speichern Sie sie als CSV in UTF-8 oder Windows-1252</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>Byte %1 ist kein UTF-8, doch %2 enthält UTF-8 („%3“); speichern Sie die ganze Datei in einer Kodierung, UTF-8 oder Windows-1252</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1 (die Datei enthält NUL-Bytes, das erste in %2; sie ist vielleicht UTF-16: speichern Sie sie als CSV in UTF-8 oder Windows-1252)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>erwartet ein Objekt, gefunden %1</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>das Feld „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>erwartet eine Zeichenkette, gefunden %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>unbekanntes Feld „%1“</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>Typcode %1 kann eine TBF-1.0-Datei nicht enthalten (0 bis 8, 11)</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>erwartet eine hexadezimale Zeichenkette, gefunden %1</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>erwartet eine Zahl, gefunden %1</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>erwartet eine Farbe wie „0x00C0C0C0“ (0x00BBGGRR oder 0x800000nn für eine Systemfarbe), gefunden %1</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo-Datensatz %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>erwartet ein Array aus %1 Zeichenketten, gefunden %2</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>erwartet ein Array, gefunden %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>„%1“ ist nicht „%2“</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>Datensatz %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>Datensatz %1 fehlt</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>die Zelle ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>die Zelle fehlt; eine Datei hat alle %1</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>Die Tabuloscope-Standarddatei DEFAULT.TBF wurde nicht gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1 (Systemfarbe %2)</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1 (Systemfarbe %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (Rot %2, Grün %3, Blau %4)</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1 (von den Zellen abgelehnt: weder RGB noch eine Systemfarbe)</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1 (verborgen)</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1 (sichtbar)</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1 (verbirgt das Eigenschaftenfenster)</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1 (zeigt das Eigenschaftenfenster)</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1 (lässt das Eigenschaftenfenster, wie es ist)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>keine: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>nicht lesbar: %1 an Byte %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 Bytes</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>(kürzer als die %1 einer vollständigen Datei; der Rest liest sich als Nullen)</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>(die %1 Datensätze, die eine Datei enthält; alles danach wird nie gelesen)</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>Datensatz 1, Kopf</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>der Kopf von TBF 1.0</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>NICHT der Kopf von TBF 1.0</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>Datensatz %1, Dateiinformationen (die Werte, die der Betrachter verwendet)</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>Datensatz %1, Dateiinformationen</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>Zelle %1, Datensatz %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1, Beschriftung %2</translation>
     </message>
 </context>
 <context>

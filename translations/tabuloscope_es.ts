@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1 (registro %2)</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>la fila de encabezado contiene bytes NUL, como un texto en UTF-16; guarde el archivo como CSV en UTF-8 o Windows-1252</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>la primera línea debe ser la fila de encabezado, con los nombres de columna separados por comas o puntos y coma (%1, ...)</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>el lector de CSV no pudo iniciarse</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>el lector de CSV falló: %1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>las comillas no están emparejadas: un campo que contiene una comilla, un separador o un salto de línea va entero entre comillas, con cada comilla interior duplicada</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>las comillas no están emparejadas (el campo entre comillas que empieza aquí continúa hasta la línea %1): un campo que contiene una comilla, un separador o un salto de línea va entero entre comillas, con cada comilla interior duplicada</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>el campo entre comillas que empieza aquí nunca se cierra</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>no hay ninguna fila para él; una tabla tiene una fila para «header», para «file info 2» y «file info 3», y para cada una de las %1 celdas</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>línea %1, columna «%2»</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>la primera línea debe ser la fila de encabezado, que nombra las columnas</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>%1 columnas; una tabla tiene %2: %3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>la fila de encabezado deja esta columna sin nombre</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>no es una columna de una tabla; las columnas son %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>la columna aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>falta la columna «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>«%1» no es un número de celda de 1 a %2 ni «%3», «%4» o «%5»</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>1 campo donde la fila de una celda tiene %1 columnas: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>%1 campos donde la fila de una celda tiene %2 columnas: %3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>una celda no tiene %1; deje esta columna vacía (se encontró «%2»)</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>1 campo donde la fila de encabezado nombra %1 columnas</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>%1 campos donde la fila de encabezado nombra %2 columnas</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>la fila aparece dos veces, la primera en la línea %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>«%1» no es donde está el registro de esta fila (%2); decide la columna «Cell», así que deje «Place» como está o vacía</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>la fila de encabezado no tiene %1; deje esta columna vacía (se encontró «%2»)</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>una fila de información del archivo no tiene %1; deje esta columna vacía (se encontró «%2»)</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>se esperaba un número entero de %1 a %2; se encontró «%3»</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>el código de tipo %1 no es uno que pueda contener un archivo TBF 1.0 (0 a 8, 11; 8 es texto)</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>un valor de tipo %1 no tiene ninguno; deje esta columna vacía (se encontró «%2»)</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>se esperaba un número como 1.5 o 6.02e23 (con punto), o «bits» y los bits IEEE del valor, como «bits 0x7FC00000»; se encontró «%1»</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>se esperaba un color: «#RRGGBB» (rojo, verde, azul), «system: » y el nombre de un color del sistema como «system: window text», o el valor del archivo como «0x» y dígitos hexadecimales; se encontró «%1»</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>no hay ninguna fila de celda; una fila tiene las columnas %1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>el byte %1 no es UTF-8, en un archivo que empieza con la marca de orden de bytes UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>el archivo está en UTF-16; guárdelo como CSV en UTF-8 o Windows-1252</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>el byte %1 no es UTF-8, pero %2 contiene UTF-8 («%3»); guarde todo el archivo en una sola codificación, UTF-8 o Windows-1252</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1 (el archivo contiene bytes NUL, el primero en la %2; puede que esté en UTF-16: guárdelo como CSV en UTF-8 o Windows-1252)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>se esperaba un objeto; se encontró %1</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>falta el campo «%1»</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>se esperaba una cadena; se encontró %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>campo desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>el código de tipo %1 no es uno que pueda contener un archivo TBF 1.0 (0 a 8, 11)</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>se esperaba una cadena hexadecimal; se encontró %1</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>se esperaba un número; se encontró %1</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>se esperaba un color como «0x00C0C0C0» (0x00BBGGRR, o 0x800000nn para un color del sistema); se encontró %1</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo registro %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>se esperaba una matriz de %1 cadenas; se encontró %2</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>se esperaba una matriz; se encontró %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>«%1» no es «%2»</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>el registro %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>falta el registro %1</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>la celda aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>falta la celda; un archivo tiene las %1</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>¡No se encontró el archivo predeterminado de Tabuloscope DEFAULT.TBF!</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1 (color del sistema %2)</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1 (color del sistema %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (rojo %2, verde %3, azul %4)</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1 (rechazado por las celdas: ni RGB ni un color del sistema)</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1 (oculta)</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1 (visible)</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1 (oculta la ventana de propiedades)</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1 (muestra la ventana de propiedades)</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1 (deja la ventana de propiedades como está)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>ninguno: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>no se puede leer: %1 en el byte %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>(más corto que los %1 de un archivo completo; el resto se lee como ceros)</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>(los %1 registros que contiene un archivo; lo que les sigue nunca se lee)</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>Registro 1, encabezado</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>el encabezado de TBF 1.0</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>NO es el encabezado de TBF 1.0</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>Registro %1, información del archivo (los valores que usa el visor)</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>Registro %1, información del archivo</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>Celda %1, registro %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1, rótulo %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1 (enregistrement %2)</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>la ligne d&apos;en-tête contient des octets NUL, comme un texte en UTF-16 ; enregistrez le fichier en CSV UTF-8 ou Windows-1252</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>la première ligne doit être la ligne d&apos;en-tête, avec les noms de colonnes séparés par des virgules ou des points-virgules (%1, ...)</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>le lecteur CSV n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>le lecteur CSV a échoué : %1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>les guillemets ne vont pas par paires : un champ contenant un guillemet, un séparateur ou un saut de ligne est mis entièrement entre guillemets, chaque guillemet intérieur doublé</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>les guillemets ne vont pas par paires (le champ entre guillemets qui commence ici se poursuit jusqu&apos;à la ligne %1) : un champ contenant un guillemet, un séparateur ou un saut de ligne est mis entièrement entre guillemets, chaque guillemet intérieur doublé</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>le champ entre guillemets qui commence ici n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>il n&apos;y a pas de ligne pour lui ; un tableau a une ligne pour « header », pour « file info 2 » et « file info 3 », et pour chacune des %1 cellules</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>ligne %1, colonne « %2 »</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>la première ligne doit être la ligne d&apos;en-tête, qui nomme les colonnes</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>%1 colonnes ; un tableau en a %2 : %3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>la ligne d&apos;en-tête laisse cette colonne sans nom</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>pas une colonne d&apos;un tableau ; les colonnes sont %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>la colonne figure deux fois</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>la colonne « %1 » manque</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>« %1 » n&apos;est ni un numéro de cellule de 1 à %2, ni « %3 », « %4 » ou « %5 »</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>1 champ là où la ligne d&apos;une cellule a %1 colonnes : %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>%1 champs là où la ligne d&apos;une cellule a %2 colonnes : %3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>une cellule n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>1 champ là où la ligne d&apos;en-tête nomme %1 colonnes</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>%1 champs là où la ligne d&apos;en-tête nomme %2 colonnes</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>la ligne figure deux fois, la première fois à la ligne %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>« %1 » n&apos;est pas la place de l&apos;enregistrement de cette ligne (%2) ; c&apos;est la colonne « Cell » qui décide, laissez donc « Place » tel quel ou vide</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>la ligne d&apos;en-tête n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>une ligne d&apos;informations du fichier n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>attendu un nombre entier de %1 à %2, trouvé « %3 »</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>le code de type %1 ne peut pas figurer dans un fichier TBF 1.0 (0 à 8, 11 ; 8 est du texte)</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>une valeur de type %1 n&apos;en a pas ; laissez cette colonne vide (trouvé « %2 »)</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>attendu un nombre comme 1.5 ou 6.02e23 (avec un point), ou « bits » suivi des bits IEEE de la valeur, comme « bits 0x7FC00000 » ; trouvé « %1 »</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>attendu une couleur : « #RRGGBB » (rouge, vert, bleu), « system: » suivi du nom d&apos;une couleur système comme « system: window text », ou la valeur du fichier sous la forme « 0x » et des chiffres hexadécimaux ; trouvé « %1 »</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>il n&apos;y a aucune ligne de cellule ; une ligne a les colonnes %1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>l&apos;octet %1 n&apos;est pas de l&apos;UTF-8, dans un fichier qui commence par l&apos;indicateur d&apos;ordre des octets UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>le fichier est en UTF-16 ; enregistrez-le en CSV UTF-8 ou Windows-1252</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>l&apos;octet %1 n&apos;est pas de l&apos;UTF-8, pourtant %2 contient de l&apos;UTF-8 (« %3 ») ; enregistrez tout le fichier dans un seul codage, UTF-8 ou Windows-1252</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1 (le fichier contient des octets NUL, le premier à la %2 ; il est peut-être en UTF-16 : enregistrez-le en CSV UTF-8 ou Windows-1252)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>attendu un objet, trouvé %1</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>le champ « %1 » manque</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>attendu une chaîne, trouvé %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>champ inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>le code de type %1 ne peut pas figurer dans un fichier TBF 1.0 (0 à 8, 11)</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>attendu une chaîne hexadécimale, trouvé %1</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>attendu un nombre, trouvé %1</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>attendu une couleur comme « 0x00C0C0C0 » (0x00BBGGRR, ou 0x800000nn pour une couleur système), trouvé %1</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo enregistrement %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>attendu un tableau de %1 chaînes, trouvé %2</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>attendu un tableau, trouvé %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>« %1 » n&apos;est pas « %2 »</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>l&apos;enregistrement %1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>l&apos;enregistrement %1 manque</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>la cellule est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>la cellule manque ; un fichier les a toutes les %1</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>Le fichier Tabuloscope par défaut DEFAULT.TBF est introuvable !</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1 (couleur système %2)</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1 (couleur système %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (rouge %2, vert %3, bleu %4)</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1 (refusée par les cellules : ni RVB ni une couleur système)</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1 (masquée)</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1 (visible)</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1 (masque la fenêtre des propriétés)</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1 (affiche la fenêtre des propriétés)</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1 (laisse la fenêtre des propriétés telle quelle)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>aucune : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>illisible : %1 à l&apos;octet %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1 : %2 octets</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>(plus court que les %1 d&apos;un fichier complet ; le reste se lit comme des zéros)</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>(les %1 enregistrements que contient un fichier ; ce qui les suit n&apos;est jamais lu)</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>Enregistrement 1, en-tête</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>l&apos;en-tête TBF 1.0</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>PAS l&apos;en-tête TBF 1.0</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>Enregistrement %1, informations du fichier (les valeurs que retient le visualiseur)</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>Enregistrement %1, informations du fichier</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>Cellule %1, enregistrement %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1, légende %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1 (record %2)</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>la riga di intestazione contiene byte NUL, come un testo in UTF-16; salvare il file come CSV in UTF-8 o Windows-1252</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>la prima riga deve essere la riga di intestazione, con i nomi delle colonne separati da virgole o punti e virgola (%1, ...)</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>il lettore CSV non è riuscito ad avviarsi</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>il lettore CSV non è riuscito: %1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>le virgolette non sono appaiate: un campo che contiene una virgoletta, un separatore o un a capo va racchiuso per intero tra virgolette, con ogni virgoletta interna raddoppiata</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>le virgolette non sono appaiate (il campo tra virgolette che inizia qui prosegue fino alla riga %1): un campo che contiene una virgoletta, un separatore o un a capo va racchiuso per intero tra virgolette, con ogni virgoletta interna raddoppiata</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>il campo tra virgolette che inizia qui non viene mai chiuso</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>non c&apos;è nessuna riga per esso; una tabella ha una riga per «header», per «file info 2» e «file info 3» e per ciascuna delle %1 celle</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>riga %1, colonna «%2»</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>la prima riga deve essere la riga di intestazione, che dà il nome alle colonne</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>%1 colonne; una tabella ne ha %2: %3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>la riga di intestazione lascia questa colonna senza nome</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>non è una colonna di una tabella; le colonne sono %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>la colonna compare due volte</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>manca la colonna «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>«%1» non è né un numero di cella da 1 a %2 né «%3», «%4» o «%5»</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>1 campo dove la riga di una cella ha %1 colonne: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>%1 campi dove la riga di una cella ha %2 colonne: %3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>una cella non ha %1; lasciare vuota questa colonna (trovato «%2»)</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>1 campo dove la riga di intestazione nomina %1 colonne</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>%1 campi dove la riga di intestazione nomina %2 colonne</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>la riga compare due volte, la prima alla riga %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>«%1» non è la posizione del record di questa riga (%2); decide la colonna «Cell», quindi lasciare «Place» com&apos;è o vuota</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>la riga di intestazione non ha %1; lasciare vuota questa colonna (trovato «%2»)</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>una riga di informazioni sul file non ha %1; lasciare vuota questa colonna (trovato «%2»)</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>atteso un numero intero da %1 a %2, trovato «%3»</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>il codice di tipo %1 non è tra quelli che un file TBF 1.0 può contenere (da 0 a 8, 11; 8 è testo)</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>un valore di tipo %1 non ne ha; lasciare vuota questa colonna (trovato «%2»)</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>atteso un numero come 1.5 o 6.02e23 (con il punto), oppure «bits» e i bit IEEE del valore, come «bits 0x7FC00000»; trovato «%1»</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>atteso un colore: «#RRGGBB» (rosso, verde, blu), «system: » e il nome di un colore di sistema come «system: window text», oppure il valore nel file come «0x» e cifre esadecimali; trovato «%1»</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>non c&apos;è nessuna riga di cella; una riga ha le colonne %1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>il byte %1 non è UTF-8, in un file che inizia con il BOM UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>il file è in UTF-16; salvarlo come CSV in UTF-8 o Windows-1252</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>il byte %1 non è UTF-8, eppure %2 contiene UTF-8 («%3»); salvare l&apos;intero file in un&apos;unica codifica, UTF-8 o Windows-1252</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1 (il file contiene byte NUL, il primo alla %2; potrebbe essere in UTF-16: salvarlo come CSV in UTF-8 o Windows-1252)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Tutti i file (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>atteso un oggetto, trovato %1</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>manca il campo «%1»</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>attesa una stringa, trovato %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>campo sconosciuto «%1»</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>il codice di tipo %1 non è tra quelli che un file TBF 1.0 può contenere (da 0 a 8, 11)</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>attesa una stringa esadecimale, trovato %1</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>atteso un numero, trovato %1</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>atteso un colore come «0x00C0C0C0» (0x00BBGGRR, oppure 0x800000nn per un colore di sistema), trovato %1</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo record %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>atteso un array di %1 stringhe, trovato %2</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>atteso un array, trovato %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>«%1» non è «%2»</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>il record %1 è indicato due volte</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>manca il record %1</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>la cella è indicata due volte</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>manca la cella; un file le ha tutte e %1</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>File predefinito di Tabuloscope DEFAULT.TBF non trovato!</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1 (colore di sistema %2)</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1 (colore di sistema %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (rosso %2, verde %3, blu %4)</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1 (rifiutato dalle celle: né RGB né un colore di sistema)</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1 (nascosta)</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1 (visibile)</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1 (nasconde la finestra delle proprietà)</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1 (mostra la finestra delle proprietà)</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1 (lascia la finestra delle proprietà com&apos;è)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>nessuna: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>non leggibile: %1 al byte %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 byte</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>(più corto dei %1 di un file completo; il resto viene letto come zeri)</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>(i %1 record che un file contiene; ciò che li segue non viene mai letto)</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>Record 1, intestazione</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>l&apos;intestazione TBF 1.0</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>NON è l&apos;intestazione TBF 1.0</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>Record %1, informazioni sul file (i valori che il visualizzatore usa)</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>Record %1, informazioni sul file</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>Cella %1, record %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1, didascalia %2</translation>
     </message>
 </context>
 <context>

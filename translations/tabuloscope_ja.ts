@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1 (レコード %2)</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>ヘッダー行に UTF-16 のテキストのような NUL バイトがあります。ファイルを UTF-8 または Windows-1252 の CSV として保存してください</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>1 行目は、列名をコンマまたはセミコロンで区切ったヘッダー行でなければなりません (%1, ...)</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>CSV リーダーを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>CSV リーダーが失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>引用符の対応が取れていません。引用符・区切り文字・改行を含むフィールドは全体を引用符で囲み、中の引用符は二重にします</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>引用符の対応が取れていません (ここで始まる引用符付きフィールドが %1 行目まで続いています)。引用符・区切り文字・改行を含むフィールドは全体を引用符で囲み、中の引用符は二重にします</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>ここで始まる引用符付きフィールドが閉じられていません</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>対応する行がありません。表には &quot;header&quot;、&quot;file info 2&quot;、&quot;file info 3&quot; と %1 個のセルそれぞれに 1 行ずつ必要です</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>%1 行 &quot;%2&quot; 列</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>1 行目は列名を並べたヘッダー行でなければなりません</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>%1 列あります。表の列は %2 列です: %3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>ヘッダー行でこの列に名前がありません</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>表の列ではありません。列は次のとおりです: %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>列が 2 回あります</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>&quot;%1&quot; 列がありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>&quot;%1&quot; は 1 から %2 までのセル番号でも、&quot;%3&quot;、&quot;%4&quot;、&quot;%5&quot; のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>フィールドが 1 個ですが、セルの行は %1 列です: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>フィールドが %1 個ですが、セルの行は %2 列です: %3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>セルには %1 がありません。この列は空にしてください (&quot;%2&quot; がありました)</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>フィールドが 1 個ですが、ヘッダー行は %1 列です</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>フィールドが %1 個ですが、ヘッダー行は %2 列です</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>行が 2 回あります。最初は %1 行目です</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>&quot;%1&quot; はこの行のレコードの位置 (%2) ではありません。位置は &quot;Cell&quot; 列で決まるので、&quot;Place&quot; はそのままにするか空にしてください</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>ヘッダー行には %1 がありません。この列は空にしてください (&quot;%2&quot; がありました)</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>ファイル情報の行には %1 がありません。この列は空にしてください (&quot;%2&quot; がありました)</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>%1 から %2 までの整数が必要ですが、&quot;%3&quot; でした</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>型コード %1 は TBF 1.0 ファイルに格納できません (0 から 8、11。8 はテキスト)</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>型 %1 の値には内容がありません。この列は空にしてください (&quot;%2&quot; がありました)</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>1.5 や 6.02e23 のような数値 (小数点はピリオド)、または &quot;bits&quot; と値の IEEE ビット (&quot;bits 0x7FC00000&quot; など) が必要ですが、&quot;%1&quot; でした</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>色が必要です: &quot;#RRGGBB&quot; (赤・緑・青)、&quot;system: &quot; とシステムカラー名 (&quot;system: window text&quot; など)、またはファイル内の値を &quot;0x&quot; と 16 進数字で。実際は &quot;%1&quot; でした</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>セルの行がありません。行には次の列があります: %1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>UTF-8 のバイト順マークで始まるファイルですが、バイト %1 は UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>ファイルは UTF-16 です。UTF-8 または Windows-1252 の CSV として保存してください</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>バイト %1 は UTF-8 ではありませんが、%2 には UTF-8 があります (&quot;%3&quot;)。ファイル全体を UTF-8 か Windows-1252 のどちらか一方で保存してください</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1 (ファイルに NUL バイトがあり、最初は %2 です。UTF-16 かもしれません。UTF-8 または Windows-1252 の CSV として保存してください)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>すべてのファイル (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>オブジェクトが必要ですが、%1 でした</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>フィールド &quot;%1&quot; がありません</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>文字列が必要ですが、%1 でした</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>不明なフィールド &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>型コード %1 は TBF 1.0 ファイルに格納できません (0 から 8、11)</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>16 進数の文字列が必要ですが、%1 でした</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>数値が必要ですが、%1 でした</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>&quot;0x00C0C0C0&quot; のような色 (0x00BBGGRR、システムカラーは 0x800000nn) が必要ですが、%1 でした</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo レコード %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>%1 個の文字列の配列が必要ですが、%2 でした</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>配列が必要ですが、%1 でした</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; は &quot;%2&quot; ではありません</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>レコード %1 が 2 回指定されています</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>レコード %1 がありません</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>セルが 2 回指定されています</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>セルがありません。ファイルには %1 個すべてのセルがあります</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>Tabuloscope の既定のファイル DEFAULT.TBF が見つかりません!</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1 (システムカラー %2)</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1 (システムカラー %2、%3)</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (赤 %2、緑 %3、青 %4)</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1 (セルでは使えません: RGB でもシステムカラーでもありません)</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1 (非表示)</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1 (表示)</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1 (プロパティ ウィンドウを隠す)</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1 (プロパティ ウィンドウを表示する)</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1 (プロパティ ウィンドウはそのまま)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>なし: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>読み取れません: バイト %2 の %1: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 バイト</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>(完全なファイルの %1 より短いため、残りはゼロとして読まれます)</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>(ファイルが持つ %1 個のレコード。その後ろは読まれません)</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>レコード 1、ヘッダー</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>TBF 1.0 のヘッダー</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>TBF 1.0 のヘッダーではありません</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>レコード %1、ファイル情報 (ビューアーが使う値)</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>レコード %1、ファイル情報</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>セル %1、レコード %2、%3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1、キャプション %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>regel %1</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1 (record %2)</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>de kopregel bevat NUL-bytes, zoals tekst in UTF-16; sla het bestand op als CSV in UTF-8 of Windows-1252</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>de eerste regel moet de kopregel zijn, met de kolomnamen gescheiden door komma&apos;s of puntkomma&apos;s (%1, ...)</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>de CSV-lezer kon niet starten</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>de CSV-lezer is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>de aanhalingstekens vormen geen paren: een veld met een aanhalingsteken, scheidingsteken of regeleinde erin staat geheel tussen aanhalingstekens, elk aanhalingsteken erin verdubbeld</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>de aanhalingstekens vormen geen paren (het veld tussen aanhalingstekens dat hier begint, loopt door tot regel %1): een veld met een aanhalingsteken, scheidingsteken of regeleinde erin staat geheel tussen aanhalingstekens, elk aanhalingsteken erin verdubbeld</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>het veld tussen aanhalingstekens dat hier begint, wordt nooit gesloten</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>er is geen rij voor; een tabel heeft een rij voor &quot;header&quot;, voor &quot;file info 2&quot; en &quot;file info 3&quot; en voor elk van de %1 cellen</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>regel %1, kolom &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>de eerste regel moet de kopregel zijn, die de kolommen benoemt</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>%1 kolommen; een tabel heeft er %2: %3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>de kopregel laat deze kolom zonder naam</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>geen kolom van een tabel; de kolommen zijn %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>de kolom staat er twee keer</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>de kolom &quot;%1&quot; ontbreekt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>&quot;%1&quot; is geen celnummer van 1 tot %2 en ook niet &quot;%3&quot;, &quot;%4&quot; of &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>1 veld waar de rij van een cel %1 kolommen heeft: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>%1 velden waar de rij van een cel %2 kolommen heeft: %3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>een cel heeft geen %1; laat deze kolom leeg (gevonden &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>1 veld waar de kopregel %1 kolommen noemt</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>%1 velden waar de kopregel %2 kolommen noemt</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>de rij staat er twee keer, eerst op regel %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>&quot;%1&quot; is niet de plaats van het record van deze rij (%2); de kolom &quot;Cell&quot; beslist, dus laat &quot;Place&quot; zoals het is of leeg</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>de kopregel heeft geen %1; laat deze kolom leeg (gevonden &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>een rij met bestandsinformatie heeft geen %1; laat deze kolom leeg (gevonden &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>verwacht een geheel getal van %1 tot %2, gevonden &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>typecode %1 kan niet in een TBF 1.0-bestand staan (0 tot en met 8, 11; 8 is tekst)</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>een waarde van type %1 heeft er geen; laat deze kolom leeg (gevonden &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>verwacht een getal zoals 1.5 of 6.02e23 (met een punt), of &quot;bits&quot; en de IEEE-bits van de waarde, zoals &quot;bits 0x7FC00000&quot;; gevonden &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>verwacht een kleur: &quot;#RRGGBB&quot; (rood, groen, blauw), &quot;system: &quot; en de naam van een systeemkleur zoals &quot;system: window text&quot;, of de waarde in het bestand als &quot;0x&quot; en hexadecimale cijfers; gevonden &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>er is geen rij van een cel; een rij heeft de kolommen %1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>byte %1 is geen UTF-8, in een bestand dat begint met de UTF-8-bytevolgordemarkering</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>het bestand is UTF-16; sla het op als CSV in UTF-8 of Windows-1252</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>byte %1 is geen UTF-8, maar %2 bevat wel UTF-8 (&quot;%3&quot;); sla het hele bestand op in één codering, UTF-8 of Windows-1252</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1 (het bestand bevat NUL-bytes, de eerste op %2; het is misschien UTF-16: sla het op als CSV in UTF-8 of Windows-1252)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Alle bestanden (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>verwacht een object, gevonden %1</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>het veld &quot;%1&quot; ontbreekt</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>verwacht een tekenreeks, gevonden %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>onbekend veld &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>typecode %1 kan niet in een TBF 1.0-bestand staan (0 tot en met 8, 11)</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>verwacht een hexadecimale tekenreeks, gevonden %1</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>verwacht een getal, gevonden %1</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>verwacht een kleur zoals &quot;0x00C0C0C0&quot; (0x00BBGGRR, of 0x800000nn voor een systeemkleur), gevonden %1</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo record %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>verwacht een array van %1 tekenreeksen, gevonden %2</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>verwacht een array, gevonden %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; is niet &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>record %1 staat er twee keer in</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>record %1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>de cel staat er twee keer in</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>de cel ontbreekt; een bestand heeft ze alle %1</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>Standaardbestand DEFAULT.TBF van Tabuloscope niet gevonden!</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1 (systeemkleur %2)</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1 (systeemkleur %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (rood %2, groen %3, blauw %4)</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1 (geweigerd door de cellen: geen RGB en geen systeemkleur)</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1 (verborgen)</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1 (zichtbaar)</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1 (verbergt het eigenschappenvenster)</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1 (toont het eigenschappenvenster)</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1 (laat het eigenschappenvenster zoals het is)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>geen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>niet leesbaar: %1 op byte %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>(korter dan de %1 van een volledig bestand; de rest leest als nullen)</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>(de %1 records die een bestand bevat; alles daarna wordt nooit gelezen)</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>Record 1, koptekst</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>de koptekst van TBF 1.0</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>NIET de koptekst van TBF 1.0</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>Record %1, bestandsinformatie (de waarden die de viewer gebruikt)</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>Record %1, bestandsinformatie</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>Cel %1, record %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1, bijschrift %2</translation>
     </message>
 </context>
 <context>

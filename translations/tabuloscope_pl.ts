@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1 (rekord %2)</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>wiersz nagłówka zawiera bajty NUL, jak tekst w UTF-16; zapisz plik jako CSV w UTF-8 lub Windows-1252</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>pierwszy wiersz musi być wierszem nagłówka z nazwami kolumn oddzielonymi przecinkami lub średnikami (%1, ...)</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>nie udało się uruchomić czytnika CSV</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>czytnik CSV zawiódł: %1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>cudzysłowy nie tworzą par: pole zawierające cudzysłów, separator lub koniec wiersza ujmuje się w całości w cudzysłów, a każdy cudzysłów wewnątrz podwaja</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>cudzysłowy nie tworzą par (pole w cudzysłowie zaczynające się tutaj ciągnie się do wiersza %1): pole zawierające cudzysłów, separator lub koniec wiersza ujmuje się w całości w cudzysłów, a każdy cudzysłów wewnątrz podwaja</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>pole w cudzysłowie zaczynające się tutaj nigdy nie zostaje zamknięte</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>brak dla niego wiersza; tabela ma wiersz dla „header”, dla „file info 2” i „file info 3” oraz dla każdej z %1 komórek</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>wiersz %1, kolumna „%2”</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>pierwszy wiersz musi być wierszem nagłówka z nazwami kolumn</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>kolumn: %1; tabela ma ich %2: %3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>wiersz nagłówka pozostawia tę kolumnę bez nazwy</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>to nie jest kolumna tabeli; kolumny to %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>kolumna występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>brak kolumny „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>„%1” nie jest ani numerem komórki od 1 do %2, ani „%3”, „%4” lub „%5”</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>1 pole, a wiersz komórki ma %1 kolumn: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>pól: %1, a wiersz komórki ma %2 kolumn: %3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>komórka nie ma %1; zostaw tę kolumnę pustą (znaleziono „%2”)</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>1 pole, a wiersz nagłówka wymienia %1 kolumn</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>pól: %1, a wiersz nagłówka wymienia %2 kolumn</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>wiersz występuje dwa razy, po raz pierwszy w wierszu %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>„%1” to nie miejsce rekordu tego wiersza (%2); decyduje kolumna „Cell”, więc zostaw „Place” bez zmian lub pustą</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>wiersz nagłówka nie ma %1; zostaw tę kolumnę pustą (znaleziono „%2”)</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>wiersz informacji o pliku nie ma %1; zostaw tę kolumnę pustą (znaleziono „%2”)</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>oczekiwano liczby całkowitej od %1 do %2, znaleziono „%3”</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>kod typu %1 nie może wystąpić w pliku TBF 1.0 (0 do 8, 11; 8 to tekst)</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>wartość typu %1 jej nie ma; zostaw tę kolumnę pustą (znaleziono „%2”)</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>oczekiwano liczby, np. 1.5 lub 6.02e23 (z kropką), albo „bits” i bitów IEEE wartości, np. „bits 0x7FC00000”; znaleziono „%1”</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>oczekiwano koloru: „#RRGGBB” (czerwony, zielony, niebieski), „system: ” i nazwy koloru systemowego, np. „system: window text”, albo wartości z pliku jako „0x” i cyfr szesnastkowych; znaleziono „%1”</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>brak wiersza komórki; wiersz ma kolumny %1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>bajt %1 nie jest w UTF-8, w pliku zaczynającym się od znacznika kolejności bajtów UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>plik jest w UTF-16; zapisz go jako CSV w UTF-8 lub Windows-1252</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>bajt %1 nie jest w UTF-8, a jednak %2 zawiera UTF-8 („%3”); zapisz cały plik w jednym kodowaniu, UTF-8 lub Windows-1252</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1 (plik zawiera bajty NUL, pierwszy w: %2; może być w UTF-16: zapisz go jako CSV w UTF-8 lub Windows-1252)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Wszystkie pliki (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>oczekiwano obiektu, znaleziono %1</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>brak pola „%1”</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>oczekiwano ciągu znaków, znaleziono %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>nieznane pole „%1”</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>kod typu %1 nie może wystąpić w pliku TBF 1.0 (0 do 8, 11)</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>oczekiwano ciągu szesnastkowego, znaleziono %1</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>oczekiwano liczby, znaleziono %1</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>oczekiwano koloru, np. „0x00C0C0C0” (0x00BBGGRR lub 0x800000nn dla koloru systemowego), znaleziono %1</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo rekord %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>oczekiwano tablicy %1 ciągów znaków, znaleziono %2</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>oczekiwano tablicy, znaleziono %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>„%1” to nie „%2”</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>rekord %1 podano dwa razy</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>brak rekordu %1</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>komórkę podano dwa razy</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>brak komórki; plik ma wszystkie %1</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>Nie znaleziono domyślnego pliku Tabuloscope DEFAULT.TBF!</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1 (kolor systemowy %2)</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1 (kolor systemowy %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (czerwony %2, zielony %3, niebieski %4)</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1 (odrzucony przez komórki: ani RGB, ani kolor systemowy)</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1 (ukryta)</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1 (widoczna)</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1 (ukrywa okno właściwości)</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1 (pokazuje okno właściwości)</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1 (pozostawia okno właściwości bez zmian)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>brak: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>nie można odczytać: %1 w bajcie %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: bajtów: %2</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>(krótszy niż %1 pełnego pliku; reszta jest odczytywana jako zera)</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>(%1 rekordów, które zawiera plik; nic po nich nie jest odczytywane)</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>Rekord 1, nagłówek</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>nagłówek TBF 1.0</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>to NIE jest nagłówek TBF 1.0</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>Rekord %1, informacje o pliku (wartości, których używa przeglądarka)</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>Rekord %1, informacje o pliku</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>Komórka %1, rekord %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1, podpis %2</translation>
     </message>
 </context>
 <context>

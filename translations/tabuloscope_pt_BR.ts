@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1 (registro %2)</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>a linha de cabeçalho contém bytes NUL, como um texto em UTF-16; salve o arquivo como CSV em UTF-8 ou Windows-1252</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>a primeira linha deve ser a linha de cabeçalho, com os nomes das colunas separados por vírgulas ou ponto e vírgula (%1, ...)</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>o leitor de CSV não pôde ser iniciado</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>o leitor de CSV falhou: %1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>as aspas não formam pares: um campo que contém aspas, separador ou quebra de linha vai inteiro entre aspas, com cada aspa interna duplicada</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>as aspas não formam pares (o campo entre aspas que começa aqui continua até a linha %1): um campo que contém aspas, separador ou quebra de linha vai inteiro entre aspas, com cada aspa interna duplicada</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>o campo entre aspas que começa aqui nunca é fechado</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>não há linha para ele; uma tabela tem uma linha para &quot;header&quot;, para &quot;file info 2&quot; e &quot;file info 3&quot; e para cada uma das %1 células</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>linha %1, coluna &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>a primeira linha deve ser a linha de cabeçalho, que nomeia as colunas</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>%1 colunas; uma tabela tem %2: %3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>a linha de cabeçalho deixa esta coluna sem nome</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>não é uma coluna de uma tabela; as colunas são %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>a coluna aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>falta a coluna &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>&quot;%1&quot; não é um número de célula de 1 a %2 nem &quot;%3&quot;, &quot;%4&quot; ou &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>1 campo onde a linha de uma célula tem %1 colunas: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>%1 campos onde a linha de uma célula tem %2 colunas: %3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>uma célula não tem %1; deixe esta coluna vazia (encontrado &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>1 campo onde a linha de cabeçalho nomeia %1 colunas</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>%1 campos onde a linha de cabeçalho nomeia %2 colunas</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>a linha aparece duas vezes, a primeira na linha %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>&quot;%1&quot; não é onde fica o registro desta linha (%2); quem decide é a coluna &quot;Cell&quot;, então deixe &quot;Place&quot; como está ou vazia</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>a linha de cabeçalho não tem %1; deixe esta coluna vazia (encontrado &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>uma linha de informações do arquivo não tem %1; deixe esta coluna vazia (encontrado &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>esperado um número inteiro de %1 a %2, encontrado &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>o código de tipo %1 não é um que um arquivo TBF 1.0 possa conter (0 a 8, 11; 8 é texto)</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>um valor do tipo %1 não tem nenhum; deixe esta coluna vazia (encontrado &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>esperado um número como 1.5 ou 6.02e23 (com ponto), ou &quot;bits&quot; e os bits IEEE do valor, como &quot;bits 0x7FC00000&quot;; encontrado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>esperada uma cor: &quot;#RRGGBB&quot; (vermelho, verde, azul), &quot;system: &quot; e o nome de uma cor do sistema como &quot;system: window text&quot;, ou o valor no arquivo como &quot;0x&quot; e dígitos hexadecimais; encontrado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>não há nenhuma linha de célula; uma linha tem as colunas %1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>o byte %1 não é UTF-8, num arquivo que começa com a marca de ordem de bytes UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>o arquivo está em UTF-16; salve-o como CSV em UTF-8 ou Windows-1252</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>o byte %1 não é UTF-8, mas %2 contém UTF-8 (&quot;%3&quot;); salve o arquivo inteiro numa só codificação, UTF-8 ou Windows-1252</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1 (o arquivo contém bytes NUL, o primeiro na %2; pode estar em UTF-16: salve-o como CSV em UTF-8 ou Windows-1252)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Todos os arquivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>esperado um objeto, encontrado %1</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>falta o campo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>esperada uma string, encontrado %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>campo desconhecido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>o código de tipo %1 não é um que um arquivo TBF 1.0 possa conter (0 a 8, 11)</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>esperada uma string hexadecimal, encontrado %1</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>esperado um número, encontrado %1</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>esperada uma cor como &quot;0x00C0C0C0&quot; (0x00BBGGRR, ou 0x800000nn para uma cor do sistema), encontrado %1</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo registro %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>esperada uma matriz de %1 strings, encontrado %2</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>esperada uma matriz, encontrado %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; não é &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>o registro %1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>falta o registro %1</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>a célula aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>falta a célula; um arquivo tem todas as %1</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>Arquivo padrão do Tabuloscope DEFAULT.TBF não encontrado!</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1 (cor do sistema %2)</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1 (cor do sistema %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (vermelho %2, verde %3, azul %4)</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1 (recusado pelas células: nem RGB nem uma cor do sistema)</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1 (oculta)</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1 (visível)</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1 (oculta a janela de propriedades)</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1 (mostra a janela de propriedades)</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1 (deixa a janela de propriedades como está)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>nenhuma: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>não pode ser lido: %1 no byte %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>(mais curto que os %1 de um arquivo completo; o restante é lido como zeros)</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>(os %1 registros que um arquivo contém; o que vier depois nunca é lido)</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>Registro 1, cabeçalho</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>o cabeçalho TBF 1.0</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>NÃO é o cabeçalho TBF 1.0</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>Registro %1, informações do arquivo (os valores que o visualizador usa)</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>Registro %1, informações do arquivo</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>Célula %1, registro %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1, legenda %2</translation>
     </message>
 </context>
 <context>

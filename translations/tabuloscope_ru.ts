@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1 (запись %2)</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>строка заголовков содержит байты NUL, как текст в UTF-16; сохраните файл как CSV в UTF-8 или Windows-1252</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>первая строка должна быть строкой заголовков с именами столбцов через запятую или точку с запятой (%1, ...)</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>не удалось запустить чтение CSV</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>ошибка чтения CSV: %1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>кавычки не образуют пар: поле, содержащее кавычку, разделитель или перевод строки, целиком заключается в кавычки, а каждая кавычка внутри удваивается</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>кавычки не образуют пар (поле в кавычках, которое начинается здесь, продолжается до строки %1): поле, содержащее кавычку, разделитель или перевод строки, целиком заключается в кавычки, а каждая кавычка внутри удваивается</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>поле в кавычках, которое начинается здесь, так и не закрыто</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>для неё нет строки; в таблице есть строка для «header», для «file info 2» и «file info 3» и для каждой из %1 ячеек</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>строка %1, столбец «%2»</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>первая строка должна быть строкой заголовков с именами столбцов</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>столбцов: %1; в таблице их %2: %3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>в строке заголовков у этого столбца нет имени</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>это не столбец таблицы; столбцы: %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>столбец встречается дважды</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>нет столбца «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>«%1» — не номер ячейки от 1 до %2 и не «%3», «%4» или «%5»</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>1 поле, а в строке ячейки %1 столбцов: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>полей: %1, а в строке ячейки %2 столбцов: %3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>у ячейки нет %1; оставьте этот столбец пустым (найдено «%2»)</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>1 поле, а в строке заголовков %1 столбцов</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>полей: %1, а в строке заголовков %2 столбцов</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>строка встречается дважды, впервые в строке %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>«%1» — не место записи этой строки (%2); решает столбец «Cell», поэтому оставьте «Place» как есть или пустым</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>у строки заголовка нет %1; оставьте этот столбец пустым (найдено «%2»)</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>у строки сведений о файле нет %1; оставьте этот столбец пустым (найдено «%2»)</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>ожидалось целое число от %1 до %2, найдено «%3»</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>код типа %1 не может храниться в файле TBF 1.0 (от 0 до 8, 11; 8 — текст)</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>у значения типа %1 его нет; оставьте этот столбец пустым (найдено «%2»)</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>ожидалось число вроде 1.5 или 6.02e23 (с точкой) либо «bits» и биты IEEE значения, например «bits 0x7FC00000»; найдено «%1»</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>ожидался цвет: «#RRGGBB» (красный, зелёный, синий), «system: » и имя системного цвета, например «system: window text», либо значение в файле как «0x» и шестнадцатеричные цифры; найдено «%1»</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>нет ни одной строки ячейки; в строке есть столбцы %1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>байт %1 — не UTF-8, в файле, который начинается с метки порядка байтов UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>файл в UTF-16; сохраните его как CSV в UTF-8 или Windows-1252</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>байт %1 — не UTF-8, однако %2 содержит UTF-8 («%3»); сохраните весь файл в одной кодировке, UTF-8 или Windows-1252</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1 (файл содержит байты NUL, первый — %2; возможно, он в UTF-16: сохраните его как CSV в UTF-8 или Windows-1252)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>ожидался объект, найдено %1</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>нет поля «%1»</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>ожидалась строка, найдено %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>неизвестное поле «%1»</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>код типа %1 не может храниться в файле TBF 1.0 (от 0 до 8, 11)</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>ожидалась шестнадцатеричная строка, найдено %1</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>ожидалось число, найдено %1</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>ожидался цвет вроде «0x00C0C0C0» (0x00BBGGRR или 0x800000nn для системного цвета), найдено %1</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo запись %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>ожидался массив из %1 строк, найдено %2</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>ожидался массив, найдено %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>«%1» — не «%2»</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>запись %1 указана дважды</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>нет записи %1</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>ячейка указана дважды</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>ячейки нет; в файле есть все %1</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>Файл Tabuloscope по умолчанию DEFAULT.TBF не найден!</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1 (системный цвет %2)</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1 (системный цвет %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (красный %2, зелёный %3, синий %4)</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1 (отклонён ячейками: ни RGB, ни системный цвет)</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1 (скрыта)</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1 (видима)</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1 (скрывает окно свойств)</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1 (показывает окно свойств)</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1 (оставляет окно свойств как есть)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>нет: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>не читается: %1 в байте %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: байтов: %2</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>(короче %1 полного файла; остальное читается как нули)</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>(%1 записей файла; всё, что после них, никогда не читается)</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>Запись 1, заголовок</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>заголовок TBF 1.0</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>НЕ заголовок TBF 1.0</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>Запись %1, сведения о файле (значения, которые использует просмотрщик)</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>Запись %1, сведения о файле</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>Ячейка %1, запись %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1, подпись %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>satır %1</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1 (kayıt %2)</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>başlık satırı, UTF-16 metinlerdeki gibi NUL baytları içeriyor; dosyayı UTF-8 veya Windows-1252 kodlamasında CSV olarak kaydedin</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>ilk satır, sütun adlarını virgül veya noktalı virgülle ayıran başlık satırı olmalıdır (%1, ...)</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>CSV okuyucu başlatılamadı</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>CSV okuyucu başarısız oldu: %1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>tırnaklar eşleşmiyor: içinde tırnak, ayırıcı veya satır sonu bulunan bir alan bütünüyle tırnak içine alınır, içindeki her tırnak iki kez yazılır</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>tırnaklar eşleşmiyor (burada başlayan tırnaklı alan %1. satıra kadar sürüyor): içinde tırnak, ayırıcı veya satır sonu bulunan bir alan bütünüyle tırnak içine alınır, içindeki her tırnak iki kez yazılır</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>burada başlayan tırnaklı alan hiç kapatılmıyor</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>bunun için bir satır yok; bir tabloda &quot;header&quot;, &quot;file info 2&quot; ve &quot;file info 3&quot; için ve %1 hücrenin her biri için bir satır bulunur</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>satır %1, &quot;%2&quot; sütunu</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>ilk satır, sütunları adlandıran başlık satırı olmalıdır</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>%1 sütun; bir tabloda %2 sütun vardır: %3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>başlık satırı bu sütunu adsız bırakıyor</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>bir tablo sütunu değil; sütunlar şunlardır: %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>sütun iki kez var</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>&quot;%1&quot; sütunu eksik</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>&quot;%1&quot; ne 1 ile %2 arasında bir hücre numarası ne de &quot;%3&quot;, &quot;%4&quot; veya &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>1 alan var, oysa bir hücrenin satırında %1 sütun bulunur: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>%1 alan var, oysa bir hücrenin satırında %2 sütun bulunur: %3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>bir hücrenin %1 değeri yoktur; bu sütunu boş bırakın (&quot;%2&quot; bulundu)</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>1 alan var, oysa başlık satırı %1 sütun adlandırıyor</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>%1 alan var, oysa başlık satırı %2 sütun adlandırıyor</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>satır iki kez var, ilki %1. satırda</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>&quot;%1&quot;, bu satırın kaydının yeri değil (%2); karar &quot;Cell&quot; sütunundadır, bu yüzden &quot;Place&quot; sütununu olduğu gibi ya da boş bırakın</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>başlık satırının %1 değeri yoktur; bu sütunu boş bırakın (&quot;%2&quot; bulundu)</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>bir dosya bilgisi satırının %1 değeri yoktur; bu sütunu boş bırakın (&quot;%2&quot; bulundu)</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>%1 ile %2 arasında bir tam sayı bekleniyordu, &quot;%3&quot; bulundu</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>%1 tür kodu bir TBF 1.0 dosyasında bulunamaz (0 ile 8 arası, 11; 8 metindir)</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>%1 türündeki bir değerin içeriği yoktur; bu sütunu boş bırakın (&quot;%2&quot; bulundu)</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>1.5 veya 6.02e23 gibi (noktalı) bir sayı ya da &quot;bits&quot; ve değerin &quot;bits 0x7FC00000&quot; gibi IEEE bitleri bekleniyordu; &quot;%1&quot; bulundu</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>bir renk bekleniyordu: &quot;#RRGGBB&quot; (kırmızı, yeşil, mavi), &quot;system: &quot; ve &quot;system: window text&quot; gibi bir sistem renginin adı ya da dosyadaki değer olarak &quot;0x&quot; ve onaltılık rakamlar; &quot;%1&quot; bulundu</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>hiç hücre satırı yok; bir satırda şu sütunlar bulunur: %1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>UTF-8 bayt sırası işaretiyle başlayan bir dosyada %1 baytı UTF-8 değil</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>dosya UTF-16; UTF-8 veya Windows-1252 kodlamasında CSV olarak kaydedin</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>%1 baytı UTF-8 değil, oysa %2 UTF-8 içeriyor (&quot;%3&quot;); dosyanın tamamını tek bir kodlamada, UTF-8 veya Windows-1252 olarak kaydedin</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>dosya boş</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1 (dosya NUL baytları içeriyor, ilki: %2; UTF-16 olabilir: UTF-8 veya Windows-1252 kodlamasında CSV olarak kaydedin)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Tüm dosyalar (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>bir nesne bekleniyordu, %1 bulundu</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>&quot;%1&quot; alanı eksik</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>bir dize bekleniyordu, %1 bulundu</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>bilinmeyen alan &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>%1 tür kodu bir TBF 1.0 dosyasında bulunamaz (0 ile 8 arası, 11)</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>onaltılık bir dize bekleniyordu, %1 bulundu</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>bir sayı bekleniyordu, %1 bulundu</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>&quot;0x00C0C0C0&quot; gibi bir renk bekleniyordu (0x00BBGGRR ya da bir sistem rengi için 0x800000nn), %1 bulundu</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo kayıt %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>%1 dizelik bir dizi bekleniyordu, %2 bulundu</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>bir dizi bekleniyordu, %1 bulundu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>&quot;%1&quot;, &quot;%2&quot; değil</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>%1 numaralı kayıt iki kez verilmiş</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>%1 numaralı kayıt eksik</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>hücre iki kez verilmiş</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>hücre eksik; bir dosyada %1 hücrenin tümü bulunur</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>Varsayılan Tabuloscope dosyası DEFAULT.TBF bulunamadı!</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1 (sistem rengi %2)</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1 (sistem rengi %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (kırmızı %2, yeşil %3, mavi %4)</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1 (hücreler reddeder: ne RGB ne de bir sistem rengi)</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1 (gizli)</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1 (görünür)</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1 (özellikler penceresini gizler)</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1 (özellikler penceresini gösterir)</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1 (özellikler penceresini olduğu gibi bırakır)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>yok: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>okunamıyor: %2. baytta %1: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 bayt</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>(tam bir dosyanın %1 uzunluğundan kısa; geri kalanı sıfır olarak okunur)</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>(bir dosyanın içerdiği %1 kayıt; bunlardan sonrası hiç okunmaz)</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>Kayıt 1, başlık</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>TBF 1.0 başlığı</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>TBF 1.0 başlığı DEĞİL</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>Kayıt %1, dosya bilgisi (görüntüleyicinin kullandığı değerler)</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>Kayıt %1, dosya bilgisi</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>Hücre %1, kayıt %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1, başlık metni %2</translation>
     </message>
 </context>
 <context>

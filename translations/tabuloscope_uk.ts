@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>рядок %1</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1 (запис %2)</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>рядок заголовків містить байти NUL, як текст в UTF-16; збережіть файл як CSV в UTF-8 або Windows-1252</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>перший рядок має бути рядком заголовків з назвами стовпців через кому або крапку з комою (%1, ...)</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>не вдалося запустити читання CSV</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>помилка читання CSV: %1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>лапки не утворюють пар: поле, що містить лапку, роздільник або перенесення рядка, повністю береться в лапки, а кожна лапка всередині подвоюється</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>лапки не утворюють пар (поле в лапках, що починається тут, триває до рядка %1): поле, що містить лапку, роздільник або перенесення рядка, повністю береться в лапки, а кожна лапка всередині подвоюється</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>поле в лапках, що починається тут, так і не закрито</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>для нього немає рядка; таблиця має рядок для «header», для «file info 2» і «file info 3» та для кожної з %1 клітинок</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>рядок %1, стовпець «%2»</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>перший рядок має бути рядком заголовків з назвами стовпців</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>стовпців: %1; у таблиці їх %2: %3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>у рядку заголовків цей стовпець не має назви</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>це не стовпець таблиці; стовпці: %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>стовпець трапляється двічі</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>немає стовпця «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>«%1» — не номер клітинки від 1 до %2 і не «%3», «%4» чи «%5»</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>1 поле, а в рядку клітинки %1 стовпців: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>полів: %1, а в рядку клітинки %2 стовпців: %3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>клітинка не має %1; залиште цей стовпець порожнім (знайдено «%2»)</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>1 поле, а в рядку заголовків %1 стовпців</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>полів: %1, а в рядку заголовків %2 стовпців</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>рядок трапляється двічі, уперше в рядку %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>«%1» — не місце запису цього рядка (%2); вирішує стовпець «Cell», тож залиште «Place» як є або порожнім</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>рядок заголовка не має %1; залиште цей стовпець порожнім (знайдено «%2»)</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>рядок відомостей про файл не має %1; залиште цей стовпець порожнім (знайдено «%2»)</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>очікувалося ціле число від %1 до %2, знайдено «%3»</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>код типу %1 не може зберігатися у файлі TBF 1.0 (від 0 до 8, 11; 8 — текст)</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>значення типу %1 його не має; залиште цей стовпець порожнім (знайдено «%2»)</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>очікувалося число на зразок 1.5 або 6.02e23 (з крапкою) чи «bits» і біти IEEE значення, наприклад «bits 0x7FC00000»; знайдено «%1»</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>очікувався колір: «#RRGGBB» (червоний, зелений, синій), «system: » і назва системного кольору, наприклад «system: window text», або значення у файлі як «0x» і шістнадцяткові цифри; знайдено «%1»</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>немає жодного рядка клітинки; рядок має стовпці %1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>байт %1 — не UTF-8, у файлі, що починається з позначки порядку байтів UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>файл в UTF-16; збережіть його як CSV в UTF-8 або Windows-1252</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>байт %1 — не UTF-8, проте %2 містить UTF-8 («%3»); збережіть увесь файл в одному кодуванні, UTF-8 або Windows-1252</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл порожній</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1 (файл містить байти NUL, перший — %2; можливо, він в UTF-16: збережіть його як CSV в UTF-8 або Windows-1252)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Усі файли (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>очікувався об&apos;єкт, знайдено %1</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>немає поля «%1»</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>очікувався рядок, знайдено %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>невідоме поле «%1»</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>код типу %1 не може зберігатися у файлі TBF 1.0 (від 0 до 8, 11)</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>очікувався шістнадцятковий рядок, знайдено %1</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>очікувалося число, знайдено %1</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>очікувався колір на зразок «0x00C0C0C0» (0x00BBGGRR або 0x800000nn для системного кольору), знайдено %1</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo запис %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>очікувався масив із %1 рядків, знайдено %2</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>очікувався масив, знайдено %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>«%1» — не «%2»</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>запис %1 вказано двічі</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>немає запису %1</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>клітинку вказано двічі</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>клітинки немає; файл має всі %1</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>Типовий файл Tabuloscope DEFAULT.TBF не знайдено!</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1 (системний колір %2)</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1 (системний колір %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (червоний %2, зелений %3, синій %4)</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1 (відхилено клітинками: ні RGB, ні системний колір)</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1 (прихована)</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1 (видима)</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1 (приховує вікно властивостей)</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1 (показує вікно властивостей)</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1 (залишає вікно властивостей як є)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>немає: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>не читається: %1 у байті %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: байтів: %2</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>(коротший за %1 повного файлу; решта читається як нулі)</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>(%1 записів файлу; усе, що після них, ніколи не читається)</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>Запис 1, заголовок</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>заголовок TBF 1.0</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>НЕ заголовок TBF 1.0</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>Запис %1, відомості про файл (значення, які використовує переглядач)</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>Запис %1, відомості про файл</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>Клітинка %1, запис %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1, підпис %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CsvSource</name>
+    <message>
+        <source>line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1 (record %2)</source>
+        <translation>%1（记录 %2）</translation>
+    </message>
+    <message>
+        <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
+        <translation>标题行含有 NUL 字节，就像 UTF-16 文本那样；请将文件另存为 UTF-8 或 Windows-1252 编码的 CSV</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
+        <translation>第一行必须是标题行，列名以逗号或分号分隔（%1, ...）</translation>
+    </message>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>CSV 读取器无法启动</translation>
+    </message>
+    <message>
+        <source>the CSV reader failed: %1</source>
+        <translation>CSV 读取器出错：%1</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>引号不成对：含有引号、分隔符或换行的字段要整体加引号，其中的每个引号写两次</translation>
+    </message>
+    <message>
+        <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
+        <translation>引号不成对（从此处开始的带引号字段一直延续到第 %1 行）：含有引号、分隔符或换行的字段要整体加引号，其中的每个引号写两次</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here is never closed</source>
+        <translation>从此处开始的带引号字段始终没有闭合</translation>
+    </message>
+    <message>
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
+        <translation>没有对应的行；表格中 &quot;header&quot;、&quot;file info 2&quot; 和 &quot;file info 3&quot; 以及全部 %1 个单元格各占一行</translation>
+    </message>
+    <message>
+        <source>line %1, column &quot;%2&quot;</source>
+        <translation>第 %1 行，“%2”列</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>the first line must be the header row, naming the columns</source>
+        <translation>第一行必须是为各列命名的标题行</translation>
+    </message>
+    <message>
+        <source>%1 columns; a table has %2: %3</source>
+        <translation>%1 列；表格应有 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>the header row leaves this column without a name</source>
+        <translation>标题行没有给这一列命名</translation>
+    </message>
+    <message>
+        <source>not a column of a table; the columns are %1</source>
+        <translation>不是表格的列；各列为 %1</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>该列出现了两次</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is missing</source>
+        <translation>缺少“%1”列</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
+        <translation>“%1”既不是 1 到 %2 的单元格编号，也不是“%3”、“%4”或“%5”</translation>
+    </message>
+    <message>
+        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
+        <translation>只有 1 个字段，而单元格的行有 %1 列：%2</translation>
+    </message>
+    <message>
+        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
+        <translation>有 %1 个字段，而单元格的行有 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>单元格没有 %1；请将此列留空（实际为“%2”）</translation>
+    </message>
+    <message>
+        <source>1 field where the header row names %1 columns</source>
+        <translation>只有 1 个字段，而标题行列出了 %1 列</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row names %2 columns</source>
+        <translation>有 %1 个字段，而标题行列出了 %2 列</translation>
+    </message>
+    <message>
+        <source>the row is there twice, first on line %1</source>
+        <translation>该行出现了两次，第一次在第 %1 行</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
+        <translation>“%1”不是此行记录所在的位置（%2）；由“Cell”列决定，因此请保持“Place”不变或留空</translation>
+    </message>
+    <message>
+        <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>标题行没有 %1；请将此列留空（实际为“%2”）</translation>
+    </message>
+    <message>
+        <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>文件信息行没有 %1；请将此列留空（实际为“%2”）</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>应为 %1 到 %2 之间的整数，实际为“%3”</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
+        <translation>TBF 1.0 文件不能包含类型代码 %1（0 到 8、11；8 为文本）</translation>
+    </message>
+    <message>
+        <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
+        <translation>类型 %1 的值没有内容；请将此列留空（实际为“%2”）</translation>
+    </message>
+    <message>
+        <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
+        <translation>应为 1.5 或 6.02e23 这样的数字（使用小数点），或 &quot;bits&quot; 加上值的 IEEE 位，如 &quot;bits 0x7FC00000&quot;；实际为“%1”</translation>
+    </message>
+    <message>
+        <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
+        <translation>应为颜色：&quot;#RRGGBB&quot;（红、绿、蓝），&quot;system: &quot; 加系统颜色名称（如 &quot;system: window text&quot;），或以 &quot;0x&quot; 加十六进制数字表示的文件中的值；实际为“%1”</translation>
+    </message>
+    <message>
+        <source>there is no cell&apos;s row; a row has the columns %1</source>
+        <translation>没有任何单元格的行；一行包含以下列：%1</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
+        <translation>文件以 UTF-8 字节顺序标记开头，但字节 %1 不是 UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
+        <translation>文件为 UTF-16；请另存为 UTF-8 或 Windows-1252 编码的 CSV</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
+        <translation>字节 %1 不是 UTF-8，但%2含有 UTF-8（“%3”）；请用同一种编码（UTF-8 或 Windows-1252）保存整个文件</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
+        <translation>%1（文件含有 NUL 字节，第一个在%2；可能是 UTF-16：请另存为 UTF-8 或 Windows-1252 编码的 CSV）</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Tabulocraftor Files (*.tbf)</source>
@@ -10,6 +169,73 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>所有文件 (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>JsonSource</name>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>应为对象，实际为 %1</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>缺少字段“%1”</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>应为字符串，实际为 %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>未知字段“%1”</translation>
+    </message>
+    <message>
+        <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
+        <translation>TBF 1.0 文件不能包含类型代码 %1（0 到 8、11）</translation>
+    </message>
+    <message>
+        <source>expected a hexadecimal string, found %1</source>
+        <translation>应为十六进制字符串，实际为 %1</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>应为数字，实际为 %1</translation>
+    </message>
+    <message>
+        <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
+        <translation>应为 &quot;0x00C0C0C0&quot; 这样的颜色（0x00BBGGRR，系统颜色为 0x800000nn），实际为 %1</translation>
+    </message>
+    <message>
+        <source>fileInfo record %1</source>
+        <translation>fileInfo 记录 %1</translation>
+    </message>
+    <message>
+        <source>expected an array of %1 strings, found %2</source>
+        <translation>应为含 %1 个字符串的数组，实际为 %2</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>应为数组，实际为 %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>“%1”不是“%2”</translation>
+    </message>
+    <message>
+        <source>record %1 is given twice</source>
+        <translation>记录 %1 出现了两次</translation>
+    </message>
+    <message>
+        <source>record %1 is missing</source>
+        <translation>缺少记录 %1</translation>
+    </message>
+    <message>
+        <source>the cell is given twice</source>
+        <translation>该单元格出现了两次</translation>
+    </message>
+    <message>
+        <source>the cell is missing; a file has all %1</source>
+        <translation>缺少该单元格；文件包含全部 %1 个单元格</translation>
     </message>
 </context>
 <context>
@@ -83,6 +309,93 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
         <translation>未找到 Tabuloscope 默认文件 DEFAULT.TBF！</translation>
+    </message>
+</context>
+<context>
+    <name>TbftoolDump</name>
+    <message>
+        <source>%1 (system colour %2)</source>
+        <translation>%1（系统颜色 %2）</translation>
+    </message>
+    <message>
+        <source>%1 (system colour %2, %3)</source>
+        <translation>%1（系统颜色 %2，%3）</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1（红 %2，绿 %3，蓝 %4）</translation>
+    </message>
+    <message>
+        <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
+        <translation>%1（单元格不接受：既不是 RGB 也不是系统颜色）</translation>
+    </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <translation>%1（隐藏）</translation>
+    </message>
+    <message>
+        <source>%1 (visible)</source>
+        <translation>%1（可见）</translation>
+    </message>
+    <message>
+        <source>%1 (hides the properties window)</source>
+        <translation>%1（隐藏属性窗口）</translation>
+    </message>
+    <message>
+        <source>%1 (shows the properties window)</source>
+        <translation>%1（显示属性窗口）</translation>
+    </message>
+    <message>
+        <source>%1 (leaves the properties window as it is)</source>
+        <translation>%1（保持属性窗口不变）</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>无：%1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1 at byte %2: %3</source>
+        <translation>无法读取：%1，位于字节 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1：%2 字节</translation>
+    </message>
+    <message>
+        <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
+        <translation>（短于完整文件的 %1；其余部分按零读取）</translation>
+    </message>
+    <message>
+        <source>(the %1 records a file holds; anything after them is never read)</source>
+        <translation>（文件包含的 %1 条记录；其后的内容永远不会读取）</translation>
+    </message>
+    <message>
+        <source>Record 1, header</source>
+        <translation>记录 1，文件头</translation>
+    </message>
+    <message>
+        <source>the TBF 1.0 header</source>
+        <translation>TBF 1.0 文件头</translation>
+    </message>
+    <message>
+        <source>NOT the TBF 1.0 header</source>
+        <translation>不是 TBF 1.0 文件头</translation>
+    </message>
+    <message>
+        <source>Record %1, file information (the values the viewer keeps)</source>
+        <translation>记录 %1，文件信息（查看器使用的值）</translation>
+    </message>
+    <message>
+        <source>Record %1, file information</source>
+        <translation>记录 %1，文件信息</translation>
+    </message>
+    <message>
+        <source>Cell %1, record %2, %3</source>
+        <translation>单元格 %1，记录 %2，%3</translation>
+    </message>
+    <message>
+        <source>%1, caption %2</source>
+        <translation>%1，标题 %2</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "text_lines.h"
 #include "win1252.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <algorithm>
 #include <array>
@@ -44,6 +45,8 @@ namespace {
     const QString kHeaderRow = QStringLiteral("header");
     const QString kInfoRow = QStringLiteral("file info %1");
 
+    QString lineText(int line) { return QCoreApplication::translate("CsvSource", "line %1").arg(line); }
+
     QString columnHeader(int column) { return csvColumns().at(column); }
 
     // "\"Cell\", \"Place\", ...": quoted, since a name such as "Discoverer, Year" holds the separator.
@@ -76,7 +79,7 @@ namespace {
     {
         if (record >= kFirstElementRecord)
             return cellPlace(record - kFirstElementRecord + 1);
-        return QStringLiteral("%1 (record %2)").arg(rowName(record)).arg(record);
+        return QCoreApplication::translate("CsvSource", "%1 (record %2)").arg(rowName(record)).arg(record);
     }
 
     // Which columns a row of this record fills; the others stay empty.
@@ -227,9 +230,10 @@ namespace {
     {
         // Column names never hold a NUL; UTF-16 puts one beside every ASCII character.
         if (QByteArrayView(bytes).sliced(from, nextLineStart(bytes, from) - from).contains('\0'))
-            throw SourceFailure(QStringLiteral("line 1"),
-                QStringLiteral("the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 "
-                               "or Windows-1252"));
+            throw SourceFailure(lineText(1),
+                QCoreApplication::translate("CsvSource",
+                    "the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 "
+                    "or Windows-1252"));
     }
 
     // The separator that the header row uses: the more frequent of comma and semicolon outside quotes,
@@ -256,9 +260,10 @@ namespace {
         if (tabCount > 0 && tabCount >= commas && tabCount >= semicolons)
             return '\t';
         if (commas == 0 && semicolons == 0)
-            throw SourceFailure(QStringLiteral("line 1"),
-                QStringLiteral("the first line must be the header row, its column names separated by commas or "
-                               "semicolons (%1, ...)")
+            throw SourceFailure(lineText(1),
+                QCoreApplication::translate("CsvSource",
+                    "the first line must be the header row, its column names separated by commas or "
+                    "semicolons (%1, ...)")
                     .arg(columnList(csvColumns().mid(0, 3))));
         return semicolons > commas ? ';' : ',';
     }
@@ -348,7 +353,7 @@ namespace {
 
         csv_parser parser;
         if (csv_init(&parser, separator == '\t' ? CSV_STRICT_FINI : CSV_STRICT | CSV_STRICT_FINI) != 0)
-            throw SourceFailure(QString(), QStringLiteral("the CSV reader could not start"));
+            throw SourceFailure(QString(), QCoreApplication::translate("CsvSource", "the CSV reader could not start"));
         const auto freeParser = qScopeGuard([&] { csv_free(&parser); });
         csv_set_delim(&parser, static_cast<unsigned char>(separator));
         // Spaces around a field are part of it: a text keeps its blanks, byte for byte.
@@ -360,16 +365,20 @@ namespace {
         // libcsv stops on `line`; `misquote` is the line that the field at fault starts on, as far as known.
         const auto misquoted = [&](int line, std::optional<int> misquote) {
             if (csv_error(&parser) != CSV_EPARSE)
-                return SourceFailure(QStringLiteral("line %1").arg(line),
-                    QStringLiteral("the CSV reader failed: %1")
+                return SourceFailure(lineText(line),
+                    QCoreApplication::translate("CsvSource", "the CSV reader failed: %1")
                         .arg(QString::fromLatin1(csv_strerror(csv_error(&parser)))));
             const int at = misquote.value_or(line);
-            return SourceFailure(QStringLiteral("line %1").arg(at),
-                QStringLiteral("the quotes do not pair up%1: a field with a quote, separator or line break in it is "
-                               "quoted whole, each quote inside doubled")
-                    .arg(at == line
-                            ? QString()
-                            : QStringLiteral(" (the quoted field that starts here runs on to line %1)").arg(line)));
+            if (at == line)
+                return SourceFailure(lineText(at),
+                    QCoreApplication::translate("CsvSource",
+                        "the quotes do not pair up: a field with a quote, separator or line break in it is quoted "
+                        "whole, each quote inside doubled"));
+            return SourceFailure(lineText(at),
+                QCoreApplication::translate("CsvSource",
+                    "the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with "
+                    "a quote, separator or line break in it is quoted whole, each quote inside doubled")
+                    .arg(line));
         };
         while (from < bytes.size()) {
             // One line and its break: LF, CR LF or a lone CR, each of which ends a row outside quotes.
@@ -395,8 +404,8 @@ namespace {
         }
         state.rowEnded = false;
         if (csv_fini(&parser, onField, onRowEnd, &state) != 0)
-            throw SourceFailure(QStringLiteral("line %1").arg(quotes.openField().value_or(state.row.line)),
-                QStringLiteral("the quoted field that starts here is never closed"));
+            throw SourceFailure(lineText(quotes.openField().value_or(state.row.line)),
+                QCoreApplication::translate("CsvSource", "the quoted field that starts here is never closed"));
         if (state.rowEnded)
             onRow(state.row);
     }
@@ -448,8 +457,9 @@ namespace {
             for (int record = 1; record <= kRecordCount; ++record) {
                 if (lineOf_.at(static_cast<std::size_t>(record)) == 0)
                     throw SourceFailure(rowDescription(record),
-                        QStringLiteral("there is no row for it; a table has a row for the header, for file info 2 "
-                                       "and 3, and for each of the %1 cells")
+                        QCoreApplication::translate("CsvSource",
+                            "there is no row for it; a table has a row for the header, for file info 2 "
+                            "and 3, and for each of the %1 cells")
                             .arg(kCellCount));
             }
             // What would not fit a record is found here, where its line and column are known.
@@ -473,22 +483,23 @@ namespace {
 
         static QString place(int line, int column = -1, int record = 0)
         {
-            QString where = QStringLiteral("line %1").arg(line);
-            if (column >= 0)
-                where += QStringLiteral(", column \"%1\"").arg(columnHeader(column));
+            QString where = column >= 0
+                ? QCoreApplication::translate("CsvSource", "line %1, column \"%2\"").arg(line).arg(columnHeader(column))
+                : lineText(line);
             if (record > 0)
-                where += QStringLiteral(", ") + rowDescription(record);
+                where = QCoreApplication::translate("CsvSource", "%1, %2").arg(where, rowDescription(record));
             return where;
         }
 
         void readHeader(const CsvRow& row)
         {
             if (row.line != 1)
-                throw SourceFailure(
-                    place(1), QStringLiteral("the first line must be the header row, naming the columns"));
+                throw SourceFailure(place(1),
+                    QCoreApplication::translate(
+                        "CsvSource", "the first line must be the header row, naming the columns"));
             if (row.count > kMaxFields)
                 throw SourceFailure(place(1),
-                    QStringLiteral("%1 columns; a table has %2: %3")
+                    QCoreApplication::translate("CsvSource", "%1 columns; a table has %2: %3")
                         .arg(row.count)
                         .arg(ColumnCount)
                         .arg(columnList(csvColumns())));
@@ -501,21 +512,25 @@ namespace {
                         column = c;
                 }
                 if (name.isEmpty())
-                    throw SourceFailure(QStringLiteral("line 1, column %1").arg(i + 1),
-                        QStringLiteral("the header row leaves this column without a name"));
+                    throw SourceFailure(
+                        QCoreApplication::translate("tabulo::authoring", "line %1, column %2").arg(1).arg(i + 1),
+                        QCoreApplication::translate("CsvSource", "the header row leaves this column without a name"));
                 if (column < 0)
-                    throw SourceFailure(QStringLiteral("line 1, column \"%1\"").arg(name),
-                        QStringLiteral("not a column of a table; the columns are %1").arg(columnList(csvColumns())));
+                    throw SourceFailure(
+                        QCoreApplication::translate("CsvSource", "line %1, column \"%2\"").arg(1).arg(name),
+                        QCoreApplication::translate("CsvSource", "not a column of a table; the columns are %1")
+                            .arg(columnList(csvColumns())));
                 auto& field = fieldOf_.at(static_cast<std::size_t>(column));
                 if (field >= 0)
-                    throw SourceFailure(
-                        place(1, static_cast<int>(column)), QStringLiteral("the column is there twice"));
+                    throw SourceFailure(place(1, static_cast<int>(column)),
+                        QCoreApplication::translate("CsvSource", "the column is there twice"));
                 field = static_cast<int>(i);
             }
             for (int column = 0; column < ColumnCount; ++column) {
                 if (fieldOf_.at(static_cast<std::size_t>(column)) < 0)
-                    throw SourceFailure(
-                        place(1), QStringLiteral("the column \"%1\" is missing").arg(columnHeader(column)));
+                    throw SourceFailure(place(1),
+                        QCoreApplication::translate("CsvSource", "the column \"%1\" is missing")
+                            .arg(columnHeader(column)));
             }
         }
 
@@ -533,7 +548,8 @@ namespace {
             if (cell && *cell >= 1 && *cell <= kCellCount)
                 return recordOfCell(static_cast<int>(*cell));
             throw SourceFailure(place(line, CellColumn),
-                QStringLiteral("\"%1\" is neither a cell number from 1 to %2 nor \"%3\", \"%4\" or \"%5\"")
+                QCoreApplication::translate(
+                    "CsvSource", "\"%1\" is neither a cell number from 1 to %2 nor \"%3\", \"%4\" or \"%5\"")
                     .arg(text)
                     .arg(kCellCount)
                     .arg(kHeaderRow, kInfoRow.arg(2), kInfoRow.arg(3)));
@@ -563,8 +579,11 @@ namespace {
             const qsizetype least = fieldOf_.at(AuthorNameColumn) == AuthorNameColumn ? AuthorNameColumn : ColumnCount;
             if (row.count < least || row.count > ColumnCount)
                 throw SourceFailure(place(row.line),
-                    QStringLiteral("%1 where a cell's row has %2 columns: %3")
-                        .arg(row.count == 1 ? QStringLiteral("1 field") : QStringLiteral("%1 fields").arg(row.count))
+                    (row.count == 1
+                            ? QCoreApplication::translate("CsvSource", "1 field where a cell's row has %1 columns: %2")
+                            : QCoreApplication::translate(
+                                "CsvSource", "%1 fields where a cell's row has %2 columns: %3")
+                                  .arg(row.count))
                         .arg(ColumnCount)
                         .arg(columnList(csvColumns())));
             std::array<QString, ColumnCount> text;
@@ -578,7 +597,8 @@ namespace {
             for (int column = AuthorNameColumn; column < ColumnCount; ++column) {
                 if (!at(column).trimmed().isEmpty())
                     throw SourceFailure(place(line, column),
-                        QStringLiteral("a cell has no %1; leave this column empty (found \"%2\")")
+                        QCoreApplication::translate(
+                            "CsvSource", "a cell has no %1; leave this column empty (found \"%2\")")
                             .arg(columnHeader(column), at(column)));
             }
             CsvCell cell;
@@ -618,8 +638,11 @@ namespace {
                 return; // a spreadsheet's trailing blank rows
             if (row.count != ColumnCount)
                 throw SourceFailure(place(row.line),
-                    QStringLiteral("%1 where the header row names %2 columns")
-                        .arg(row.count == 1 ? QStringLiteral("1 field") : QStringLiteral("%1 fields").arg(row.count))
+                    (row.count == 1
+                            ? QCoreApplication::translate("CsvSource", "1 field where the header row names %1 columns")
+                            : QCoreApplication::translate(
+                                "CsvSource", "%1 fields where the header row names %2 columns")
+                                  .arg(row.count))
                         .arg(ColumnCount));
 
             std::array<QString, ColumnCount> text;
@@ -633,24 +656,28 @@ namespace {
             int& seen = lineOf_.at(static_cast<std::size_t>(record));
             if (seen != 0)
                 throw SourceFailure(place(line, CellColumn, record),
-                    QStringLiteral("the row is there twice, first on line %1").arg(seen));
+                    QCoreApplication::translate("CsvSource", "the row is there twice, first on line %1").arg(seen));
             seen = line;
 
             const QString where = at(PlaceColumn).simplified();
             if (!where.isEmpty() && where.compare(rowPlace(record), Qt::CaseInsensitive) != 0)
                 throw SourceFailure(place(line, PlaceColumn, record),
-                    QStringLiteral("\"%1\" is not where this row's record stands (%2); the Cell column decides, so "
-                                   "leave Place as it is or empty")
+                    QCoreApplication::translate("CsvSource",
+                        "\"%1\" is not where this row's record stands (%2); the Cell column decides, so "
+                        "leave Place as it is or empty")
                         .arg(at(PlaceColumn), rowPlace(record)));
 
             for (int column = SymbolColumn; column < ColumnCount; ++column) {
                 if (!applies(column, record) && !at(column).trimmed().isEmpty())
                     throw SourceFailure(place(line, column, record),
-                        QStringLiteral("%1 has no %2; leave this column empty (found \"%3\")")
-                            .arg(record == 1                       ? QStringLiteral("the header row")
-                                    : record < kFirstElementRecord ? QStringLiteral("a file-information row")
-                                                                   : QStringLiteral("a cell"),
-                                columnHeader(column), at(column)));
+                        (record == 1 ? QCoreApplication::translate(
+                             "CsvSource", "the header row has no %1; leave this column empty (found \"%2\")")
+                                : record < kFirstElementRecord
+                                ? QCoreApplication::translate("CsvSource",
+                                    "a file-information row has no %1; leave this column empty (found \"%2\")")
+                                : QCoreApplication::translate(
+                                    "CsvSource", "a cell has no %1; leave this column empty (found \"%2\")"))
+                            .arg(columnHeader(column), at(column)));
             }
 
             const auto int16At = [&](int column) {
@@ -675,7 +702,10 @@ namespace {
             const auto v = wholeNumber(text);
             if (!v || *v < lo || *v > hi)
                 throw SourceFailure(where,
-                    QStringLiteral("expected a whole number from %1 to %2, found \"%3\"").arg(lo).arg(hi).arg(text));
+                    QCoreApplication::translate("CsvSource", "expected a whole number from %1 to %2, found \"%3\"")
+                        .arg(lo)
+                        .arg(hi)
+                        .arg(text));
             return *v;
         }
 
@@ -687,7 +717,8 @@ namespace {
             const qint64 code = integer(typeText, typeWhere, 0, 0xFFFF);
             if (!isKnownVarType(static_cast<std::uint16_t>(code)))
                 throw SourceFailure(typeWhere,
-                    QStringLiteral("type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)")
+                    QCoreApplication::translate(
+                        "CsvSource", "type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)")
                         .arg(code));
             const auto type = static_cast<VarType>(code);
             switch (type) {
@@ -695,7 +726,8 @@ namespace {
             case VarType::Null: {
                 if (!text.trimmed().isEmpty())
                     throw SourceFailure(where,
-                        QStringLiteral("a value of type %1 has none; leave this column empty (found \"%2\")")
+                        QCoreApplication::translate(
+                            "CsvSource", "a value of type %1 has none; leave this column empty (found \"%2\")")
                             .arg(code)
                             .arg(text));
                 SourceValue out;
@@ -736,8 +768,9 @@ namespace {
             const auto result = std::from_chars(digits.constData(), end, v);
             if (digits.isEmpty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(v))
                 throw SourceFailure(where,
-                    QStringLiteral("expected a number such as 1.5 or 6.02e23 (with a point), or \"bits\" and the "
-                                   "value's IEEE bits such as \"bits 0x7FC00000\"; found \"%1\"")
+                    QCoreApplication::translate("CsvSource",
+                        "expected a number such as 1.5 or 6.02e23 (with a point), or \"bits\" and the "
+                        "value's IEEE bits such as \"bits 0x7FC00000\"; found \"%1\"")
                         .arg(text));
             return floatFromNumber(type, v, where);
         }
@@ -768,9 +801,10 @@ namespace {
             if (t.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) && t.size() <= 10 && hexDigits(t.mid(2)))
                 return static_cast<Int32>(t.mid(2).toUInt(nullptr, 16));
             throw SourceFailure(where,
-                QStringLiteral("expected a colour: \"#RRGGBB\" (red, green, blue), \"system: \" and the name of a "
-                               "system colour such as \"system: window text\", or the value in the file as "
-                               "\"0x\" and hexadecimal digits; found \"%1\"")
+                QCoreApplication::translate("CsvSource",
+                    "expected a colour: \"#RRGGBB\" (red, green, blue), \"system: \" and the name of a "
+                    "system colour such as \"system: window text\", or the value in the file as "
+                    "\"0x\" and hexadecimal digits; found \"%1\"")
                     .arg(text));
         }
 
@@ -859,8 +893,9 @@ QList<CsvCell> cellsFromCsv(const QString& text)
     CsvReader reader(true, CsvReader::Rows::Cells);
     splitRows(bytes, 0, separatorOf(bytes, 0, true), [&reader](const CsvRow& row) { reader.take(row); });
     if (reader.cells().isEmpty())
-        throw SourceFailure(QStringLiteral("line 1"),
-            QStringLiteral("there is no cell's row; a row has the columns %1").arg(columnList(csvColumns())));
+        throw SourceFailure(lineText(1),
+            QCoreApplication::translate("CsvSource", "there is no cell's row; a row has the columns %1")
+                .arg(columnList(csvColumns())));
     return reader.cells();
 }
 
@@ -894,7 +929,7 @@ TableSource fromCsv(const QByteArray& bytes)
 {
     refuseOversizedSource(bytes.size());
 
-    const auto lineOf = [&bytes](qsizetype at) { return QStringLiteral("line %1").arg(lineAt(bytes, at)); };
+    const auto lineOf = [&bytes](qsizetype at) { return lineText(lineAt(bytes, at)); };
     qsizetype from = 0;
     bool utf8 = true;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -903,11 +938,12 @@ TableSource fromCsv(const QByteArray& bytes)
         const Utf8Scan scan = scanUtf8(bytes, from);
         if (scan.firstBad >= 0)
             throw SourceFailure(lineOf(scan.firstBad),
-                QStringLiteral("byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark")
+                QCoreApplication::translate(
+                    "CsvSource", "byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark")
                     .arg(byteText(bytes, scan.firstBad)));
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        throw SourceFailure(
-            QStringLiteral("line 1"), QStringLiteral("the file is UTF-16; save it as CSV in UTF-8 or Windows-1252"));
+        throw SourceFailure(lineText(1),
+            QCoreApplication::translate("CsvSource", "the file is UTF-16; save it as CSV in UTF-8 or Windows-1252"));
     } else {
         refuseNulBytes(bytes, from);
         // Bytes that are not UTF-8 make the file Windows-1252, byte for byte, unless it holds UTF-8
@@ -915,14 +951,15 @@ TableSource fromCsv(const QByteArray& bytes)
         const Utf8Scan scan = scanUtf8(bytes, from);
         if (scan.firstBad >= 0 && scan.firstWide >= 0)
             throw SourceFailure(lineOf(scan.firstBad),
-                QStringLiteral("byte %1 is not UTF-8, yet %2 holds UTF-8 (\"%3\"); save the whole file in one "
-                               "encoding, UTF-8 or Windows-1252")
+                QCoreApplication::translate("CsvSource",
+                    "byte %1 is not UTF-8, yet %2 holds UTF-8 (\"%3\"); save the whole file in one "
+                    "encoding, UTF-8 or Windows-1252")
                     .arg(byteText(bytes, scan.firstBad), lineOf(scan.firstWide),
                         QString::fromUtf8(bytes.sliced(scan.firstWide, scan.wideLength))));
         utf8 = scan.firstBad < 0;
     }
     if (from == bytes.size())
-        throw SourceFailure(QStringLiteral("line 1"), QStringLiteral("the file is empty"));
+        throw SourceFailure(lineText(1), QCoreApplication::translate("CsvSource", "the file is empty"));
 
     try {
         CsvReader reader(utf8);
@@ -934,10 +971,10 @@ TableSource fromCsv(const QByteArray& bytes)
         if (nul < 0)
             throw;
         throw SourceFailure(failure.place,
-            failure.problem
-                + QStringLiteral(" (the file holds NUL bytes, the first on %1; it may be UTF-16: save it as CSV in "
-                                 "UTF-8 or Windows-1252)")
-                      .arg(lineOf(nul)),
+            QCoreApplication::translate("CsvSource",
+                "%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or "
+                "Windows-1252)")
+                .arg(failure.problem, lineOf(nul)),
             failure.record, failure.field);
     }
 }

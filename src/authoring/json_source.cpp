@@ -3,6 +3,7 @@
 #include "json_text.h"
 #include "text_lines.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -107,7 +108,9 @@ namespace {
             : where_(std::move(where))
         {
             if (!value.isObject())
-                fail(where_, QStringLiteral("expected an object, found %1").arg(json::describe(value)));
+                fail(where_,
+                    QCoreApplication::translate("JsonSource", "expected an object, found %1")
+                        .arg(json::describe(value)));
             object_ = value.toObject();
         }
 
@@ -118,7 +121,7 @@ namespace {
         QJsonValue take(const QString& key)
         {
             if (!object_.contains(key))
-                fail(where_, QStringLiteral("the field \"%1\" is missing").arg(key));
+                fail(where_, QCoreApplication::translate("JsonSource", "the field \"%1\" is missing").arg(key));
             used_.insert(key);
             return object_.value(key);
         }
@@ -132,7 +135,8 @@ namespace {
         {
             const QJsonValue v = take(key);
             if (!v.isString())
-                fail(place(key), QStringLiteral("expected a string, found %1").arg(json::describe(v)));
+                fail(place(key),
+                    QCoreApplication::translate("JsonSource", "expected a string, found %1").arg(json::describe(v)));
             return v.toString();
         }
 
@@ -140,7 +144,7 @@ namespace {
         {
             for (auto it = object_.begin(); it != object_.end(); ++it) {
                 if (!used_.contains(it.key()))
-                    fail(where_, QStringLiteral("unknown field \"%1\"").arg(it.key()));
+                    fail(where_, QCoreApplication::translate("JsonSource", "unknown field \"%1\"").arg(it.key()));
             }
         }
 
@@ -156,7 +160,9 @@ namespace {
         const qint64 code = in.integer(QStringLiteral("type"), 0, 0xFFFF);
         if (!isKnownVarType(static_cast<std::uint16_t>(code)))
             ObjectReader::fail(in.place(QStringLiteral("type")),
-                QStringLiteral("type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)").arg(code));
+                QCoreApplication::translate(
+                    "JsonSource", "type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)")
+                    .arg(code));
         const auto type = static_cast<VarType>(code);
         const QString value = QStringLiteral("value");
         SourceValue out;
@@ -182,13 +188,15 @@ namespace {
                 const QJsonValue text = in.take(bits);
                 if (!text.isString())
                     ObjectReader::fail(in.place(bits),
-                        QStringLiteral("expected a hexadecimal string, found %1").arg(json::describe(text)));
+                        QCoreApplication::translate("JsonSource", "expected a hexadecimal string, found %1")
+                            .arg(json::describe(text)));
                 out = floatFromBits(type, text.toString(), in.place(bits));
             } else {
                 const QJsonValue number = in.take(value);
                 if (!number.isDouble())
-                    ObjectReader::fail(
-                        in.place(value), QStringLiteral("expected a number, found %1").arg(json::describe(number)));
+                    ObjectReader::fail(in.place(value),
+                        QCoreApplication::translate("JsonSource", "expected a number, found %1")
+                            .arg(json::describe(number)));
                 out = floatFromNumber(type, number.toDouble(), in.place(value));
             }
             break;
@@ -213,15 +221,16 @@ namespace {
         const quint32 bits = ok ? text.mid(2).toUInt(&ok, 16) : 0;
         if (!ok)
             ObjectReader::fail(where,
-                QStringLiteral("expected a colour such as \"0x00C0C0C0\" (0x00BBGGRR, or 0x800000nn for a system "
-                               "colour), found %1")
+                QCoreApplication::translate("JsonSource",
+                    "expected a colour such as \"0x00C0C0C0\" (0x00BBGGRR, or 0x800000nn for a system "
+                    "colour), found %1")
                     .arg(json::describe(v)));
         return static_cast<Int32>(bits);
     }
 
     FileInfoRecord readInfo(const QJsonValue& json, int record)
     {
-        ObjectReader in(json, QStringLiteral("fileInfo record %1").arg(record));
+        ObjectReader in(json, QCoreApplication::translate("JsonSource", "fileInfo record %1").arg(record));
         FileInfoRecord info;
         info.AuthorName = in.text(QStringLiteral("AuthorName"));
         info.CreatedOn = in.text(QStringLiteral("CreatedOn"));
@@ -247,15 +256,15 @@ namespace {
         const QString dataWhere = in.place(QStringLiteral("Data"));
         if (!data.isArray() || data.toArray().size() != kPropertyRows)
             ObjectReader::fail(dataWhere,
-                QStringLiteral("expected an array of %1 strings, found %2")
+                QCoreApplication::translate("JsonSource", "expected an array of %1 strings, found %2")
                     .arg(kPropertyRows)
                     .arg(json::describe(data)));
         const QJsonArray rows = data.toArray();
         for (int row = 1; row <= kPropertyRows; ++row) {
             const QJsonValue v = rows.at(row - 1);
             if (!v.isString())
-                ObjectReader::fail(
-                    in.place(dataName(row)), QStringLiteral("expected a string, found %1").arg(json::describe(v)));
+                ObjectReader::fail(in.place(dataName(row)),
+                    QCoreApplication::translate("JsonSource", "expected a string, found %1").arg(json::describe(v)));
             r.Data(row) = v.toString();
         }
         in.finish();
@@ -266,7 +275,8 @@ namespace {
     {
         const QJsonValue v = in.take(key);
         if (!v.isArray())
-            ObjectReader::fail(key, QStringLiteral("expected an array, found %1").arg(json::describe(v)));
+            ObjectReader::fail(
+                key, QCoreApplication::translate("JsonSource", "expected an array, found %1").arg(json::describe(v)));
         return v.toArray();
     }
 
@@ -283,7 +293,8 @@ TableSource fromJson(const QByteArray& text)
     ObjectReader top(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()), QString());
     const QString format = top.text(QStringLiteral("format"));
     if (format != kFormatName)
-        ObjectReader::fail(QStringLiteral("format"), QStringLiteral("\"%1\" is not \"%2\"").arg(format, kFormatName));
+        ObjectReader::fail(QStringLiteral("format"),
+            QCoreApplication::translate("JsonSource", "\"%1\" is not \"%2\"").arg(format, kFormatName));
 
     TableSource table;
     table.header = readValue(top.take(QStringLiteral("header")), QStringLiteral("header"));
@@ -294,13 +305,15 @@ TableSource fromJson(const QByteArray& text)
         ObjectReader probe(v, QStringLiteral("fileInfo"));
         const int record = static_cast<int>(probe.integer(QStringLiteral("record"), 2, 3));
         if (haveInfo[record - 2])
-            ObjectReader::fail(QStringLiteral("fileInfo"), QStringLiteral("record %1 is given twice").arg(record));
+            ObjectReader::fail(QStringLiteral("fileInfo"),
+                QCoreApplication::translate("JsonSource", "record %1 is given twice").arg(record));
         haveInfo[record - 2] = true;
         table.infoRecord(record) = readInfo(v, record);
     }
     for (int record = 2; record <= 3; ++record) {
         if (!haveInfo[record - 2])
-            ObjectReader::fail(QStringLiteral("fileInfo"), QStringLiteral("record %1 is missing").arg(record));
+            ObjectReader::fail(QStringLiteral("fileInfo"),
+                QCoreApplication::translate("JsonSource", "record %1 is missing").arg(record));
     }
 
     const QJsonArray cells = array(top, QStringLiteral("cells"));
@@ -309,7 +322,7 @@ TableSource fromJson(const QByteArray& text)
         ObjectReader probe(cells.at(i), QStringLiteral("cells[%1]").arg(i));
         const int cell = static_cast<int>(probe.integer(QStringLiteral("cell"), 1, kCellCount));
         if (seen.contains(cell))
-            ObjectReader::fail(cellPlace(cell), QStringLiteral("the cell is given twice"));
+            ObjectReader::fail(cellPlace(cell), QCoreApplication::translate("JsonSource", "the cell is given twice"));
         seen.insert(cell);
         ObjectReader in(cells.at(i), cellPlace(cell));
         in.take(QStringLiteral("cell"));
@@ -317,7 +330,8 @@ TableSource fromJson(const QByteArray& text)
     }
     for (int cell = 1; cell <= kCellCount; ++cell) {
         if (!seen.contains(cell))
-            ObjectReader::fail(cellPlace(cell), QStringLiteral("the cell is missing; a file has all 216"));
+            ObjectReader::fail(cellPlace(cell),
+                QCoreApplication::translate("JsonSource", "the cell is missing; a file has all %1").arg(kCellCount));
     }
     top.finish();
     return table;

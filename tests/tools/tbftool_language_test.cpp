@@ -2,7 +2,9 @@
 // makes the man page, keep them English.
 #include "tbftool_run.h"
 
+#include <QFile>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tabulo::test {
@@ -51,6 +53,25 @@ namespace {
         EXPECT_TRUE(wrong.err.contains(QStringLiteral("tbftool: verbe inconnu « frob »"))) << wrong.err.toStdString();
         EXPECT_TRUE(wrong.err.contains(QStringLiteral("Lancez tbftool --help pour en savoir plus.")))
             << wrong.err.toStdString();
+    }
+
+    // A refused CSV source is explained in French; the column names, a file format, stay as they are.
+    TEST(TbftoolLanguage, CsvRefusalInFrench)
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("tableau.csv"));
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Cell,Place,Symbol,Couleur\r\n");
+        file.close();
+        const ToolRun refused = runTool({ QStringLiteral("build"), source, dir.filePath(QStringLiteral("out.tbf")) },
+            sessionIn(QStringLiteral("fr_FR.UTF-8")));
+        EXPECT_EQ(refused.exitCode, 2) << testing::PrintToString(refused);
+        EXPECT_TRUE(refused.err.startsWith(source
+            + QString::fromUtf8(": ligne 1, colonne « Couleur »: pas une colonne d'un tableau ; les colonnes sont "
+                                "\"Cell\", \"Place\", \"Symbol\", \"Symbol type\", \"Hidden\"")))
+            << refused.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.tbf"))));
     }
 
     TEST(TbftoolLanguage, EnglishUnderCPosixAndEnglishWhateverLanguageSays)

@@ -7,6 +7,7 @@
 #include "table_source.h"
 #include "tbf_format.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace tabulo::tool {
@@ -24,29 +25,41 @@ namespace {
             const CellColor c = decodeColor(value);
             if (c.kind == CellColor::Kind::System) {
                 const QString& name = kSystemColorNames.at(static_cast<std::size_t>(c.systemIndex));
-                return QStringLiteral("%1 (system colour %2%3)")
+                if (name.isEmpty())
+                    return QCoreApplication::translate("TbftoolDump", "%1 (system colour %2)")
+                        .arg(hex)
+                        .arg(c.systemIndex);
+                return QCoreApplication::translate("TbftoolDump", "%1 (system colour %2, %3)")
                     .arg(hex)
                     .arg(c.systemIndex)
-                    .arg(name.isEmpty() ? QString() : QStringLiteral(", ") + name);
+                    .arg(name);
             }
-            return QStringLiteral("%1 (red %2, green %3, blue %4)").arg(hex).arg(c.red).arg(c.green).arg(c.blue);
+            return QCoreApplication::translate("TbftoolDump", "%1 (red %2, green %3, blue %4)")
+                .arg(hex)
+                .arg(c.red)
+                .arg(c.green)
+                .arg(c.blue);
         } catch (const DisplayFailure&) {
-            return QStringLiteral("%1 (refused by the cells: neither RGB nor a system colour)").arg(hex);
+            return QCoreApplication::translate(
+                "TbftoolDump", "%1 (refused by the cells: neither RGB nor a system colour)")
+                .arg(hex);
         }
     }
 
     QString hiddenText(Int16 hidden)
     {
-        return hidden == True ? QStringLiteral("-1 (hidden)") : QStringLiteral("%1 (visible)").arg(hidden);
+        return (hidden == True ? QCoreApplication::translate("TbftoolDump", "%1 (hidden)")
+                               : QCoreApplication::translate("TbftoolDump", "%1 (visible)"))
+            .arg(hidden);
     }
 
     QString hidePropertiesText(Int16 k)
     {
         if (k == True)
-            return QStringLiteral("-1 (hides the properties window)");
+            return QCoreApplication::translate("TbftoolDump", "%1 (hides the properties window)").arg(k);
         if (k == 0)
-            return QStringLiteral("0 (shows the properties window)");
-        return QStringLiteral("%1 (leaves the properties window as it is)").arg(k);
+            return QCoreApplication::translate("TbftoolDump", "%1 (shows the properties window)").arg(k);
+        return QCoreApplication::translate("TbftoolDump", "%1 (leaves the properties window as it is)").arg(k);
     }
 
     QString captionText(const TaggedValue& symbol)
@@ -54,13 +67,18 @@ namespace {
         try {
             return quoted(symbol.toText());
         } catch (const Failure& failure) {
-            return QStringLiteral("none: ") + failure.message();
+            return QCoreApplication::translate("TbftoolDump", "none: %1").arg(failure.message());
         }
     }
 
     QString unreadable(const FormatFailure& f)
     {
-        return QStringLiteral("  cannot be read: %1 at byte %2: %3\n").arg(f.field).arg(f.offset).arg(f.found);
+        return QStringLiteral("  ")
+            + QCoreApplication::translate("TbftoolDump", "cannot be read: %1 at byte %2: %3")
+                  .arg(f.field)
+                  .arg(f.offset)
+                  .arg(f.found)
+            + u'\n';
     }
 
 } // namespace
@@ -70,28 +88,40 @@ QString dumpText(const QString& path, const QByteArray& bytes, bool& failed)
     failed = false;
     const TbfImage image(bytes);
     QString out;
-    out += QStringLiteral("%1: %2 bytes").arg(path).arg(bytes.size());
+    out += QCoreApplication::translate("TbftoolDump", "%1: %2 bytes").arg(path).arg(bytes.size());
     if (bytes.size() < kFileLength)
-        out += QStringLiteral(" (shorter than the %1 of a complete file; the rest reads as zeros)").arg(kFileLength);
+        out += u' '
+            + QCoreApplication::translate(
+                "TbftoolDump", "(shorter than the %1 of a complete file; the rest reads as zeros)")
+                  .arg(kFileLength);
     else
-        out += QStringLiteral(" (the %1 records a file holds; anything after them is never read)").arg(kRecordCount);
+        out += u' '
+            + QCoreApplication::translate(
+                "TbftoolDump", "(the %1 records a file holds; anything after them is never read)")
+                  .arg(kRecordCount);
     out += u'\n';
 
-    out += QStringLiteral("\nRecord 1, header\n");
+    out += u'\n' + QCoreApplication::translate("TbftoolDump", "Record 1, header") + u'\n';
     try {
         const TaggedValue header = image.readHeader();
         out += QStringLiteral("  %1\n").arg(describeValue(header));
         const bool good = header.type() == VarType::String && header.textPayload() == kHeaderText;
-        out += good ? QStringLiteral("  the TBF 1.0 header\n") : QStringLiteral("  NOT the TBF 1.0 header\n");
+        out += QStringLiteral("  ")
+            + (good ? QCoreApplication::translate("TbftoolDump", "the TBF 1.0 header")
+                    : QCoreApplication::translate("TbftoolDump", "NOT the TBF 1.0 header"))
+            + u'\n';
     } catch (const FormatFailure& f) {
         failed = true;
         out += unreadable(f);
     }
 
     for (int record = 2; record <= 3; ++record) {
-        out += QStringLiteral("\nRecord %1, file information%2\n")
-                   .arg(record)
-                   .arg(record == 3 ? QStringLiteral(" (the values the viewer keeps)") : QString());
+        out += u'\n'
+            + (record == 3 ? QCoreApplication::translate(
+                   "TbftoolDump", "Record %1, file information (the values the viewer keeps)")
+                           : QCoreApplication::translate("TbftoolDump", "Record %1, file information"))
+                  .arg(record)
+            + u'\n';
         try {
             const FileInfoRecord info = image.readFileInfo(record);
             out += QStringLiteral("  AuthorName      %1\n").arg(quoted(info.AuthorName));
@@ -106,12 +136,18 @@ QString dumpText(const QString& path, const QByteArray& bytes, bool& failed)
 
     for (int cell = 1; cell <= kCellCount; ++cell) {
         const int record = recordOfCell(cell);
-        out += QStringLiteral("\nCell %1, record %2, %3\n").arg(cell).arg(record).arg(placeName(cell));
+        out += u'\n'
+            + QCoreApplication::translate("TbftoolDump", "Cell %1, record %2, %3")
+                  .arg(cell)
+                  .arg(record)
+                  .arg(placeName(cell))
+            + u'\n';
         try {
             const ElementRecord r = image.readElement(record);
             out += QStringLiteral("  Hidden          %1\n").arg(hiddenText(r.Hidden));
-            out += QStringLiteral("  Symbol          %1, caption %2\n")
-                       .arg(describeValue(r.Symbol), captionText(r.Symbol));
+            out += QStringLiteral("  Symbol          %1\n")
+                       .arg(QCoreApplication::translate("TbftoolDump", "%1, caption %2")
+                                .arg(describeValue(r.Symbol), captionText(r.Symbol)));
             out += QStringLiteral("  ForeColor       %1\n").arg(colorText(r.ForeColor));
             out += QStringLiteral("  BackColor       %1\n").arg(colorText(r.BackColor));
             out += QStringLiteral("  QuickInfo       %1\n").arg(quoted(r.QuickInfo));
