@@ -71,7 +71,7 @@ namespace {
     QString rowPlace(int record)
     {
         return record < kFirstElementRecord ? QStringLiteral("record %1").arg(record)
-                                            : placeName(record - kFirstElementRecord + 1);
+                                            : placeNameInFiles(record - kFirstElementRecord + 1);
     }
 
     // "cell 26 (record 29)", "file info 2 (record 2)", "header (record 1)"
@@ -878,7 +878,7 @@ QString cellsToCsv(const QList<CsvCell>& cells)
         for (const CsvCell& c : cells) {
             std::array<QString, ColumnCount> f;
             f.at(CellColumn) = QString::number(c.cell);
-            f.at(PlaceColumn) = placeName(c.cell);
+            f.at(PlaceColumn) = placeNameInFiles(c.cell);
             setCellFields(f, c.record, c.symbolPayload);
             writeRow(f);
         }

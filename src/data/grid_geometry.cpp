@@ -51,14 +51,22 @@ QRect cellRect(int index, int percent)
     return scaledRect({ left, kGridTop + kPitchY * (place.row - 1), kCellWidth, kCellHeight }, percent);
 }
 
-QString placeName(int index)
-{
-    const CellPlace place = placeOfCell(index);
-    if (place.row == 0)
-        return QCoreApplication::translate("tabulo::GridGeometry", "top row, column %1").arg(place.column + 1);
-    return QCoreApplication::translate("tabulo::GridGeometry", "grid row %1, column %2")
-        .arg(place.row)
-        .arg(place.column + 1);
-}
+namespace {
+    QString nameOfPlace(int index, bool translated)
+    {
+        const CellPlace place = placeOfCell(index);
+        const char* const text = place.row == 0 ? QT_TRANSLATE_NOOP("tabulo::GridGeometry", "top row, column %1")
+                                                : QT_TRANSLATE_NOOP("tabulo::GridGeometry", "grid row %1, column %2");
+        QString name
+            = translated ? QCoreApplication::translate("tabulo::GridGeometry", text) : QString::fromLatin1(text);
+        if (place.row == 0)
+            return name.arg(place.column + 1);
+        return name.arg(place.row).arg(place.column + 1);
+    }
+} // namespace
+
+QString placeName(int index) { return nameOfPlace(index, true); }
+
+QString placeNameInFiles(int index) { return nameOfPlace(index, false); }
 
 } // namespace tabulo

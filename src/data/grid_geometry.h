@@ -46,5 +46,8 @@ QRect cellRect(int index, int percent = kActualSize);
 // The place as authors read it, columns counted from 1 at the left: "grid row 2, column 11",
 // "top row, column 5", in the user's language.
 QString placeName(int index);
+// The same in English, as the CSV table's Place column holds it whatever the language: a file
+// written under one language must read under any other.
+QString placeNameInFiles(int index);
 
 } // namespace tabulo

@@ -74,6 +74,28 @@ namespace {
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.tbf"))));
     }
 
+    // The CSV table is a file format: written under one language, it builds under any other.
+    TEST(TbftoolLanguage, ACsvTableWrittenInOneLanguageBuildsInAnother)
+    {
+        QTemporaryDir dir;
+        const QString table = TbfBuilder().write(dir, QStringLiteral("table.tbf"));
+        for (const char* lang : { "de_DE.UTF-8", "ja_JP.UTF-8" }) {
+            const ToolRun csv = runTool(
+                { QStringLiteral("dump"), table, QStringLiteral("--csv") }, sessionIn(QString::fromLatin1(lang)));
+            ASSERT_EQ(csv.exitCode, 0) << lang << testing::PrintToString(csv);
+            EXPECT_TRUE(csv.out.contains(QStringLiteral("grid row 1, column 18"))) << lang;
+            const QString source = dir.filePath(QStringLiteral("table.csv"));
+            QFile file(source);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(csv.rawOut);
+            file.close();
+            const QString built = dir.filePath(QStringLiteral("built.tbf"));
+            const ToolRun build = runTool({ QStringLiteral("build"), source, built });
+            ASSERT_EQ(build.exitCode, 0) << lang << testing::PrintToString(build);
+            EXPECT_EQ(readAll(built), readAll(table)) << lang;
+        }
+    }
+
     TEST(TbftoolLanguage, EnglishUnderCPosixAndEnglishWhateverLanguageSays)
     {
         const ToolRun english = runTool({ QStringLiteral("--help") });
