@@ -128,6 +128,8 @@ namespace {
     {
         for (const QChar c : text) {
             const char16_t u = c.unicode();
+            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+                continue; // ASCII and Latin-1 past the C1 block: Windows-1252 holds them as they are
             if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D || !toWindows1252(QString(c)))
                 return c;
         }
@@ -286,6 +288,14 @@ QString describeValue(const TaggedValue& v)
 
 CheckReport checkFile(const QString& path)
 {
+    CheckReport report = judgeFile(path);
+    if (report.verdict == Verdict::Loads)
+        report.warnings = checkTable(readTable(readDataFile(path)));
+    return report;
+}
+
+CheckReport judgeFile(const QString& path)
+{
     CheckTable table;
     CheckProperties properties;
     CapturedBoxes boxes;
@@ -299,7 +309,6 @@ CheckReport checkFile(const QString& path)
         report.byLine = properties.byLine;
         for (int i = 1; i <= kCellCount; ++i)
             report.visibleCells += table.cells(i).visible ? 1 : 0;
-        report.warnings = checkTable(readTable(readDataFile(path)));
         return report;
     }
     report.message = boxes.shown.isEmpty() ? QString() : boxes.shown.constLast();

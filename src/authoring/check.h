@@ -51,6 +51,8 @@ struct CheckReport {
 // Loads `path` with the viewer's own loader against stand-in windows and judges it as the viewer
 // does. FileFailure passes when the file cannot be opened.
 CheckReport checkFile(const QString& path);
+// The same verdict, without the warnings: all that one needs before opening a file.
+CheckReport judgeFile(const QString& path);
 
 // A record with no more than this many of its bytes left is reported as nearly full.
 inline constexpr int kNearlyFullBytes = 10;

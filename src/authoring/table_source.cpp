@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -39,7 +40,17 @@ namespace {
 
 } // namespace
 
-QString dataName(int row) { return QStringLiteral("Data(%1)").arg(row); }
+QString dataName(int row)
+{
+    // Asked for every text of every cell by the checks: made once.
+    static const std::array<QString, kPropertyRows> names = [] {
+        std::array<QString, kPropertyRows> made;
+        for (int r = 1; r <= kPropertyRows; ++r)
+            made.at(static_cast<std::size_t>(r - 1)) = QStringLiteral("Data(%1)").arg(r);
+        return made;
+    }();
+    return names.at(static_cast<std::size_t>(row - 1));
+}
 
 void refuseOversizedSource(qint64 size)
 {

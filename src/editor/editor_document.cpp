@@ -218,9 +218,12 @@ TableSource EditorDocument::readFile(const QString& path)
         const QByteArray bytes = file.read(authoring::kMaxSourceBytes + 1);
         authoring::refuseOversizedSource(bytes.size());
         table = suffix == u"csv" ? authoring::fromCsv(bytes) : authoring::fromJson(bytes);
+        // A source may hold what no file holds: a record past its budget, a colour the viewer refuses.
+        if (auto why = refusal(table))
+            throw authoring::SourceFailure(QString(), *why);
     } else {
         // The viewer's own verdict, located at the record, the cell and the field.
-        const authoring::CheckReport report = authoring::checkFile(path);
+        const authoring::CheckReport report = authoring::judgeFile(path);
         if (report.verdict != authoring::Verdict::Loads) {
             if (!report.refusal)
                 throw authoring::SourceFailure(QString(), report.message);
@@ -229,10 +232,10 @@ TableSource EditorDocument::readFile(const QString& path)
                                              : tr("record %1, %2").arg(f.record).arg(f.field);
             throw authoring::SourceFailure(place, f.message, f.record, f.field);
         }
+        // A file that the viewer's loader takes holds only records that fit and that it shows:
+        // checking them again would encode every record once more.
         table = authoring::readTable(authoring::readDataFile(path));
     }
-    if (auto why = refusal(table))
-        throw authoring::SourceFailure(QString(), *why);
     return table;
 }
 

@@ -26,7 +26,9 @@ ProblemsPanel::ProblemsPanel(EditorDocument& document, EditorGrid& grid, QWidget
     connect(&document_, &EditorDocument::byLineChanged, this, later);
     connect(&document_, &EditorDocument::tableReplaced, this, &ProblemsPanel::refresh);
     connect(this, &QListWidget::itemActivated, this, &ProblemsPanel::activate);
-    refresh();
+    // Soon rather than now: the window that makes the panel gives it its table next, and that refresh
+    // (tableReplaced) stops this one, so a start checks the table once.
+    delay_.start();
 }
 
 void ProblemsPanel::refresh()
