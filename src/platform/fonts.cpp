@@ -35,6 +35,8 @@ namespace {
     // fallback font with taller lines (Chinese or Japanese in a Latin font).
     int lineHeight(const QFontMetrics& metrics, const QStringList& samples)
     {
+        if (samples.isEmpty())
+            return metrics.height(); // nothing to lay out
         const int own = metrics.size(0, QStringLiteral("x")).height();
         int extra = 0;
         for (const QString& sample : samples)

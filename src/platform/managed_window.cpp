@@ -56,16 +56,14 @@ void ManagedWindow::load()
 void ManagedWindow::show()
 {
     load();
+    if (!manager_.mayActivate()) {
+        showWithoutActivating(); // behind the user's other application
+        return;
+    }
     if (waitForOwner())
         return;
     tieToOwner();
     restoreIfMinimized();
-    if (!manager_.mayActivate()) {
-        // Shown behind the user's other application: mapped without taking the activation.
-        widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        widget_->show();
-        return;
-    }
     widget_->setAttribute(Qt::WA_ShowWithoutActivating, false);
     widget_->show();
     widget_->raise();
