@@ -385,9 +385,9 @@ class Session:
         self._viewers.append(viewer)
         return viewer
 
-    def start_editor(self, path=None, binary=None):
+    def start_editor(self, path=None, binary=None, case=None):
         """Starts an editor on path (a new table without one) and returns it (see Editor)."""
-        editor = Editor(self, path=path, binary=binary)
+        editor = Editor(self, path=path, binary=binary, case=case)
         self._viewers.append(editor)
         return editor
 
@@ -764,13 +764,66 @@ class EventLog:
 # The viewer
 
 
-class Viewer:
+class _Program:
+    """A program under test: its own process group, its output in log_path, its AT-SPI application."""
+
+    kind = "program"
+
+    def _launch(self, argv, env, cwd):
+        self._log = open(self.log_path, "ab")
+        self.process = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL, stdout=self._log,
+                                        stderr=self._log, start_new_session=True, preexec_fn=_end_with_parent)
+        self.pid = self.process.pid
+        self._app = None
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout=None):
+        """Waits until the process has ended and returns its exit status."""
+        try:
+            return self.process.wait(timeout or TIMEOUT)
+        except subprocess.TimeoutExpired:
+            shot = screenshot("still-running")
+            raise WaitTimeout(f"the {self.kind} (pid {self.pid}) did not end within {timeout or TIMEOUT:g} s; "
+                              f"screenshot: {shot}") from None
+
+    def _end(self, windows_gone):
+        """Ends the process group and waits (a while) until windows_gone(), then closes the log."""
+        if self.process.returncode is None:
+            _end_group(self.process)
+        try:
+            wait_until(windows_gone, f"the ended {self.kind}'s windows to go", 10)
+        except WaitTimeout:
+            pass
+        self._log.close()
+
+    def output(self):
+        return self.log_path.read_bytes().decode(errors="replace")
+
+    def _alive(self):
+        if not self.running():
+            raise Abort(f"the {self.kind} ended with status {self.process.returncode}; "
+                        f"its output: {self.output()[-2000:]!r}")
+        return True
+
+    def app(self):
+        """The program's AT-SPI application, once it has registered."""
+        if self._app is None:
+            self._app = wait_until(lambda: self._alive() and application(self.pid),
+                                   f"the {self.kind} (pid {self.pid}) on the accessibility bus")
+        return self._app
+
+
+class Viewer(_Program):
     """One viewer process in its own program folder.
 
     The program looks for DEFAULT.TBF beside its own resolved executable, so the binary is copied
     into a fresh folder with the table the case wants: "bundled" (build/DEFAULT.TBF), a path, or
     None for no DEFAULT.TBF. With installed=True the binary runs where it is, as installed.
     """
+
+    kind = "viewer"
 
     def __init__(self, session, args=(), table="bundled", binary=None, installed=False, cwd=None, folder=None,
                  env=None):
@@ -803,55 +856,14 @@ class Viewer:
         env.update(env_overrides or {})
         (self.case / "home").mkdir(exist_ok=True)
         self.log_path = self.case / "viewer.log"
-        self._log = open(self.log_path, "wb")
-        argv = [os.fsencode(self.executable)] + [os.fsencode(a) for a in args]
-        self.process = subprocess.Popen(argv, env=env, cwd=cwd or (self.case / "home"), stdin=subprocess.DEVNULL,
-                                        stdout=self._log, stderr=self._log, start_new_session=True,
-                                        preexec_fn=_end_with_parent)
-        self.pid = self.process.pid
-        self._app = None
+        self._launch([os.fsencode(self.executable)] + [os.fsencode(a) for a in args], env, cwd or (self.case / "home"))
         self._quick_info = None
 
-    # -- process
-
-    def running(self):
-        return self.process.poll() is None
-
-    def wait_exit(self, timeout=None):
-        """Waits until the process has ended and returns its exit status."""
-        try:
-            return self.process.wait(timeout or TIMEOUT)
-        except subprocess.TimeoutExpired:
-            shot = screenshot("still-running")
-            raise WaitTimeout(f"the viewer (pid {self.pid}) did not end within {timeout or TIMEOUT:g} s; "
-                              f"screenshot: {shot}") from None
-
     def stop(self):
-        if self.process.returncode is None:
-            _end_group(self.process)
         # Its windows must be gone before the next case looks for windows of the same title.
-        try:
-            wait_until(lambda: not window_ids(TABLE_TITLE, self.pid), "the ended viewer's windows to go", 10)
-        except WaitTimeout:
-            pass
-        self._log.close()
-
-    def output(self):
-        return self.log_path.read_bytes().decode(errors="replace")
+        self._end(lambda: not window_ids(TABLE_TITLE, self.pid))
 
     # -- AT-SPI
-
-    def app(self):
-        """The viewer's AT-SPI application, once it has registered."""
-        if self._app is None:
-            self._app = wait_until(lambda: self._alive() and application(self.pid),
-                                   f"the viewer (pid {self.pid}) on the accessibility bus")
-        return self._app
-
-    def _alive(self):
-        if not self.running():
-            raise Abort(f"the viewer ended with status {self.process.returncode}; its output: {self.output()[-2000:]!r}")
-        return True
 
     def _no_box(self):
         """Fails at once, naming the message, when a message box is up where none belongs."""
@@ -1076,16 +1088,20 @@ class ViewerTestCase(unittest.TestCase):
 # The editor
 
 
-class Editor:
+class Editor(_Program):
     """One editor process (build/tabuloscope-editor, or binary), on path or on a new table.
 
     It runs where it is: it needs nothing beside itself but the viewer, for Show in Viewer. Its
-    controls are found by their accessible names, which are the labels the author reads.
+    controls are found by their accessible names, which are the labels the author reads. Its home,
+    settings and recovery copies live in case (a new folder unless given): editors started on one
+    case folder in turn meet each other's recovery copies, as after a crash.
     """
 
-    def __init__(self, session, path=None, binary=None):
+    kind = "editor"
+
+    def __init__(self, session, path=None, binary=None, case=None):
         self.session = session
-        self.case = session.new_case_folder()
+        self.case = case or session.new_case_folder()
         self.executable = Path(binary) if binary else editor_binary()
         env = dict(session.env)
         env.update(
@@ -1094,50 +1110,17 @@ class Editor:
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                 "XDG_CONFIG_HOME": str(self.case / "config"),  # no recent files from another case
                 "XDG_CACHE_HOME": str(self.case / "cache"),
+                "XDG_STATE_HOME": str(self.case / "state"),  # recovery copies
                 "HOME": str(self.case / "home"),
             }
         )
         (self.case / "home").mkdir(exist_ok=True)
         self.log_path = self.case / "editor.log"
-        self._log = open(self.log_path, "wb")
         argv = [os.fsencode(self.executable)] + ([os.fsencode(path)] if path is not None else [])
-        self.process = subprocess.Popen(argv, env=env, cwd=self.case / "home", stdin=subprocess.DEVNULL,
-                                        stdout=self._log, stderr=self._log, start_new_session=True,
-                                        preexec_fn=_end_with_parent)
-        self.pid = self.process.pid
-        self._app = None
-
-    # -- process
-
-    def running(self):
-        return self.process.poll() is None
-
-    def wait_exit(self, timeout=None):
-        """Waits until the process has ended and returns its exit status."""
-        try:
-            return self.process.wait(timeout or TIMEOUT)
-        except subprocess.TimeoutExpired:
-            shot = screenshot("still-running")
-            raise WaitTimeout(f"the editor (pid {self.pid}) did not end within {timeout or TIMEOUT:g} s; "
-                              f"screenshot: {shot}") from None
+        self._launch(argv, env, self.case / "home")
 
     def stop(self):
-        if self.process.returncode is None:
-            _end_group(self.process)
-        try:
-            wait_until(lambda: not self.x_windows(), "the ended editor's windows to go", 10)
-        except WaitTimeout:
-            pass
-        self._log.close()
-
-    def output(self):
-        return self.log_path.read_bytes().decode(errors="replace")
-
-    def _alive(self):
-        if not self.running():
-            raise Abort(f"the editor ended with status {self.process.returncode}; "
-                        f"its output: {self.output()[-2000:]!r}")
-        return True
+        self._end(lambda: not self.x_windows())
 
     # -- X
 
@@ -1164,13 +1147,6 @@ class Editor:
         return wait_active(title, self.pid)
 
     # -- AT-SPI
-
-    def app(self):
-        """The editor's AT-SPI application, once it has registered."""
-        if self._app is None:
-            self._app = wait_until(lambda: self._alive() and application(self.pid),
-                                   f"the editor (pid {self.pid}) on the accessibility bus")
-        return self._app
 
     def window(self):
         """The main window (its frame) in AT-SPI, whatever its title."""

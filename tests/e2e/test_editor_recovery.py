@@ -12,11 +12,9 @@ import subprocess
 from pathlib import Path
 
 from harness import (
-    REPO,
-    ViewerTestCase,
-    _end_with_parent,
-    application,
+    EditorTestCase,
     bundled_table,
+    editor_title,
     find,
     find_all,
     has_state,
@@ -24,60 +22,11 @@ from harness import (
     text,
     type_text,
     wait_until,
-    wait_window,
     window_title,
 )
 
-EDITOR = "Tabuloscope Editor"
 # Where the lead wants to look at the worksheet page; written when its folder exists.
 WORKSHEET_PNG = Path(os.environ.get("TABULO_WORKSHEET_PNG", "/work/wt/briefs/worksheet.png"))
-
-
-def editor_binary():
-    return Path(os.environ.get("TABULO_EDITOR", REPO / "build" / "tabuloscope-editor")).resolve()
-
-
-class Editor:
-    """One editor process; the case's folders (home, state) outlive it, so a restart finds its recovery copy."""
-
-    def __init__(self, session, case, args=()):
-        env = dict(session.env)
-        env.update(
-            {
-                "QT_QPA_PLATFORM": "xcb",
-                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                "HOME": str(case / "home"),
-                "XDG_CONFIG_HOME": str(case / "config"),
-                "XDG_STATE_HOME": str(case / "state"),
-            }
-        )
-        (case / "home").mkdir(exist_ok=True)
-        self._log = open(case / "editor.log", "ab")
-        self.process = subprocess.Popen(
-            [os.fsencode(editor_binary())] + [os.fsencode(a) for a in args], env=env, cwd=case / "home",
-            stdin=subprocess.DEVNULL, stdout=self._log, stderr=self._log, start_new_session=True,
-            preexec_fn=_end_with_parent)
-
-    def app(self):
-        return wait_until(lambda: application(self.process.pid), "the editor on the accessibility bus")
-
-    def window(self, title):
-        def found():
-            for w in (self.app().getChildAtIndex(i) for i in range(self.app().childCount)):
-                if w is not None and w.name == title:
-                    return w
-            return None
-
-        return wait_until(found, f'the editor\'s window "{title}"')
-
-    def wait_title(self, title):
-        return wait_window(title, self.process.pid)
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        self._log.close()
 
 
 def press(acc):
@@ -93,40 +42,31 @@ def set_text(acc, value):
     type_text(value)
 
 
-class EditorRecoveryTest(ViewerTestCase):
+class EditorRecoveryTest(EditorTestCase):
     def setUp(self):
         super().setUp()
         self.case = self.session.new_case_folder()
-        self.editors = []
         self.table = self.case / "Klasse 7b.tbf"
         shutil.copyfile(bundled_table(), self.table)
 
-    def tearDown(self):
-        for editor in self.editors:
-            editor.stop()
-        super().tearDown()
-
     def start(self, *args):
-        editor = Editor(self.session, self.case, args)
-        self.editors.append(editor)
-        return editor
+        # One case folder for every editor of the case: a restart finds the recovery copy.
+        return self.start_editor(*args, case=self.case)
 
     def recovery_copies(self):
         folder = self.case / "state" / "tabuloscope" / "recovery"
         return sorted(folder.glob("*.recovery")) if folder.is_dir() else []
 
-    def caption_field(self, editor, title):
-        return find(editor.window(title), "text", "Caption")
+    def caption_field(self, editor):
+        return editor.control("Caption", "text")
 
     def test_an_edit_survives_kill_9_and_recover_brings_it_back_unsaved(self):
-        saved_title = f"Klasse 7b.tbf - {EDITOR}"
-        unsaved_title = f"Klasse 7b.tbf* - {EDITOR}"
         first = self.start(str(self.table))
-        first.wait_title(saved_title)
-        caption = self.caption_field(first, saved_title)
+        first.wait_title(self.table.name)
+        caption = self.caption_field(first)
         self.assertEqual(text(caption), "He")  # cell 1 is selected
         set_text(caption, "Qx")
-        first.wait_title(unsaved_title)
+        first.wait_title(self.table.name, modified=True)
 
         # Within two seconds (waited for generously), the copy holds the edit and the file's name.
         copy = wait_until(
@@ -135,31 +75,31 @@ class EditorRecoveryTest(ViewerTestCase):
         self.assertIn(os.fsencode(str(self.table)).replace(b" ", b"%20"), copy.read_bytes())
         before = self.table.read_bytes()
 
-        os.kill(first.process.pid, signal.SIGKILL)
+        os.kill(first.pid, signal.SIGKILL)
         first.process.wait()
         self.assertEqual(self.recovery_copies(), [copy], "the copy outlives the editor")
         self.assertEqual(self.table.read_bytes(), before, "the user's file is untouched")
 
         second = self.start()
-        box = second.window("Recover Table")
+        box = second.dialog("Recover Table")
         # The box names the table's file and when it was kept.
         said = " ".join(label.name for label in find_all(box, "label"))
         self.assertIn('"Klasse 7b.tbf"', said)
         self.assertIn("were kept, as they were at", said)
         press(find(box, "push button", "Recover"))
 
-        second.wait_title(unsaved_title)
-        self.assertEqual(text(self.caption_field(second, unsaved_title)), "Qx")
+        second.wait_title(self.table.name, modified=True)
+        self.assertEqual(text(self.caption_field(second)), "Qx")
         # The old copy is gone; the editor keeps its own now.
         wait_until(lambda: self.recovery_copies() and copy not in self.recovery_copies(), "the editor's own copy")
 
     def test_a_worksheet_pdf_exported_from_the_dialog_has_colours_and_no_symbols(self):
-        title = f"Klasse 7b.tbf - {EDITOR}"
+        title = editor_title(self.table.name)
         editor = self.start(str(self.table))
-        editor.wait_title(title)
-        editor.window(title)
+        editor.wait_title(self.table.name)
+        editor.window()
         key("ctrl+shift+e")
-        dialog = editor.window("Export")
+        dialog = editor.dialog("Export")
         pdf = self.case / "Klasse 7b worksheet.pdf"
         set_text(find(dialog, "text", "File"), str(pdf))
         press(find(dialog, "check box", "Blank captions (a worksheet)"))
@@ -178,4 +118,4 @@ class EditorRecoveryTest(ViewerTestCase):
         self.assertGreater(len(colours), 8, "the cells keep their colours")
         if WORKSHEET_PNG.parent.is_dir():
             shutil.copyfile(png, WORKSHEET_PNG)
-        self.assertEqual(window_title(editor.wait_title(title)), title, "an export leaves the table saved")
+        self.assertEqual(window_title(editor.wait_title(self.table.name)), title, "an export leaves the table saved")
