@@ -86,7 +86,7 @@ int main(int argc, char** argv)
             box->setCursorPosition(0);
         }
     }
-    auto* byLine = new QLabel(QStringLiteral("Made by Tabuloscope on 13 December 2026"), properties);
+    auto* byLine = new QLabel(QStringLiteral("Made by Tabuloscope on 14 December 2026"), properties);
     byLine->setGeometry(8, 256, 345, 17);
 
     QMainWindow window(nullptr,

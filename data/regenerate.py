@@ -19,6 +19,7 @@ The output depends on nothing but the inputs above: no clock, no locale.
 import argparse
 import json
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 from decimal import ROUND_HALF_UP, Decimal
@@ -38,9 +39,9 @@ CML = "{http://www.xml-cml.org/schema}"
 # File information. The viewer's by-line reads "Made by <AuthorName> on <CreatedOn>".
 # A fixed date, not the clock, keeps the output reproducible; change it when the data changes.
 AUTHOR = "Tabuloscope"
-CREATED_ON = "13 December 2026"
-EXTRA_TEXT = ("Data: BODR (Blue Obelisk), python periodictable, IUPAC/CIAAW 2021 atomic weights, "
-              "NUBASE2020, CRC Handbook; corrections in data/README.md")
+CREATED_ON = "14 December 2026"
+EXTRA_TEXT = ("Data: BODR (Blue Obelisk), python periodictable, IUPAC/CIAAW 2021 and 2024 atomic "
+              "weights, NUBASE2020, CRC Handbook; corrections in data/README.md")
 
 HEADER_TEXT = "TBFv1.0-File to be read by Tabulocraftor v1.0"
 RECORD_TEXT_BUDGET = 185   # Symbol characters + QuickInfo + Data(1..8), bytes in Windows-1252
@@ -56,8 +57,13 @@ REFS = {
     "IUPAC1988": "IUPAC 1988 group numbering 1-18 (Red Book 2005, IR-3.5)",
     "CIAAW2021": "CIAAW/IUPAC, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94 "
                  "(2022) 573; abridged values (ciaaw.org)",
+    "CIAAW2024": "CIAAW, Standard atomic weights of three technology critical elements revised "
+                 "(gadolinium, lutetium, zirconium), 2024; abridged values (ciaaw.org)",
     "NUBASE2020": "Kondev et al., The NUBASE2020 evaluation of nuclear physics properties, "
                   "Chin. Phys. C 45 (2021) 030001",
+    "KONINGS2010": "R. J. M. Konings, O. Beneš, The thermodynamic properties of the f-elements and "
+                   "their compounds. I. The lanthanide and actinide metals, J. Phys. Chem. Ref. Data "
+                   "39 (2010) 043102",
     "CRC": "CRC Handbook of Chemistry and Physics, 97th ed. (2016), sections 4 and 6",
     "ITS90": "ITS-90 fixed points (Preston-Thomas, Metrologia 27 (1990) 3)",
     "ARBLASTER": "J. W. Arblaster, Platinum Metals Rev. 33 (1989) 14 and 39 (1995) 164 "
@@ -65,6 +71,8 @@ REFS = {
     "WEEKS": "M. E. Weeks, Discovery of the Elements, 7th ed. (1968)",
     "TWG1993": "IUPAC/IUPAP Transfermium Working Group, Pure Appl. Chem. 65 (1993) 1757",
     "JWP2016": "IUPAC/IUPAP Joint Working Party, Pure Appl. Chem. 88 (2016) 139 and 155",
+    "OGANESSIAN2004": "Oganessian et al., Experiments on the synthesis of element 115 in the "
+                      "reaction 243Am(48Ca,xn), Phys. Rev. C 69 (2004) 021601(R)",
     "PRED": "predicted ground states: Hoffman, Lee, Pershina, Transactinide Elements and Future "
             "Elements, in The Chemistry of the Actinide and Transactinide Elements, 3rd ed. "
             "(2006), ch. 14",
@@ -204,8 +212,9 @@ GROUP_NAMES = {
 }
 
 # --------------------------------------------------------------------------------------------
-# Standard atomic weights, abridged (CIAAW 2021). Elements without one get the mass number of
-# their longest-lived isotope in brackets (see LONGEST_LIVED).
+# Standard atomic weights, abridged: CIAAW 2021, and its 2024 revision where WEIGHT_REFS says so.
+# Elements without one get the mass number of their longest-lived isotope in brackets (see
+# LONGEST_LIVED).
 IUPAC_WEIGHTS = {
     1: "1.0080", 2: "4.0026", 3: "6.94", 4: "9.0122", 5: "10.81", 6: "12.011", 7: "14.007",
     8: "15.999", 9: "18.998", 10: "20.180", 11: "22.990", 12: "24.305", 13: "26.982",
@@ -222,6 +231,8 @@ IUPAC_WEIGHTS = {
     76: "190.23", 77: "192.22", 78: "195.08", 79: "196.97", 80: "200.59", 81: "204.38",
     82: "207.2", 83: "208.98", 90: "232.04", 91: "231.04", 92: "238.03",
 }
+WEIGHT_REF = "CIAAW2021"
+WEIGHT_REFS = {40: "CIAAW2024"}  # 91.222; the 2021 value was 91.224
 
 # Longest-lived isotope of each element without a stable isotope (NUBASE2020). For elements
 # without a standard atomic weight its mass number is shown as "[A]".
@@ -235,7 +246,6 @@ LONGEST_LIVED = {
 ISOTOPE_TEXT = {
     43: "none stable; 97Tc, 98Tc ~4.2 My",
     83: "none stable; 209Bi t½ 2e19 y",
-    92: "238U longest-lived; 235U natural",
 }
 
 # Naturally occurring isotopes that are radioactive (NUBASE2020; decay observed). The natural
@@ -258,14 +268,14 @@ STABLE_NUCLIDE_COUNT = 252  # NUBASE2020: 251 ground states with no decay observ
 ANTIQUITY = "Known since antiquity"
 DISCOVERY = {
     1: "Cavendish, 1766", 3: "Arfwedson, 1817", 5: "Gay-Lussac, Thénard, Davy, 1808",
-    7: "D. Rutherford, 1772", 8: "Scheele 1771, Priestley 1774", 9: "Moissan, 1886 (isolated)",
+    7: "D. Rutherford, 1772", 8: "Scheele 1771; Priestley 1774", 9: "Moissan, 1886 (isolated)",
     10: "Ramsay, Travers, 1898", 11: "Davy, 1807", 12: "Black 1755; Davy 1808",
     13: "Ørsted 1825; Wöhler 1827", 14: "Berzelius, 1823", 15: "Brand, 1669",
     17: "Scheele, 1774", 18: "Rayleigh, Ramsay, 1894", 19: "Davy, 1807", 20: "Davy, 1808",
     21: "Nilson, 1879", 22: "Gregor, 1791", 23: "del Río 1801; Sefström 1830",
     24: "Vauquelin, 1797", 25: "Scheele, Gahn, 1774", 28: "Cronstedt, 1751",
     30: "Medieval India; Marggraf 1746", 31: "Lecoq de Boisbaudran, 1875",
-    32: "Winkler, 1886", 34: "Berzelius, Gahn, 1817", 35: "Löwig 1825, Balard 1826",
+    32: "Winkler, 1886", 34: "Berzelius, Gahn, 1817", 35: "Löwig 1825; Balard 1826",
     36: "Ramsay, Travers, 1898", 37: "Bunsen, Kirchhoff, 1861", 39: "Gadolin, 1794",
     40: "Klaproth, 1789", 41: "Hatchett, 1801", 42: "Scheele, 1778", 43: "Perrier, Segrè, 1937",
     44: "Claus, 1844", 45: "Wollaston, 1803", 46: "Wollaston, 1803", 48: "Stromeyer, 1817",
@@ -273,7 +283,7 @@ DISCOVERY = {
     54: "Ramsay, Travers, 1898", 55: "Bunsen, Kirchhoff, 1860", 56: "Scheele 1772; Davy 1808",
     57: "Mosander, 1839", 58: "Berzelius, Hisinger, Klaproth, 1803",
     59: "von Welsbach, 1885", 60: "von Welsbach, 1885",
-    61: "Marinsky et al., 1945", 62: "Boisbaudran, 1879",
+    61: "Marinsky et al., 1945", 62: "Lecoq de Boisbaudran, 1879",
     63: "Demarçay, 1901", 64: "de Marignac, 1880", 65: "Mosander, 1843",
     66: "Lecoq de Boisbaudran, 1886", 67: "Delafontaine, Soret, Cleve, 1878",
     68: "Mosander, 1843", 69: "Cleve, 1879", 70: "de Marignac, 1878",
@@ -287,7 +297,7 @@ DISCOVERY = {
     99: "Ghiorso et al., 1952", 101: "Ghiorso et al., 1955", 103: "LBL 1961; JINR 1965",
     104: "JINR 1964; LBL 1969", 106: "LBL, LLNL, 1974", 107: "GSI, 1981",
     108: "GSI, 1984", 109: "GSI, 1982", 110: "GSI, 1994", 111: "GSI, 1994", 112: "GSI, 1996",
-    114: "JINR, LLNL, 1998", 115: "JINR, LLNL, 2004", 116: "JINR, LLNL, 2000",
+    114: "JINR, LLNL, 1998", 116: "JINR, LLNL, 2000",
     118: "JINR, LLNL, 2002",
 }
 
@@ -380,8 +390,8 @@ CORRECTIONS = [
     (13, "boil", "2519 " + C, "BODR: 2740 K (2467 °C), an old handbook value", "CRC"),
     (14, "melt", "1414 " + C, "BODR: 1683 K (1410 °C)", "CRC"),
     (14, "boil", "3265 " + C, "BODR: 2630 K (2357 °C)", "CRC"),
-    (16, "melt", "115 " + C, "BODR: 392.2 K (119 °C, monoclinic); rhombic sulfur 115.21 °C",
-     "CRC"),
+    (16, "melt", "115 " + C, "BODR: 392.2 K (119 °C); 115.21 °C for monoclinic sulfur, which "
+     "rhombic sulfur turns into at 95.2 °C", "CRC"),
     (20, "melt", "842 " + C, "BODR: 1112 K (839 °C)", "CRC"),
     (22, "melt", "1668 " + C, "BODR: 1935 K (1662 °C)", "CRC"),
     (23, "melt", "1910 " + C, "BODR: 2163 K (1890 °C)", "CRC"),
@@ -398,8 +408,9 @@ CORRECTIONS = [
     (29, "boil", "2562 " + C, "BODR: 2840 K (2567 °C)", "CRC"),
     (33, "melt", "817 °C (36 atm)", "BODR: 1090 K given as if at 1 atm; it is the triple "
      "point at 3.6 MPa", "CRC"),
-    (33, "boil", "sublimes 603 " + C, "BODR: 876 K as boiling point, below its melting "
-     "point; arsenic sublimes at 1 atm", "CRC"),
+    (33, "boil", "sublimes 616 " + C, "BODR: 876 K (603 °C) as boiling point, below its melting "
+     "point; arsenic sublimes at 1 atm, at 889 K (the phase-diagram assessment gives 614 °C)",
+     "CRC"),
     (36, "boil", "-153 " + C, "BODR: 120.85 K (-152 °C); 119.74 K", "CRC"),
     (38, "melt", "777 " + C, "BODR: 1042 K (769 °C)", "CRC"),
     (41, "melt", "2477 " + C, "BODR: 2742 K (2469 °C)", "CRC"),
@@ -407,11 +418,12 @@ CORRECTIONS = [
     (44, "melt", "2334 " + C, "BODR: 2610 K (2337 °C)", "CRC"),
     (46, "melt", "1555 " + C, "BODR: 1825 K (1552 °C)", "CRC"),
     (56, "melt", "727 " + C, "BODR: 1002 K (729 °C)", "CRC"),
-    (56, "boil", "1897 " + C, "BODR: 2078 K (1805 °C)", "CRC"),
+    (56, "boil", "1845 " + C, "BODR: 2078 K (1805 °C); 2118 K (1897 °C is an older handbook's "
+     "value)", "CRC"),
     (73, "melt", "3017 " + C, "BODR: 3293 K (3020 °C)", "CRC"),
     (75, "melt", "3186 " + C, "BODR: 3455 K (3182 °C)", "CRC"),
     (76, "melt", "3033 " + C, "BODR: 3300 K (3027 °C)", "CRC"),
-    (76, "boil", "5012 " + C, "BODR: 5300 K (5027 °C)", "CRC"),
+    (76, "boil", "5008 " + C, "BODR: 5300 K (5027 °C); 5281 K", "CRC"),
     (78, "melt", "1768 " + C, "BODR: 2042.1 K (1769 °C); 1768.2 °C", "CRC"),
     (82, "melt", "327 " + C, "BODR: 600.65 K (327.5 °C); 327.46 °C", "CRC"),
     (84, "boil", "962 " + C, "BODR: none", "CRC"),
@@ -421,6 +433,8 @@ CORRECTIONS = [
     (87, "boil", "unknown", "BODR: 950 K, an estimate; never measured", "CRC"),
     (88, "boil", "1737 " + C, "BODR: 1413 K (1140 °C)", "CRC"),
     (90, "melt", "1750 " + C, "BODR: 2028 K (1755 °C)", "CRC"),
+    (61, "boil", "unknown", "BODR: 3273 K (3000 °C), a round estimate; never measured",
+     "KONINGS2010"),
     (91, "boil", "unknown", "BODR: 4300 K, an estimate", "CRC"),
     (93, "boil", "unknown", "BODR: 4175 K, an extrapolation", "CRC"),
     (95, "boil", "2011 " + C, "BODR: 2880 K (2607 °C), an old estimate", "CRC"),
@@ -476,6 +490,8 @@ CORRECTIONS = [
      "(1968-70) and Berkeley (1970)", "TWG1993"),
     (113, "discovery", "RIKEN, 2004", "BODR: Dubna and Livermore, 2003; priority given to "
      "RIKEN (Morita et al., 2004)", "JWP2016"),
+    (115, "discovery", "JINR, LLNL, 2003", "BODR: 2004, the year of publication; the experiment "
+     "ran in July-August 2003 (Fl and Og too are dated by their experiments)", "OGANESSIAN2004"),
     (117, "discovery", "JINR, LLNL, ORNL, 2010", "BODR: none, year 0 (read as antiquity)",
      "JWP2016"),
 
@@ -794,6 +810,9 @@ def build_table():
     unused = [(z, f) for z, f, *_ in CORRECTIONS if (z, f) not in used]
     if unused:
         fail(f"corrections never applied: {unused}")
+    for z, ref in WEIGHT_REFS.items():
+        if ref not in REFS or z not in IUPAC_WEIGHTS:
+            fail(f"element {z}: atomic weight cites {ref}: no such weight or reference")
 
     cells = {}
 
@@ -833,6 +852,7 @@ def build_table():
 
     table = [cells[i] for i in range(1, 217)]
     check_table(table, elements)
+    check_consistency(elements)
     return table, elements
 
 
@@ -908,6 +928,86 @@ def check_table(table, elements):
         fail(f"file info texts take {total} bytes, over the {FILE_INFO_BUDGET}-byte budget")
 
 
+# --------------------------------------------------------------------------------------------
+# Consistency of the texts across cells, checked on the finished table.
+
+# A year, or a span of years ("1968-70"), in a discovery text.
+YEAR = re.compile(r"\b\d{4}(?:-\d{2,4})?\b")
+# Different people who share a surname, each written one way. Any other surname written two ways
+# is one person spelt differently.
+NAMESAKES = {"Rutherford": {"D. Rutherford": "Daniel Rutherford, nitrogen",
+                            "Rutherford": "Ernest Rutherford, radon"},
+             "Curie": {"P. Curie": "Pierre Curie", "M. Curie": "Marie Curie"}}
+# Melting and boiling points at a round hundred degrees that are measurements, not estimates.
+ROUND_MEASURED = {(88, 700): "radium's melting point, measured on the metal that Curie and "
+                             "Debierne isolated in 1910"}
+
+
+def discoverers(text):
+    """The people and laboratories a discovery text names, without years, "c." and "et al."."""
+    text = re.sub(r"\([^)]*\)", "", text)
+    text = re.sub(r"\b([A-Z]\.) and ([A-Z]\. (\S+))", r"\1 \3, \2", text)  # "P. and M. Curie"
+    text = YEAR.sub("", re.sub(r"\bc\. ", "", text)).replace("et al.", "")
+    names = [part.strip() for part in re.split(r"[;,]| and ", text)]
+    return [name for name in names if name and name != ANTIQUITY]
+
+
+def expand_numbers(text):
+    """'128, 130' or '112, 114-117' -> the mass numbers; the inverse of compress_numbers."""
+    out = set()
+    for part in text.split(","):
+        first, _, last = part.strip().partition("-")
+        out.update(range(int(first), int(last or first) + 1))
+    return out
+
+
+def check_consistency(elements):
+    """The rules every cell's texts follow alike; all failures are reported at once."""
+    problems = []
+    spellings = {}
+    for e in elements:
+        z, symbol, label = e["z"], e["symbol"], f"element {e['z']} {e['symbol']}"
+
+        # Discoverer-year pairs are separated by ";", never by ",", which separates names.
+        for part in e["discovery"].split(";"):
+            if len(YEAR.findall(part)) > 1:
+                problems.append(f"{label}, discovery {e['discovery']!r}: two discoverer-year pairs "
+                                f"in {part.strip()!r}; separate them with ';'")
+        for name in discoverers(e["discovery"]):
+            spellings.setdefault(name.split()[-1], {}).setdefault(name, []).append(symbol)
+
+        # Isotopes: a radioactive isotope found in nature is named when it makes up
+        # MAJOR_RADIOACTIVE_PERCENT of the element or more, or when it is the longest-lived one.
+        natural = {i.isotope: i.abundance for i in periodictable.elements[z] if i.abundance > 0}
+        major = {a for a in RADIOACTIVE_NATURAL.get(z, []) if natural[a] >= MAJOR_RADIOACTIVE_PERCENT}
+        named = {int(a) for a in re.findall(rf"\b(\d+){symbol}\b", e["isotopes"])}
+        listed = re.search(r"; ([\d, -]+) radioactive$", e["isotopes"])
+        if listed:
+            named |= expand_numbers(listed.group(1))
+        for a in sorted((named & natural.keys()) - major - {LONGEST_LIVED.get(z)}):
+            problems.append(f"{label}, isotopes {e['isotopes']!r}: {a}{symbol} makes up {natural[a]} % "
+                            f"of the element, under the {MAJOR_RADIOACTIVE_PERCENT} % that names a "
+                            f"radioactive isotope")
+        for a in sorted(major - named):
+            problems.append(f"{label}, isotopes {e['isotopes']!r}: leaves out {a}{symbol}, "
+                            f"{natural[a]} % of the element")
+
+        # Estimates are not shown: a point at a round hundred degrees is taken for one.
+        for value in re.findall(r"(-?\d+)(?= °C| / )", e["melt_boil"]):
+            if int(value) % 100 == 0 and (z, int(value)) not in ROUND_MEASURED:
+                problems.append(f"{label}, melt/boil {e['melt_boil']!r}: {value} °C is a round "
+                                f"estimate; show 'unknown' where no measurement exists")
+
+    # One spelling per person across the discovery texts.
+    for surname, forms in sorted(spellings.items()):
+        if len(forms) > 1 and not forms.keys() <= NAMESAKES.get(surname, {}).keys():
+            written = "; ".join(f"{form!r} ({', '.join(symbols)})" for form, symbols in forms.items())
+            problems.append(f"discovery: {surname} written {len(forms)} ways: {written}")
+
+    if problems:
+        fail(f"the texts break the table's own rules ({len(problems)}):\n  " + "\n  ".join(problems))
+
+
 def render_json(table):
     info = {"record": 0, "AuthorName": AUTHOR, "CreatedOn": CREATED_ON, "ExtraNumber": 0,
             "ExtraText": EXTRA_TEXT}
@@ -940,7 +1040,7 @@ def corrections_markdown(bodr):
         digits = len(new.split(".")[1]) if "." in new else 0
         old = Decimal(bodr[z]["mass"]).quantize(Decimal(1).scaleb(-digits), rounding=ROUND_HALF_UP)
         if str(old) != new:
-            rows.append((z, "weight", new, f"BODR: {bodr[z]['mass']}", "CIAAW2021"))
+            rows.append((z, "weight", new, f"BODR: {bodr[z]['mass']}", WEIGHT_REFS.get(z, WEIGHT_REF)))
     for z, mass in LONGEST_LIVED.items():
         old = bodr[z]["mass"].split(".")[0]
         if z not in IUPAC_WEIGHTS and old != str(mass):
