@@ -89,14 +89,13 @@ void FrmDescription::followTable()
 void FrmDescription::moveToBestPlace()
 {
     const PropertiesPlace place = bestPlace();
+    if (userPlace()) {
+        setZoom(place.zoom); // the user's place stays the corner that later steps start from
+        return;
+    }
     zoom_ = place.zoom;
     layOut(loadedWidget());
-    const QSize size = scaledSize(kClientArea.size(), zoom_);
-    // The user's place stays the corner that later steps start from.
-    if (userPlace())
-        resizeInPlace(size);
-    else
-        placeAt(place.topLeft, size);
+    placeAt(place.topLeft, scaledSize(kClientArea.size(), zoom_));
 }
 
 void FrmDescription::restorePlace()

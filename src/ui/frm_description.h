@@ -43,7 +43,7 @@ public:
     // that it keeps the table readable. A window the user has moved keeps the user's place and takes
     // the table's zoom, until Ctrl+0 puts it back at its own place.
     int zoom() const { return zoom_; }
-    // This zoom, from the window's present top-left corner.
+    // This zoom, from the window's present top-left corner (moved in as far as the screen needs).
     void setZoom(int percent);
     // The place and zoom that placeProperties gives for the table window as it stands now.
     PropertiesPlace bestPlace() const;

@@ -22,6 +22,7 @@ from harness import (
 
 GRID_NAME = "Periodic Table of Elements"
 IRON = 65  # "Fe" in the bundled table
+LANTHANUM = 159  # "La", under group 3 below the main table
 
 
 def place_of(index):
@@ -220,13 +221,28 @@ class ProjectorScreenTest(ProjectorCase):
                    f"(they are at {geometry(self.wid)} and {geometry(self.properties_wid)})")
         self.assertEqual(extents(self.properties), PROPERTIES_PLACE)
 
-    def test_at_three_hundred_percent_typing_fe_leaves_iron_uncovered(self):
+    def type_at_three_hundred_percent(self, symbol, index):
+        """Types a symbol at 300 %; returns the properties window before and after, and the cell's place."""
         self.zoom_to(300, 100)
-        iron = self.cell(IRON)
-        chord("shift", "f")
-        key("e")
-        self.viewer.wait_quick_info(quick_info_of(iron))
-        self.assertFalse(meets(self.properties_frame(), extents(iron)), f"iron at {extents(iron)}")
+        before = self.properties_frame()
+        cell = self.cell(index)
+        chord("shift", symbol[0].lower())
+        key(symbol[1])
+        self.viewer.wait_quick_info(quick_info_of(cell))
+        self.assertEqual(quick_info_of(cell).split()[1], symbol)
+        self.wait_placed(tuple(PROPERTIES_SIZE))
+        return before, self.properties_frame(), extents(cell)
+
+    def test_at_three_hundred_percent_typing_fe_leaves_iron_uncovered(self):
+        before, after, iron = self.type_at_three_hundred_percent("Fe", IRON)
+        self.assertFalse(meets(after, iron), f"the properties window at {after} over iron at {iron}")
+        self.assertEqual(after, before)  # it was not over iron: it stays
+
+    def test_at_three_hundred_percent_typing_la_moves_the_window_off_lanthanum(self):
+        before, after, lanthanum = self.type_at_three_hundred_percent("La", LANTHANUM)
+        self.assertTrue(meets(before, lanthanum), f"the properties window at {before}, lanthanum at {lanthanum}")
+        self.assertFalse(meets(after, lanthanum), f"the properties window at {after} over lanthanum")
+        self.assertFalse(meets(after, extents(self.quick_info)))
 
     def test_a_window_the_user_moved_keeps_that_place_until_ctrl_0(self):
         # Dragged by its title bar, 300 pixels right and 200 down.

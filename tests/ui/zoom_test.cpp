@@ -242,8 +242,16 @@ namespace {
             key(Qt::Key_Down, Qt::NoModifier);
         EXPECT_EQ(properties->geometry(), kept);
 
-        // Ctrl+0 puts it back at its own place; later steps place it by the rule again.
+        // Ctrl+0 puts both windows back at their own places, wherever the user moved them (the table
+        // window's frame just fits on this screen there); later steps place the properties window by
+        // the rule again.
+        QWidget* table = w.table.mainWindow();
+        table->move(0, 300);
+        w.settle();
+        ASSERT_EQ(table->frameGeometry().topLeft(), QPoint(0, 300));
         key(Qt::Key_0, Qt::ControlModifier);
+        EXPECT_EQ(table->geometry().top(), 55 - w.table.mainWindow()->menuBar()->height());
+        EXPECT_EQ(table->frameGeometry().right(), 799);
         EXPECT_EQ(properties->geometry(), QRect(285, 430, 439, 275));
         key(Qt::Key_Equal, Qt::ControlModifier);
         EXPECT_EQ(coveredBy(w).cells, 0);
