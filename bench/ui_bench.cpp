@@ -6,6 +6,7 @@
 #include "frm_description.h"
 #include "frm_table.h"
 #include "mod_elements.h"
+#include "properties_place.h"
 #include "recording_targets.h"
 
 #include <QApplication>
@@ -102,6 +103,31 @@ void BM_ZoomStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ZoomStep)->Arg(125)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// Choosing the properties window's place, at its worst: a table with every cell showing, zoomed to
+// 300 % on a 1920 x 1080 screen, where no step but actual size is tried in vain and every place over
+// the table window is counted.
+void BM_PlaceProperties(benchmark::State& state)
+{
+    constexpr int zoom = 300;
+    PropertiesSurroundings around;
+    around.available = { 0, 0, 1920, 1080 };
+    around.client = { QPoint(142, 55), scaledSize(FrmTable::kClientArea.size(), zoom) };
+    around.table = around.client.adjusted(-1, -40, 1, 1);
+    for (int i = 1; i <= kCellCount; ++i)
+        around.cells.push_back(cellRect(i, zoom).translated(around.client.topLeft()));
+    around.quickInfo = scaledRect(FrmTable::kQuickInfoGeometry, zoom).translated(around.client.topLeft());
+    around.current = around.cells.front();
+    around.pitch = cellPitch(zoom);
+    around.zoom = zoom;
+    around.size = [](int percent) { return scaledSize(FrmDescription::kClientArea.size(), percent); };
+    around.frame = { 1, 20, 1, 1 };
+    around.home = FrmDescription::kClientArea.topLeft();
+    around.tableHome = FrmTable::kClientArea.topLeft();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(placeProperties(around));
+}
+BENCHMARK(BM_PlaceProperties)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

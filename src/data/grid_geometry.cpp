@@ -51,6 +51,8 @@ QRect cellRect(int index, int percent)
     return scaledRect({ left, kGridTop + kPitchY * (place.row - 1), kCellWidth, kCellHeight }, percent);
 }
 
+QSize cellPitch(int percent) { return { scaledPixels(kPitchX, percent), scaledPixels(kPitchY, percent) }; }
+
 namespace {
     QString nameOfPlace(int index, bool translated)
     {

@@ -42,6 +42,8 @@ QSize scaledSize(QSize size, int percent);
 // A cell's rectangle in the table window's client area, in pixels at 96 dots per inch, at a zoom.
 // Neighbours share their one-pixel border; the top row is shallower than the grid rows.
 QRect cellRect(int index, int percent = kActualSize);
+// From one column to the next, and from one grid row to the next, at a zoom.
+QSize cellPitch(int percent = kActualSize);
 
 // The place as authors read it, columns counted from 1 at the left: "grid row 2, column 11",
 // "top row, column 5", in the user's language.

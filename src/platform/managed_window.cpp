@@ -1,5 +1,7 @@
 #include "managed_window.h"
 
+#include "screen_fit.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -50,6 +52,9 @@ void ManagedWindow::load()
     w->setWindowIconText(w->windowTitle());
     w->installEventFilter(this);
     widget_ = w;
+    home_ = w->geometry().topLeft();
+    placed_ = home_;
+    userPlaced_ = false;
     onLoad();
 }
 
@@ -188,22 +193,40 @@ QMargins ManagedWindow::frameMargins() const
         outer.bottom() - inner.bottom() };
 }
 
+std::optional<QPoint> ManagedWindow::userPlace() const
+{
+    if (!isLoaded())
+        return std::nullopt;
+    const QPoint now = widget_->geometry().topLeft();
+    if (placed_ && now != *placed_)
+        return now; // moved since the program put it there
+    if (userPlaced_)
+        return home_;
+    return std::nullopt;
+}
+
 void ManagedWindow::resizeInPlace(QSize size)
 {
     const QPoint now = widget_->geometry().topLeft();
-    if (!placed_ || now != *placed_)
-        home_ = now; // first put here by the window itself, or moved by the user since
-    QRect target(home_, size);
-    if (const QScreen* screen = widget_->screen()) {
-        const QRect available = screen->availableGeometry();
-        const QRect outer = target.marginsAdded(frameMargins());
-        // Right and bottom first, then left and top: a window larger than the screen keeps its
-        // top-left corner on it.
-        QPoint shift(qMin(0, available.right() - outer.right()), qMin(0, available.bottom() - outer.bottom()));
-        shift.rx() = qMax(shift.x(), available.left() - outer.left());
-        shift.ry() = qMax(shift.y(), available.top() - outer.top());
-        target.translate(shift);
+    if (!placed_ || now != *placed_) {
+        home_ = now; // moved by the user since
+        userPlaced_ = true;
     }
+    putAt(size);
+}
+
+void ManagedWindow::placeAt(QPoint topLeft, QSize size)
+{
+    home_ = topLeft;
+    userPlaced_ = false;
+    putAt(size);
+}
+
+void ManagedWindow::putAt(QSize size)
+{
+    QRect target(home_, size);
+    if (const QScreen* screen = widget_->screen())
+        target.translate(shiftOnto(target.marginsAdded(frameMargins()), screen->availableGeometry()));
     widget_->setFixedSize(size);
     widget_->setGeometry(target);
     placed_ = target.topLeft();

@@ -72,6 +72,12 @@ public:
 
     void setOwner(ManagedWindow& owner);
 
+    // Where the user has put the loaded window's area, if they have moved it since the program last
+    // put it somewhere with placeAt (or since it was loaded): the corner that resizeInPlace keeps.
+    std::optional<QPoint> userPlace() const;
+    // The size of the window's frame around its area, as the desktop draws it (none before it is shown).
+    QMargins frameMargins() const;
+
 signals:
     void unloading(); // an unload has begun; the unload handler runs next
     void shown(); // the window is about to go on the screen
@@ -94,8 +100,9 @@ protected:
     // where it was last put, or where the user has moved it since, moved in just far enough for the
     // whole window, frame included, to lie on its screen.
     void resizeInPlace(QSize size);
-    // The size of the window's frame around its area, as the desktop draws it (none before it is shown).
-    QMargins frameMargins() const;
+    // Puts the loaded window's area at `topLeft` with a new fixed size, moved in in the same way; later
+    // resizes keep that corner, and the window counts as the program's placing again.
+    void placeAt(QPoint topLeft, QSize size);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -107,6 +114,7 @@ private:
     void restoreIfMinimized();
     void restoreOnReturn();
     void activate();
+    void putAt(QSize size);
 
     WindowManager& manager_;
     QPointer<QWidget> widget_;
@@ -116,7 +124,8 @@ private:
     bool waitingForOwner_ = false; // shown while its owner was not yet on the screen
     bool restoreOnReturn_ = false; // shown minimised while another application was active
     QPoint home_; // where resizeInPlace keeps the top-left corner
-    std::optional<QPoint> placed_; // where resizeInPlace last put it
+    std::optional<QPoint> placed_; // where the program last put it
+    bool userPlaced_ = false; // moved by the user since the last placeAt
 };
 
 } // namespace tabulo

@@ -53,20 +53,68 @@ void FrmDescription::attach(ModElements& module, FrmTable& table, ManagedWindow*
     table_ = &table;
     about_ = about;
     setOwner(table);
-    zoom_ = table.zoom();
-    connect(&table, &FrmTable::zoomChanged, this, &FrmDescription::setZoom);
+    connect(&table, &FrmTable::zoomChanged, this, &FrmDescription::followTable);
+    connect(&table, &FrmTable::placesRestored, this, &FrmDescription::restorePlace);
+    connect(&table, &FrmTable::cellReachedByKey, this, &FrmDescription::keepClearOf);
 }
 
 void FrmDescription::setZoom(int percent)
 {
-    if (percent == zoom_)
+    if (percent == zoom_ || !isLoaded())
         return;
     zoom_ = percent;
-    // A window that is not loaded comes up at the zoom when it is next loaded.
-    if (!isLoaded())
-        return;
     layOut(loadedWidget());
     resizeInPlace(scaledSize(kClientArea.size(), zoom_));
+}
+
+PropertiesPlace FrmDescription::bestPlace() const
+{
+    PropertiesSurroundings around;
+    table_->describeSurroundings(around);
+    around.size = [](int percent) { return scaledSize(kClientArea.size(), percent); };
+    // Before it is first shown the window has no frame yet; the table window's is the nearest guess.
+    around.frame = frameMargins().isNull() ? table_->frameMargins() : frameMargins();
+    around.home = kClientArea.topLeft();
+    around.moved = userPlace();
+    return placeProperties(around);
+}
+
+void FrmDescription::followTable()
+{
+    // A window that is not loaded is placed as it loads.
+    if (isLoaded())
+        moveToBestPlace();
+}
+
+void FrmDescription::moveToBestPlace()
+{
+    const PropertiesPlace place = bestPlace();
+    if (userPlace()) {
+        setZoom(place.zoom); // the user's place stays the corner that later steps start from
+        return;
+    }
+    zoom_ = place.zoom;
+    layOut(loadedWidget());
+    placeAt(place.topLeft, scaledSize(kClientArea.size(), zoom_));
+}
+
+void FrmDescription::restorePlace()
+{
+    if (!isLoaded())
+        return;
+    zoom_ = kActualSize;
+    layOut(loadedWidget());
+    placeAt(kClientArea.topLeft(), kClientArea.size());
+}
+
+void FrmDescription::keepClearOf(int index)
+{
+    if (!isVisible() || userPlace())
+        return;
+    const QWidget* window = loadedWidget();
+    const QRect outer = window->geometry().marginsAdded(frameMargins());
+    if (outer.intersects(table_->cellOnScreen(index)))
+        moveToBestPlace();
 }
 
 void FrmDescription::layOut(QWidget* window)
@@ -89,7 +137,9 @@ QWidget* FrmDescription::createWidget()
 {
     // A tool window: fixed dialog frame, close box, no task-bar button; it belongs to the table
     // window (attach).
-    auto* window = new FixedDialog(Qt::Tool, scaledSize(kClientArea.size(), zoom_), kClientArea.topLeft());
+    // Loaded at actual size at its own place; onLoad moves it on while the table is zoomed.
+    zoom_ = kActualSize;
+    auto* window = new FixedDialog(Qt::Tool, kClientArea.size(), kClientArea.topLeft());
     window->setWindowTitle(uiText("tabulo::FrmDescription", kCaption));
     QStringList captions;
     for (int i = 1; i <= kPropertyRows; ++i)
@@ -228,7 +278,12 @@ void FrmDescription::showWindow()
         show();
 }
 
-void FrmDescription::onLoad() { module_->PropertiesClosed = False; }
+void FrmDescription::onLoad()
+{
+    module_->PropertiesClosed = False;
+    if (table_ && table_->isLoaded() && table_->zoom() != kActualSize)
+        moveToBestPlace();
+}
 
 void FrmDescription::onUnload() { module_->PropertiesClosed = True; }
 

@@ -2,6 +2,7 @@
 
 #include "display.h"
 #include "managed_window.h"
+#include "properties_place.h"
 #include "records.h"
 
 #include <QFont>
@@ -37,9 +38,15 @@ public:
     // The window belongs to `table` and follows its zoom.
     void attach(ModElements& module, FrmTable& table, ManagedWindow* about);
 
-    // In per cent of actual size, one of kZoomSteps; the table window sets it.
+    // In per cent of actual size, one of kZoomSteps. The window follows the table window's zoom: at
+    // actual size it stands at its own place; zoomed, placeProperties chooses its place and zoom, so
+    // that it keeps the table readable. A window the user has moved keeps the user's place and takes
+    // the table's zoom, until Ctrl+0 puts it back at its own place.
     int zoom() const { return zoom_; }
+    // This zoom, from the window's present top-left corner (moved in as far as the screen needs).
     void setZoom(int percent);
+    // The place and zoom that placeProperties gives for the table window as it stands now.
+    PropertiesPlace bestPlace() const;
 
     // Controls; each touch loads the window.
     QLabel* lblDataTopic(int row);
@@ -69,11 +76,16 @@ protected:
 
 private:
     static void writeEntry(QWidget* entry, const QString& text);
+    void followTable();
+    void moveToBestPlace();
+    void restorePlace();
+    // A key made a cell current: a window that covers it moves off it, unless the user put it there.
+    void keepClearOf(int index);
     // Places and sizes every control and the font for the current zoom.
     void layOut(QWidget* window);
 
     ModElements* module_ = nullptr;
-    ManagedWindow* table_ = nullptr;
+    FrmTable* table_ = nullptr;
     ManagedWindow* about_ = nullptr;
     std::array<QLabel*, kPropertyRows + 1> topics_ {}; // [0] unused
     std::array<QWidget*, kPropertyRows + 1> entries_ {};

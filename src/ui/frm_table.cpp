@@ -182,6 +182,50 @@ void FrmTable::setZoom(int percent)
     emit zoomChanged(zoom_);
 }
 
+void FrmTable::zoomToActualSize()
+{
+    setZoom(kActualSize);
+    if (window_) {
+        const QSize size = windowSize();
+        placeAt(kClientArea.topLeft() - QPoint(0, size.height() - kClientArea.height()), size);
+    }
+    emit placesRestored();
+}
+
+QRect FrmTable::cellOnScreen(int index) const
+{
+    if (!window_)
+        return {};
+    // From the window's own geometry rather than mapToGlobal: right after a zoom step, before the
+    // desktop has confirmed the move, it is what the window has been told.
+    return cellRect(index, zoom_).translated(window_->geometry().topLeft() + client_->pos());
+}
+
+void FrmTable::describeSurroundings(PropertiesSurroundings& around) const
+{
+    if (!window_)
+        return;
+    if (const QScreen* screen = window_->screen())
+        around.available = screen->availableGeometry();
+    const QRect inner = window_->geometry();
+    around.table = inner.marginsAdded(frameMargins());
+    around.client = QRect(inner.topLeft() + client_->pos(), client_->size());
+    around.cells.clear();
+    for (int i = 1; i <= kCellCount; ++i) { // the grid rows' cells first
+        if (!elements_.at(static_cast<std::size_t>(i))->isHidden())
+            around.cells.push_back(cellOnScreen(i));
+    }
+    around.quickInfo = quickInfo_->geometry().translated(around.client.topLeft());
+    const int current = module_ ? module_->CurrentElement : 0;
+    around.current
+        = current >= 1 && current <= kCellCount && !elements_.at(static_cast<std::size_t>(current))->isHidden()
+        ? cellOnScreen(current)
+        : QRect();
+    around.pitch = cellPitch(zoom_);
+    around.zoom = zoom_;
+    around.tableHome = kClientArea.topLeft();
+}
+
 int FrmTable::largestZoom() const
 {
     const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
@@ -416,6 +460,7 @@ void FrmTable::goTo(int index)
     hover(index);
     setKeyboardCell(index);
     setFocusCell(index);
+    emit cellReachedByKey(index);
 }
 
 void FrmTable::Elements_Find(QChar key)

@@ -5,6 +5,7 @@
 #include "file_dialog.h"
 #include "grid_geometry.h"
 #include "managed_window.h"
+#include "properties_place.h"
 #include "records.h"
 
 #include <QElapsedTimer>
@@ -103,8 +104,14 @@ public:
     void setZoom(int percent);
     void zoomIn();
     void zoomOut();
-    void zoomToActualSize() { setZoom(kActualSize); }
+    // Actual size, and both windows back at their own places, wherever the user has moved them.
+    void zoomToActualSize();
     int largestZoom() const;
+    // What the properties window's place is chosen from, as far as this window knows it: the screen,
+    // this window's rectangles, its visible cells, the quick-info line and the current cell.
+    void describeSurroundings(PropertiesSurroundings& around) const;
+    // Cell i's rectangle on the screen.
+    QRect cellOnScreen(int index) const;
 
     // A file dropped on the window: a single local file is handed to `handler` (the Open command's
     // load); several files or a remote address are refused.
@@ -120,6 +127,10 @@ public:
 
 signals:
     void zoomChanged(int percent);
+    // Ctrl+0: the windows go back to their own places.
+    void placesRestored();
+    // A key (an arrow, Home, End, type-to-find) has made cell `index` the current element.
+    void cellReachedByKey(int index);
 
 protected:
     QWidget* createWidget() override;

@@ -213,6 +213,8 @@ class Session:
         self.token = secrets.token_hex(8)
         self.display = None
         self.env = None
+        self.screen = SCREEN
+        self._displays = {}  # screen size -> display, each with its own openbox
         self._processes = []  # (name, Popen), in the order started
         self._viewers = []
         self._logs = []
@@ -253,16 +255,7 @@ class Session:
         )
         self.env = env
 
-        # The X server tells its display number through a pipe once it accepts connections.
-        read_end, write_end = os.pipe()
-        self._spawn(
-            "Xvfb",
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,),
-        )
-        os.close(write_end)
-        self.display = ":" + _read_line(read_end, 30, "Xvfb to report its display")
+        self.display = self._start_display(SCREEN)
         env["DISPLAY"] = self.display
 
         read_end, write_end = os.pipe()
@@ -283,8 +276,7 @@ class Session:
         # there (it announces the bridge before anyone listens), so the viewer asks org.a11y.Bus.
         a11y_address = wait_until(self._a11y_address, "the accessibility bus address")
 
-        self._spawn("openbox", ["openbox", "--sm-disable"])
-        wait_until(self._window_manager_running, "openbox to manage the screen")
+        self._start_window_manager()
 
         # This process reads AT-SPI through libatspi, which looks for the bus in its environment.
         for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
@@ -292,6 +284,44 @@ class Session:
         os.environ["AT_SPI_BUS_ADDRESS"] = a11y_address
         desktop = atspi().Registry.getDesktop(0)
         wait_until(lambda: desktop.childCount >= 0, "the AT-SPI registry")
+
+    def _start_display(self, size):
+        """Starts an Xvfb of that screen size and returns its display; the X server tells its number
+        through a pipe once it accepts connections."""
+        read_end, write_end = os.pipe()
+        self._spawn(
+            f"Xvfb-{size[0]}x{size[1]}",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size[0]}x{size[1]}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,),
+        )
+        os.close(write_end)
+        display = ":" + _read_line(read_end, 30, "Xvfb to report its display")
+        self._displays[tuple(size)] = display
+        return display
+
+    def _start_window_manager(self):
+        """Openbox on the current display."""
+        self._spawn(f"openbox-{self.display[1:]}", ["openbox", "--sm-disable"])
+        wait_until(self._window_manager_running, "openbox to manage the screen")
+
+    def use_screen(self, size):
+        """Makes the X server of that screen size the one that viewers, xdotool and screenshots use.
+
+        The session's own screen is SCREEN; another size gets an Xvfb and an openbox of its own, on
+        the same buses, started on first use and kept for the run, so that the other cases' screen
+        stays as it was.
+        """
+        size = tuple(size)
+        if size == self.screen:
+            return
+        display = self._displays.get(size)
+        self.screen = size
+        if display is None:
+            self.display = self.env["DISPLAY"] = os.environ["DISPLAY"] = self._start_display(size)
+            self._start_window_manager()
+        else:
+            self.display = self.env["DISPLAY"] = os.environ["DISPLAY"] = display
 
     def stop(self):
         """Ends every viewer and server of the session, also after a failure or Ctrl+C."""
@@ -1054,19 +1084,27 @@ class TableWindow:
 
 
 class ViewerTestCase(unittest.TestCase):
-    """A case that starts viewers; they end with the case, whatever its outcome."""
+    """A case that starts viewers; they end with the case, whatever its outcome.
+
+    A class that sets screen = (width, height) runs its cases on an X server of that size (see
+    Session.use_screen); the others run on SCREEN.
+    """
+
+    screen = SCREEN
 
     def setUp(self):
         global _current_test
         _current_test = self.id().split(".", 1)[-1]
         self.session = Session.get()
+        self.session.use_screen(self.screen)
         self.viewers = []
         # Every case begins with the pointer on the empty desktop, away from any window.
-        move_pointer(SCREEN[0] - 5, SCREEN[1] - 5)
+        move_pointer(self.screen[0] - 5, self.screen[1] - 5)
 
     def tearDown(self):
         for viewer in self.viewers:
             viewer.stop()
+        self.session.use_screen(SCREEN)
 
     def start_viewer(self, args=(), table="bundled", **kwargs):
         viewer = self.session.start_viewer(args=args, table=table, **kwargs)

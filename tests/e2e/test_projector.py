@@ -1,23 +1,28 @@
 """The table on a projector: zoom by the keys, type to find, on the real viewer with the bundled table."""
 
 from harness import (
+    PROPERTIES_TITLE,
     TABLE_CLIENT,
     TABLE_TITLE,
     EventLog,
     ViewerTestCase,
     extents,
     find,
+    frame_extents,
     geometry,
+    has_state,
     key,
     move_pointer,
     pixel,
     screenshot,
     type_text,
     wait_until,
+    x,
 )
 
 GRID_NAME = "Periodic Table of Elements"
 IRON = 65  # "Fe" in the bundled table
+LANTHANUM = 159  # "La", under group 3 below the main table
 
 
 def place_of(index):
@@ -125,3 +130,143 @@ class TypeToFindTest(ProjectorCase):
             self.viewer.wait_active(TABLE_TITLE)
         finally:
             focus.stop()
+
+
+def chord(modifier, name):
+    """A modifier held a moment around its key, as a hand presses it (xdotool waits, not the test)."""
+    x("xdotool", "keydown", modifier, "sleep", "0.15", "key", name, "sleep", "0.15", "keyup", modifier)
+
+
+def scaled(pixels, percent):
+    """A length of the layout at a zoom: its last pixel scaled, as the viewer scales edges."""
+    return int((pixels - 1) * percent / 100 + 0.5) + 1
+
+
+def meets(a, b):
+    """Whether two rectangles (x, y, width, height) share a pixel."""
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+TABLE_PLACE = (215, 36, 593, 337 + 19)  # the client area at 215, 55, under a menu bar of 19 pixels
+PROPERTIES_PLACE = (285, 430, 439, 275)
+PROPERTIES_SIZE = PROPERTIES_PLACE[2:]
+
+
+class ProjectorScreenTest(ProjectorCase):
+    """On a 1920 x 1080 projector screen, where the table window grows to 300 %."""
+
+    screen = (1920, 1080)
+
+    # At each step of the table's zoom: the properties window's zoom and how many visible cells of
+    # the bundled table it covers, frame included. Up to 200 % some place covers none (below the
+    # table window, or under its quick-info line); from 250 % on none does, and at actual size the
+    # window covers as few as can be: the ends of the f-block and the legend.
+    STEPS = ((100, 100, 0), (125, 125, 0), (150, 150, 0), (175, 150, 0), (200, 125, 0), (250, 100, 9),
+             (300, 100, 5))
+
+    def setUp(self):
+        super().setUp()
+        self.properties_wid = self.viewer.x_window(PROPERTIES_TITLE)
+        self.properties = self.viewer.window(PROPERTIES_TITLE)
+        self.quick_info = self.viewer.quick_info_label()
+
+    def properties_frame(self):
+        """The properties window on the screen, frame included: its extents and the desktop's frame."""
+        px, py, pw, ph = extents(self.properties)
+        left, right, top, bottom = frame_extents(self.properties_wid)
+        return px - left, py - top, pw + left + right, ph + top + bottom
+
+    def zoom_to(self, percent, properties_percent):
+        """Ctrl+= up to a step; waits until both windows have their sizes and the desktop has them too."""
+        while extents(self.cell(40))[2] < scaled(33, percent):
+            before = extents(self.cell(40))[2]
+            chord("ctrl", "equal")
+            wait_until(lambda: extents(self.cell(40))[2] != before, f"a zoom step towards {percent} %")
+        self.wait_cell_size(40, (scaled(33, percent), scaled(25, percent)))
+        self.wait_placed(tuple(scaled(n, properties_percent) for n in PROPERTIES_SIZE))
+
+    def wait_placed(self, size):
+        def placed():
+            now = extents(self.properties)
+            return now[2:] == size and geometry(self.properties_wid) == now and geometry(self.wid)[2] > 0 and now
+        return wait_until(placed, lambda: f"the properties window at {size} on the screen "
+                          f"(AT-SPI: {extents(self.properties)}, X: {geometry(self.properties_wid)})")
+
+    def covered(self, cells):
+        frame = self.properties_frame()
+        return [i for i in cells if meets(frame, extents(self.cell(i)))]
+
+    def test_at_every_step_the_properties_window_covers_only_what_it_must(self):
+        visible = [i for i in range(1, 217) if has_state(self.cell(i), "showing")]
+        self.assertEqual(len(visible), 148)  # the bundled table: 118 elements, 18 groups, 2 marks, 10 legend
+        width, height = self.screen
+        for percent, properties_percent, cells in self.STEPS:
+            with self.subTest(zoom=percent):
+                self.zoom_to(percent, properties_percent)
+                frame = self.properties_frame()
+                # Wholly on the screen, clear of the quick-info line and of the current cell (1).
+                self.assertGreaterEqual(min(frame[:2]), 0)
+                self.assertLessEqual(frame[0] + frame[2], width)
+                self.assertLessEqual(frame[1] + frame[3], height)
+                self.assertFalse(meets(frame, extents(self.quick_info)), f"{frame} over the quick-info line")
+                self.assertEqual(len(self.covered(visible)), cells, f"the window at {frame}")
+                self.assertNotIn(1, self.covered(visible))
+                if percent in (200, 300):
+                    print(f"\nthe windows at {percent} % on {width} x {height}: {screenshot(f'projector{percent}')}")
+
+        # Ctrl+0: both windows exactly at their own places again.
+        chord("ctrl", "0")
+        wait_until(lambda: geometry(self.wid) == TABLE_PLACE and geometry(self.properties_wid) == PROPERTIES_PLACE,
+                   lambda: f"the windows back at {TABLE_PLACE} and {PROPERTIES_PLACE} "
+                   f"(they are at {geometry(self.wid)} and {geometry(self.properties_wid)})")
+        self.assertEqual(extents(self.properties), PROPERTIES_PLACE)
+
+    def type_at_three_hundred_percent(self, symbol, index):
+        """Types a symbol at 300 %; returns the properties window before and after, and the cell's place."""
+        self.zoom_to(300, 100)
+        before = self.properties_frame()
+        cell = self.cell(index)
+        chord("shift", symbol[0].lower())
+        key(symbol[1])
+        self.viewer.wait_quick_info(quick_info_of(cell))
+        self.assertEqual(quick_info_of(cell).split()[1], symbol)
+        self.wait_placed(tuple(PROPERTIES_SIZE))
+        return before, self.properties_frame(), extents(cell)
+
+    def test_at_three_hundred_percent_typing_fe_leaves_iron_uncovered(self):
+        before, after, iron = self.type_at_three_hundred_percent("Fe", IRON)
+        self.assertFalse(meets(after, iron), f"the properties window at {after} over iron at {iron}")
+        self.assertEqual(after, before)  # it was not over iron: it stays
+
+    def test_at_three_hundred_percent_typing_la_moves_the_window_off_lanthanum(self):
+        before, after, lanthanum = self.type_at_three_hundred_percent("La", LANTHANUM)
+        self.assertTrue(meets(before, lanthanum), f"the properties window at {before}, lanthanum at {lanthanum}")
+        self.assertFalse(meets(after, lanthanum), f"the properties window at {after} over lanthanum")
+        self.assertFalse(meets(after, extents(self.quick_info)))
+
+    def test_a_window_the_user_moved_keeps_that_place_until_ctrl_0(self):
+        # Dragged by its title bar, 300 pixels right and 200 down.
+        px, py, pw, _ = extents(self.properties)
+        _, _, top, _ = frame_extents(self.properties_wid)
+        grab = (px + pw // 3, py - top // 2)
+        x("xdotool", "mousemove", *grab, "mousedown", 1)
+        for step in range(1, 11):
+            move_pointer(grab[0] + 30 * step, grab[1] + 20 * step)
+        x("xdotool", "mouseup", 1)
+        moved = wait_until(lambda: geometry(self.properties_wid)[:2] == (px + 300, py + 200)
+                           and geometry(self.properties_wid),
+                           lambda: f"the dragged window at {(px + 300, py + 200)} (it is at "
+                           f"{geometry(self.properties_wid)})")
+        move_pointer(self.screen[0] - 5, self.screen[1] - 5)
+
+        # At 300 % it keeps its corner, with the table's zoom, moved up just far enough to lie on the
+        # screen, whatever it covers.
+        self.zoom_to(300, 300)
+        self.assertEqual(extents(self.properties)[0], moved[0])
+        frame = self.properties_frame()
+        self.assertEqual(frame[1] + frame[3], self.screen[1])
+
+        chord("ctrl", "0")
+        wait_until(lambda: geometry(self.properties_wid) == PROPERTIES_PLACE,
+                   lambda: f"the properties window back at {PROPERTIES_PLACE} (it is at {geometry(self.properties_wid)}"
+                   f", moved by the user to {moved})")

@@ -47,6 +47,9 @@ namespace {
         const QFont propertiesFont = w.properties.widget()->font();
 
         w.table.setZoom(c.percent);
+        // The properties window's own zoom follows the table's as its place allows; its layout at
+        // the step is what is looked at here.
+        w.properties.setZoom(c.percent);
         w.settle();
 
         EXPECT_EQ(w.table.zoom(), c.percent);
@@ -155,8 +158,33 @@ namespace {
         EXPECT_EQ(turn(-120, Qt::ControlModifier), 100);
     }
 
+    // What the properties window covers of the table window, frame included, in screen pixels.
+    struct Covered {
+        int cells = 0;
+        bool quickInfo = false;
+        bool current = false;
+        bool offScreen = false;
+    };
+
+    Covered coveredBy(Windows& w)
+    {
+        QWidget* properties = w.properties.widget();
+        const QRect outer = properties->frameGeometry();
+        Covered covered;
+        for (int i = 1; i <= kCellCount; ++i) {
+            if (!w.table.Elements(i)->isHidden() && outer.intersects(w.table.cellOnScreen(i))) {
+                ++covered.cells;
+                covered.current = covered.current || i == w.mod.CurrentElement;
+            }
+        }
+        QLabel* quickInfo = w.table.lblQuickInfo();
+        covered.quickInfo = outer.intersects(QRect(quickInfo->mapToGlobal(QPoint(0, 0)), quickInfo->size()));
+        covered.offScreen = !properties->screen()->availableGeometry().contains(outer);
+        return covered;
+    }
+
     // Only the frame's size matters here: the headless platform draws a frame of its own.
-    TEST_F(SmallScreen, WindowsKeepTheirCornerMovedInJustFarEnoughToLieOnTheScreen)
+    TEST_F(SmallScreen, TheTableKeepsItsCornerAndThePropertiesWindowGoesWhereItCoversNoCell)
     {
         QWidget* table = w.table.mainWindow();
         QWidget* properties = w.properties.widget();
@@ -166,13 +194,19 @@ namespace {
 
         key(Qt::Key_Equal, Qt::ControlModifier);
         ASSERT_EQ(w.table.zoom(), 125);
-        // Each frame's right edge reaches the screen's; the tops stay.
+        // The table window's frame reaches the screen's right edge; its top stays.
         EXPECT_EQ(table->frameGeometry().right(), 799);
         EXPECT_EQ(table->geometry().top(), 55 - menuHeight);
         EXPECT_EQ(table->size(), QSize(741, 421 + menuHeight));
-        EXPECT_EQ(properties->frameGeometry().right(), 799);
-        EXPECT_EQ(properties->geometry().top(), 430);
-        EXPECT_EQ(properties->size(), QSize(549, 344));
+        // Kept where it was, the properties window would hide the lower periods; it goes under the
+        // quick-info line instead, at actual size, as there is no room for it at 125 %.
+        const Covered covered = coveredBy(w);
+        EXPECT_EQ(covered.cells, 0);
+        EXPECT_FALSE(covered.quickInfo);
+        EXPECT_FALSE(covered.offScreen);
+        EXPECT_EQ(w.properties.zoom(), 100);
+        EXPECT_EQ(properties->size(), QSize(439, 275));
+        EXPECT_GT(properties->frameGeometry().top(), w.table.lblQuickInfo()->mapToGlobal(QPoint(0, 16)).y());
 
         key(Qt::Key_0, Qt::ControlModifier);
         EXPECT_EQ(table->size(), QSize(593, 337 + menuHeight)); // the exact size again
@@ -194,11 +228,33 @@ namespace {
         key(Qt::Key_Equal, Qt::ControlModifier);
         EXPECT_EQ(properties->geometry().left(), home.x());
         EXPECT_EQ(properties->frameGeometry().bottom(), 799);
+        EXPECT_EQ(w.properties.zoom(), 125); // the table's: the user's place decides, not the cells
         key(Qt::Key_Minus, Qt::ControlModifier);
         // Back towards the place the user chose, as far as the screen lets it.
         EXPECT_EQ(properties->geometry().left(), home.x());
         EXPECT_EQ(properties->frameGeometry().bottom(), 799);
         EXPECT_EQ(properties->size(), QSize(439, 275));
+        // A key onto a cell under the window leaves it where the user put it.
+        w.table.setZoom(125);
+        w.settle();
+        const QRect kept = properties->geometry();
+        for (int step = 0; step < 8 && !coveredBy(w).current; ++step)
+            key(Qt::Key_Down, Qt::NoModifier);
+        EXPECT_EQ(properties->geometry(), kept);
+
+        // Ctrl+0 puts both windows back at their own places, wherever the user moved them (the table
+        // window's frame just fits on this screen there); later steps place the properties window by
+        // the rule again.
+        QWidget* table = w.table.mainWindow();
+        table->move(0, 300);
+        w.settle();
+        ASSERT_EQ(table->frameGeometry().topLeft(), QPoint(0, 300));
+        key(Qt::Key_0, Qt::ControlModifier);
+        EXPECT_EQ(table->geometry().top(), 55 - w.table.mainWindow()->menuBar()->height());
+        EXPECT_EQ(table->frameGeometry().right(), 799);
+        EXPECT_EQ(properties->geometry(), QRect(285, 430, 439, 275));
+        key(Qt::Key_Equal, Qt::ControlModifier);
+        EXPECT_EQ(coveredBy(w).cells, 0);
     }
 
     TEST(ZoomRules, HoverKeysFocusFrameAndExtentsWorkAtTwoHundredPercent)
@@ -240,21 +296,73 @@ namespace {
         EXPECT_EQ(accessible->rect(), QRect(cell->mapToGlobal(QPoint(0, 0)), QSize(65, 49)));
     }
 
-    TEST(ZoomRules, APropertiesWindowClosedWhileZoomedComesBackAtTheZoom)
+    TEST(ZoomRules, APropertiesWindowClosedWhileZoomedComesBackAtItsPlace)
     {
         const TbfBuilder file;
         Windows w;
         w.startWith(&file);
+        w.table.setZoom(125);
+        w.settle();
+        const QRect placed = w.properties.widget()->geometry();
+        const int zoom = w.properties.zoom();
         w.properties.widget()->close();
         w.settle();
         ASSERT_FALSE(w.properties.isLoaded());
-        w.table.setZoom(150);
         w.moveOnto(30);
-        w.moveTo(cellRect(31, 150).center());
+        w.moveTo(cellRect(31, 125).center());
         ASSERT_TRUE(w.properties.isVisible());
-        EXPECT_EQ(w.properties.widget()->size(), QSize(658, 412));
-        EXPECT_EQ(w.properties.txtElementEntry(8)->geometry(), QRect(204, 264, 433, 109));
+        EXPECT_EQ(w.properties.widget()->geometry(), placed);
+        EXPECT_EQ(w.properties.zoom(), zoom);
+        EXPECT_EQ(coveredBy(w).cells, 0);
     }
+
+    // At 200 % the table window fills the small screen, and the properties window, at actual size,
+    // has to cover some cells. A cell made current under it by the keys sends it elsewhere.
+    enum class Reach { TypeToFind, ArrowKey };
+
+    class CoveredCell : public testing::TestWithParam<Reach> { };
+
+    TEST_P(CoveredCell, MadeCurrentByTheKeysMovesTheWindowOffIt)
+    {
+        const TbfBuilder file;
+        Windows w;
+        w.startWith(&file);
+        w.table.setClock([] { return qint64(0); }); // every key typed within the pause
+        w.table.setZoom(200);
+        w.settle();
+        ASSERT_EQ(w.properties.zoom(), 100);
+        const Covered before = coveredBy(w);
+        ASSERT_GT(before.cells, 0);
+        EXPECT_FALSE(before.current);
+        EXPECT_FALSE(before.quickInfo);
+        EXPECT_FALSE(before.offScreen);
+
+        // A grid cell under the window with one above it that is not: the arrow key's way in.
+        const QRect outer = w.properties.widget()->frameGeometry();
+        auto under = [&](int i) { return outer.intersects(w.table.cellOnScreen(i)); };
+        int target = 0;
+        for (int i = 19; i < kFirstTopRowCell && target == 0; ++i)
+            target = under(i) && !under(i - kGridColumns) ? i : 0;
+        ASSERT_NE(target, 0);
+        if (GetParam() == Reach::TypeToFind) {
+            QTest::keyClicks(w.table.mainWindow(), QStringLiteral("E%1").arg(target));
+        } else {
+            w.moveTo(cellRect(target - kGridColumns, 200).center());
+            QTest::keyClick(w.table.mainWindow(), Qt::Key_Down);
+        }
+        w.settle();
+        ASSERT_EQ(w.mod.CurrentElement, target);
+        const Covered after = coveredBy(w);
+        EXPECT_FALSE(after.current);
+        EXPECT_FALSE(after.quickInfo);
+        EXPECT_FALSE(after.offScreen);
+        EXPECT_NE(w.properties.widget()->frameGeometry(), outer);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Keys, CoveredCell, testing::Values(Reach::TypeToFind, Reach::ArrowKey),
+        [](const testing::TestParamInfo<Reach>& info) {
+            return std::string(info.param == Reach::TypeToFind ? "TypeToFind" : "ArrowKey");
+        });
 
 } // namespace
 } // namespace tabulo::test
