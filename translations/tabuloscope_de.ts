@@ -761,8 +761,8 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
         <translation>„%1“ ist kein Betrag wie 12,5 (höchstens vier Nachkommastellen)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>„%1“ ist kein Datum von 0100-01-01 bis 9999-12-31 wie 1869-03-06, wahlweise mit einer Uhrzeit wie 14:30 dahinter</translation>
+        <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>„%1“ ist kein Datum von %2 bis %3 wie 1869-03-06, wahlweise mit einer Uhrzeit wie 14:30 dahinter</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>

@@ -761,8 +761,8 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
         <translation>« %1 » n&apos;est pas un montant comme 12,5 (au plus quatre chiffres après la virgule)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>« %1 » n&apos;est pas une date de 0100-01-01 à 9999-12-31 comme 1869-03-06, suivie si vous le souhaitez d&apos;une heure comme 14:30</translation>
+        <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>« %1 » n&apos;est pas une date de %2 à %3 comme 1869-03-06, suivie si vous le souhaitez d&apos;une heure comme 14:30</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>

@@ -761,8 +761,8 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
         <translation>«%1» non è un importo come 12,5 (al massimo quattro cifre decimali)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>«%1» non è una data da 0100-01-01 a 9999-12-31 come 1869-03-06, seguita se si vuole da un&apos;ora come 14:30</translation>
+        <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>«%1» non è una data da %2 a %3 come 1869-03-06, seguita se si vuole da un&apos;ora come 14:30</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>

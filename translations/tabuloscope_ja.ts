@@ -761,8 +761,8 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>「%1」は 12.5 のような金額ではありません (小数点以下は 4 桁まで)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>「%1」は 0100-01-01 から 9999-12-31 までの 1869-03-06 のような日付ではありません (後ろに 14:30 のような時刻を付けてもかまいません)</translation>
+        <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>「%1」は %2 から %3 までの 1869-03-06 のような日付ではありません (後ろに 14:30 のような時刻を付けてもかまいません)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>

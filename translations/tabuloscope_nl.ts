@@ -761,8 +761,8 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <translation>&quot;%1&quot; is geen bedrag zoals 12,5 (hoogstens vier cijfers achter de komma)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>&quot;%1&quot; is geen datum van 0100-01-01 tot 9999-12-31 zoals 1869-03-06, desgewenst gevolgd door een tijd zoals 14:30</translation>
+        <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>&quot;%1&quot; is geen datum van %2 tot %3 zoals 1869-03-06, desgewenst gevolgd door een tijd zoals 14:30</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>

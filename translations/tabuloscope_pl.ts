@@ -761,8 +761,8 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
         <translation>„%1” nie jest kwotą taką jak 12,5 (najwyżej cztery cyfry po przecinku)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>„%1” nie jest datą od 0100-01-01 do 9999-12-31 taką jak 1869-03-06, po której może stać godzina, np. 14:30</translation>
+        <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>„%1” nie jest datą od %2 do %3 taką jak 1869-03-06, po której może stać godzina, np. 14:30</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>

@@ -761,8 +761,8 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
         <translation>&quot;%1&quot; não é um valor como 12,5 (no máximo quatro casas decimais)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>&quot;%1&quot; não é uma data de 0100-01-01 a 9999-12-31 como 1869-03-06, seguida, se quiser, de uma hora como 14:30</translation>
+        <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>&quot;%1&quot; não é uma data de %2 a %3 como 1869-03-06, seguida, se quiser, de uma hora como 14:30</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>

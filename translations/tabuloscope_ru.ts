@@ -761,8 +761,8 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>«%1» — не сумма вида 12,5 (не более четырёх знаков после запятой)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>«%1» — не дата от 0100-01-01 до 9999-12-31 вида 1869-03-06 (после неё можно указать время, например 14:30)</translation>
+        <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>«%1» — не дата от %2 до %3 вида 1869-03-06 (после неё можно указать время, например 14:30)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>

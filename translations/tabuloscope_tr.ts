@@ -761,8 +761,8 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
         <translation>&quot;%1&quot;, 12,5 gibi bir tutar değil (virgülden sonra en çok dört basamak)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>&quot;%1&quot;, 0100-01-01 ile 9999-12-31 arasında 1869-03-06 gibi bir tarih değil (isterseniz arkasına 14:30 gibi bir saat ekleyin)</translation>
+        <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>&quot;%1&quot;, %2 ile %3 arasında 1869-03-06 gibi bir tarih değil (isterseniz arkasına 14:30 gibi bir saat ekleyin)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>

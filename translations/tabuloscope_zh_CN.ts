@@ -761,8 +761,8 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>“%1”不是像 12.5 这样的金额（小数点后最多四位）</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>“%1”不是 0100-01-01 到 9999-12-31 之间像 1869-03-06 这样的日期（可在后面加上像 14:30 这样的时间）</translation>
+        <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
+        <translation>“%1”不是 %2 到 %3 之间像 1869-03-06 这样的日期（可在后面加上像 14:30 这样的时间）</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>

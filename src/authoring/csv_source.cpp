@@ -739,7 +739,7 @@ namespace {
             case VarType::Long:
             case VarType::Currency:
             case VarType::Boolean: {
-                const auto [lo, hi] = integerRange(type);
+                const auto [lo, hi] = wholeRange(type);
                 return integerValue(type, integer(text, where, lo, hi), where);
             }
             case VarType::Single:

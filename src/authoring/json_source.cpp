@@ -176,7 +176,7 @@ namespace {
         case VarType::Boolean:
         case VarType::Long:
         case VarType::Currency: {
-            const auto [lo, hi] = integerRange(type);
+            const auto [lo, hi] = wholeRange(type);
             out = integerValue(type, in.integer(value, lo, hi), in.place(value));
             break;
         }

@@ -1,6 +1,7 @@
 #include "table_source.h"
 
 #include "byte_named_file.h"
+#include "json_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace tabulo::authoring {
 
@@ -32,11 +32,6 @@ namespace {
         payload.append(n - payload.size(), '\0'); // past the end of the file the reader reads zeros
         return payload;
     }
-
-    constexpr qint64 kInt16Min = std::numeric_limits<Int16>::min();
-    constexpr qint64 kInt16Max = std::numeric_limits<Int16>::max();
-    constexpr qint64 kInt32Min = std::numeric_limits<Int32>::min();
-    constexpr qint64 kInt32Max = std::numeric_limits<Int32>::max();
 
 } // namespace
 
@@ -106,12 +101,13 @@ SourceValue floatFromBits(VarType type, const QString& text, const QString& wher
 
 SourceValue floatFromNumber(VarType type, double v, const QString& where)
 {
-    // Anything from halfway to the next power of two on rounds to infinity, not to the largest single.
-    const double singleLimit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
-    if (type == VarType::Single && std::fabs(v) >= singleLimit)
+    if (type == VarType::Single && !fitsSingle(v))
         throw SourceFailure(where,
-            QCoreApplication::translate("tabulo::authoring", "%1 is beyond the range of a single-precision number")
-                .arg(v));
+            QCoreApplication::translate(
+                "tabulo::authoring", "%1 is beyond the range of a single-precision number, %2 to %3")
+                .arg(v)
+                .arg(QString::fromLatin1(json::number(static_cast<float>(-largestShown(VarType::Single)))),
+                    QString::fromLatin1(json::number(static_cast<float>(largestShown(VarType::Single))))));
     SourceValue out;
     out.value = type == VarType::Single ? TaggedValue::single(static_cast<float>(v))
         : type == VarType::Double       ? TaggedValue::doubleValue(v)
@@ -130,21 +126,9 @@ SourceValue floatFromNumber(VarType type, double v, const QString& where)
     return out;
 }
 
-std::pair<qint64, qint64> integerRange(VarType type)
-{
-    switch (type) {
-    case VarType::Long:
-        return { kInt32Min, kInt32Max };
-    case VarType::Currency:
-        return { std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max() };
-    default:
-        return { kInt16Min, kInt16Max };
-    }
-}
-
 SourceValue integerValue(VarType type, qint64 v, const QString& where)
 {
-    const auto [lo, hi] = integerRange(type);
+    const auto [lo, hi] = wholeRange(type);
     if (v < lo || v > hi)
         throw SourceFailure(where,
             QCoreApplication::translate("tabulo::authoring", "%1 is not a whole number from %2 to %3")

@@ -70,10 +70,8 @@ QString bitsText(const QByteArray& rawPayload);
 SourceValue floatFromBits(VarType type, const QString& text, const QString& where);
 // A floating-point value (type 4, 5 or 7) from a number; refuses a single beyond its range.
 SourceValue floatFromNumber(VarType type, double value, const QString& where);
-// A whole-number value (type 2, 3, 6 or 11), refusing one beyond the kind's range.
+// A whole-number value (type 2, 3, 6 or 11), refusing one beyond the kind's range (wholeRange).
 SourceValue integerValue(VarType type, qint64 value, const QString& where);
-// The range of a whole-number kind.
-std::pair<qint64, qint64> integerRange(VarType type);
 // Whether a value of this kind is written as a floating-point number.
 bool isFloatKind(VarType type);
 

@@ -4,12 +4,47 @@
 
 #include <QDate>
 #include <cmath>
+#include <limits>
 
 namespace tabulo {
 
 bool isKnownVarType(std::uint16_t code)
 {
     return code <= static_cast<std::uint16_t>(VarType::String) || code == static_cast<std::uint16_t>(VarType::Boolean);
+}
+
+namespace {
+    // Significant digits of the text forms of Single and Double.
+    constexpr int kSingleDigits = 7;
+    constexpr int kDoubleDigits = 15;
+} // namespace
+
+std::pair<std::int64_t, std::int64_t> wholeRange(VarType type)
+{
+    switch (type) {
+    case VarType::Long:
+        return { std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max() };
+    case VarType::Currency:
+        return { std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max() };
+    default:
+        return { std::numeric_limits<Int16>::min(), std::numeric_limits<Int16>::max() };
+    }
+}
+
+bool fitsSingle(double v)
+{
+    // Anything from halfway to the next power of two on rounds to infinity, not to the largest single.
+    static const double limit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    return std::isfinite(v) && std::fabs(v) < limit;
+}
+
+double largestShown(VarType type)
+{
+    const bool single = type == VarType::Single;
+    const double max = single ? double(std::numeric_limits<float>::max()) : std::numeric_limits<double>::max();
+    const int digits = single ? kSingleDigits : kDoubleDigits;
+    const double unit = std::pow(10.0, std::floor(std::log10(max)) - (digits - 1));
+    return std::floor(max / unit) * unit;
 }
 
 TaggedValue TaggedValue::null() { return { VarType::Null, std::in_place_type<std::monostate> }; }
@@ -103,9 +138,7 @@ namespace {
     // so -1.25 is 1899-12-29 06:00.
     QString dateText(double ole)
     {
-        constexpr double kFirstDay = -657434; // 0100-01-01
-        constexpr double kLastDay = 2958465; // 9999-12-31
-        if (!std::isfinite(ole) || ole <= kFirstDay - 1 || ole >= kLastDay + 1)
+        if (!std::isfinite(ole) || ole <= kFirstDate - 1 || ole >= kLastDate + 1)
             throw DisplayFailure(QStringLiteral("the date value %1 lies outside the years 100 to 9999").arg(ole));
         const double wholeDays = std::trunc(ole);
         auto day = static_cast<qint64>(wholeDays);
@@ -114,7 +147,7 @@ namespace {
             seconds -= 86400;
             ++day;
         }
-        if (day > static_cast<qint64>(kLastDay))
+        if (day > static_cast<qint64>(kLastDate))
             throw DisplayFailure(QStringLiteral("the date value %1 lies outside the years 100 to 9999").arg(ole));
         const QDate date = QDate(1899, 12, 30).addDays(day);
         QString text = QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
@@ -137,9 +170,9 @@ QString TaggedValue::toText(const QLocale& locale) const
     case VarType::Long:
         return withoutGrouping(locale).toString(static_cast<qlonglong>(integerPayload()));
     case VarType::Single:
-        return floatText(floatPayload(), 7, locale);
+        return floatText(floatPayload(), kSingleDigits, locale);
     case VarType::Double:
-        return floatText(floatPayload(), 15, locale);
+        return floatText(floatPayload(), kDoubleDigits, locale);
     case VarType::Currency:
         return currencyText(integerPayload(), locale);
     case VarType::Date:

@@ -26,6 +26,22 @@ enum class VarType : std::uint16_t {
 
 bool isKnownVarType(std::uint16_t code);
 
+// The values each kind holds. Whatever makes a value from outside input (the editor's captions, the
+// JSON and CSV sources) refuses anything beyond them and names the range.
+
+// The payloads of the whole-number kinds: Integer and Boolean 16 bits, Long 32 bits, Currency 64 bits
+// of ten-thousandths.
+std::pair<std::int64_t, std::int64_t> wholeRange(VarType type);
+inline constexpr std::int64_t kCurrencyScale = 10000;
+// Whether a number rounds to a finite single-precision value rather than to infinity.
+bool fitsSingle(double v);
+// The largest value of Single or Double whose text form reads back as a value of the kind: the
+// kind's maximum cut to the digits the text form shows (3.402823E+38, 1.79769313486231E+308).
+double largestShown(VarType type);
+// The days that the date form shows, counted from 1899-12-30: 0100-01-01 to 9999-12-31 (with its times).
+inline constexpr double kFirstDate = -657434;
+inline constexpr double kLastDate = 2958465;
+
 // A value that keeps its type code and its payload, as a cell's Symbol does.
 class TaggedValue {
 public:

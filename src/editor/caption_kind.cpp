@@ -64,8 +64,9 @@ namespace {
         return ok ? std::optional<qint64>(c) : std::nullopt;
     }
 
-    Result whole(VarType type, const QString& text, qint64 lo, qint64 hi)
+    Result whole(VarType type, const QString& text)
     {
+        const auto [lo, hi] = wholeRange(type);
         const auto v = readWhole(text.trimmed());
         if (!v || *v < lo || *v > hi)
             return QCoreApplication::translate(
@@ -78,22 +79,48 @@ namespace {
         return TaggedValue::longInteger(static_cast<Int32>(*v));
     }
 
-    // Exact: ten-thousandths counted from the digits, never through a double.
+    // Exact: ten-thousandths counted from the digits, never through a double, and never past the
+    // 64 bits that hold them.
     Result currency(const QString& text)
     {
         const QString point = QRegularExpression::escape(QLocale().decimalPoint());
-        const QRegularExpression form(
-            QStringLiteral("^\\s*([-+]?)(\\d{1,15})(?:(?:%1|\\.)(\\d{1,4}))?\\s*$").arg(point));
+        const QRegularExpression form(QStringLiteral("^\\s*([-+]?)(\\d+)(?:(?:%1|\\.)(\\d{1,4}))?\\s*$").arg(point));
         const auto match = form.match(text);
-        if (!match.hasMatch())
+        const bool negative = match.captured(1) == u"-";
+        const auto [lo, hi] = wholeRange(VarType::Currency);
+        // The magnitude's limit: 2^63 ten-thousandths below zero, one less above.
+        const std::uint64_t limit = negative ? 0 - static_cast<std::uint64_t>(lo) : static_cast<std::uint64_t>(hi);
+        const QString units = match.captured(2);
+        bool fits = match.hasMatch() && units.size() <= 15; // 10^15 units are 10^19 ten-thousandths: too many
+        std::uint64_t magnitude = 0;
+        if (fits) {
+            magnitude = units.toULongLong() * kCurrencyScale + match.captured(3).leftJustified(4, u'0').toULongLong();
+            fits = magnitude <= limit;
+        }
+        if (!fits)
             return QCoreApplication::translate("tabulo::editor::CaptionKind",
-                "\"%1\" is not an amount such as 12.5 (at most four digits after the point)")
-                .arg(text);
-        qint64 v = match.captured(2).toLongLong() * 10000;
-        v += match.captured(3).leftJustified(4, u'0').toLongLong();
-        if (match.captured(1) == u"-")
-            v = -v;
-        return TaggedValue::currency(v);
+                "\"%1\" is not an amount from %2 to %3 with at most four digits after the point, such as 12.5")
+                .arg(text, TaggedValue::currency(lo).toText(), TaggedValue::currency(hi).toText());
+        // Negated in unsigned arithmetic: -2^63 has no positive counterpart.
+        return TaggedValue::currency(
+            negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude));
+    }
+
+    Result number(VarType type, const QString& text)
+    {
+        const auto v = readNumber(text.trimmed());
+        if (!v || (type == VarType::Single && !fitsSingle(*v))) {
+            const double largest = largestShown(type);
+            const auto shown = [type](double x) {
+                return (
+                    type == VarType::Single ? TaggedValue::single(static_cast<float>(x)) : TaggedValue::doubleValue(x))
+                    .toText();
+            };
+            return QCoreApplication::translate(
+                "tabulo::editor::CaptionKind", "\"%1\" is not a number from %2 to %3, such as 1.5 or 6.02E+23")
+                .arg(text, shown(-largest), shown(largest));
+        }
+        return type == VarType::Single ? TaggedValue::single(static_cast<float>(*v)) : TaggedValue::doubleValue(*v);
     }
 
     Result date(const QString& text)
@@ -106,12 +133,14 @@ namespace {
         const int hours = m.captured(4).toInt();
         const int minutes = m.captured(5).toInt();
         const int seconds = m.captured(6).toInt();
-        if (!day.isValid() || day.year() < 100 || hours > 23 || minutes > 59 || seconds > 59)
+        const QDate dayZero(1899, 12, 30);
+        const auto days = static_cast<double>(dayZero.daysTo(day));
+        if (!day.isValid() || days < kFirstDate || days > kLastDate || hours > 23 || minutes > 59 || seconds > 59)
             return QCoreApplication::translate("tabulo::editor::CaptionKind",
-                "\"%1\" is not a date from 0100-01-01 to 9999-12-31 such as 1869-03-06, "
+                "\"%1\" is not a date from %2 to %3 such as 1869-03-06, "
                 "with a time such as 14:30 after it if you like")
-                .arg(text);
-        const double days = static_cast<double>(QDate(1899, 12, 30).daysTo(day));
+                .arg(text, dayZero.addDays(static_cast<qint64>(kFirstDate)).toString(Qt::ISODate),
+                    dayZero.addDays(static_cast<qint64>(kLastDate)).toString(Qt::ISODate));
         const double fraction = (hours * 3600 + minutes * 60 + seconds) / 86400.0;
         // Before 1899-12-30 the fraction still counts forward from the start of the day.
         return TaggedValue::date(days < 0 && fraction > 0 ? days - fraction : days + fraction);
@@ -127,22 +156,13 @@ std::variant<TaggedValue, QString> parseCaption(VarType type, const QString& tex
         result = TaggedValue::text(text);
         break;
     case VarType::Integer:
-        result = whole(type, text, std::numeric_limits<Int16>::min(), std::numeric_limits<Int16>::max());
-        break;
     case VarType::Long:
-        result = whole(type, text, std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max());
+        result = whole(type, text);
         break;
     case VarType::Single:
-    case VarType::Double: {
-        const auto v = readNumber(text.trimmed());
-        const bool fits = v && (type == VarType::Double || std::fabs(*v) <= std::numeric_limits<float>::max());
-        if (!fits)
-            return QCoreApplication::translate(
-                "tabulo::editor::CaptionKind", "\"%1\" is not a number such as 1.5 or 6.02E+23")
-                .arg(text);
-        result = type == VarType::Single ? TaggedValue::single(static_cast<float>(*v)) : TaggedValue::doubleValue(*v);
+    case VarType::Double:
+        result = number(type, text);
         break;
-    }
     case VarType::Currency:
         result = currency(text);
         break;

@@ -43,6 +43,13 @@ std::optional<QString> pasteCells(
         return failure.message();
     }
     const QList<int> cells = pasteTargets(selection, rows.size());
+    if (cells.isEmpty() && selection.size() == 1)
+        // Filling from one cell: the grid ends too soon after it.
+        return QCoreApplication::translate("tabulo::editor::CellClipboard",
+            "%1 rows do not fit: the grid has room for %2 from %3 on; select an earlier cell")
+            .arg(rows.size())
+            .arg(kCellCount - selection.first() + 1)
+            .arg(cellName(document.cell(selection.first()), selection.first()));
     if (cells.isEmpty())
         return QCoreApplication::translate("tabulo::editor::CellClipboard",
             "%1 rows do not fit %2 selected cells; select as many cells, or one to fill from")

@@ -6,6 +6,7 @@
 #include "editor_grid.h"
 #include "file_name.h"
 #include "grid_geometry.h"
+#include "menu_keys.h"
 #include "program_icon.h"
 #include "viewer_launch.h"
 
@@ -129,42 +130,45 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget*
 void EditorWindow::createMenus()
 {
     menuBar()->setNativeMenuBar(false);
-    const auto add = [this](QMenu* menu, const QString& text, const char* name, const QKeySequence& keys, auto slot) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
+    const auto add
+        = [this](QMenu* menu, const QString& text, const char* name, const QList<QKeySequence>& keys, auto slot) {
+              QAction* action = menu->addAction(text);
+              action->setObjectName(QLatin1String(name));
+              action->setShortcuts(keys);
+              connect(action, &QAction::triggered, this, slot);
+              return action;
+          };
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("menuFile"));
-    add(file, tr("&New..."), "actionNew", QKeySequence::New, [this] { newTable(); });
-    add(file, tr("&Open..."), "actionOpen", QKeySequence::Open, [this] { open(); });
+    add(file, tr("&New..."), "actionNew", menuKeys(Qt::CTRL | Qt::Key_N, QKeySequence::New), [this] { newTable(); });
+    add(file, tr("&Open..."), "actionOpen", menuKeys(Qt::CTRL | Qt::Key_O, QKeySequence::Open), [this] { open(); });
     recentMenu_ = file->addMenu(tr("Open &Recent"));
     recentMenu_->setObjectName(QStringLiteral("menuRecent"));
     file->addSeparator();
-    add(file, tr("&Save"), "actionSave", QKeySequence::Save, [this] { save(); });
-    add(file, tr("Save &As..."), "actionSaveAs", QKeySequence::SaveAs, [this] { saveAs(); });
+    add(file, tr("&Save"), "actionSave", menuKeys(Qt::CTRL | Qt::Key_S, QKeySequence::Save), [this] { save(); });
+    add(file, tr("Save &As..."), "actionSaveAs", menuKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_S, QKeySequence::SaveAs),
+        [this] { saveAs(); });
     file->addSeparator();
-    add(file, tr("Show in &Viewer"), "actionShowInViewer", QKeySequence(Qt::Key_F5), [this] { showInViewer(); });
+    add(file, tr("Show in &Viewer"), "actionShowInViewer", { Qt::Key_F5 }, [this] { showInViewer(); });
     file->addSeparator();
-    QAction* quit = add(file, tr("&Quit"), "actionQuit", QKeySequence::Quit, [this] { close(); });
+    QAction* quit
+        = add(file, tr("&Quit"), "actionQuit", menuKeys(Qt::CTRL | Qt::Key_Q, QKeySequence::Quit), [this] { close(); });
     createOutputActions(file, quit);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("menuEdit"));
     QAction* undo = document_.undoStack()->createUndoAction(this, tr("&Undo"));
     undo->setObjectName(QStringLiteral("actionUndo"));
-    undo->setShortcuts(QKeySequence::Undo);
+    undo->setShortcuts(menuKeys(Qt::CTRL | Qt::Key_Z, QKeySequence::Undo));
     edit->addAction(undo);
     QAction* redo = document_.undoStack()->createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("actionRedo"));
-    redo->setShortcuts(QKeySequence::Redo);
+    redo->setShortcuts(menuKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, QKeySequence::Redo));
     edit->addAction(redo);
     edit->addSeparator();
-    QAction* all = add(
-        edit, tr("Select &All Cells"), "actionSelectAll", QKeySequence::SelectAll, [this] { grid_->selectAll(); });
+    QAction* all = add(edit, tr("Select &All Cells"), "actionSelectAll",
+        menuKeys(Qt::CTRL | Qt::Key_A, QKeySequence::SelectAll), [this] { grid_->selectAll(); });
     // Select All in a text field selects its text.
     all->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     grid_->addAction(all);
@@ -172,22 +176,27 @@ void EditorWindow::createMenus()
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    add(help, tr("&About Tabuloscope Editor"), "actionAbout", QKeySequence(), [this] {
+    add(help, tr("&About Tabuloscope Editor"), "actionAbout", {}, [this] {
         QMessageBox::about(this, tr("About Tabuloscope Editor"),
             tr("<h3>Tabuloscope Editor %1</h3><p>Makes and changes the tables that Tabuloscope shows: "
                "captions, colours, quick info, the properties window's texts and the by-line.</p>"
                "<p>Every table it saves is one the viewer reads exactly as shown here.</p>")
                 .arg(QCoreApplication::applicationVersion()));
     });
-    add(help, tr("About &Qt"), "actionAboutQt", QKeySequence(), [] { QApplication::aboutQt(); });
+    add(help, tr("About &Qt"), "actionAboutQt", {}, [] { QApplication::aboutQt(); });
     updateRecentMenu();
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+        // The Edit menu's keys, whichever the desktop binds besides those it names.
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        const auto editMenuKey = [this, &pressed](const char* name) {
+            const auto* action = findChild<QAction*>(QLatin1String(name));
+            return action && action->shortcuts().contains(pressed);
+        };
+        if (editMenuKey("actionUndo") || editMenuKey("actionRedo")) {
             event->ignore(); // leaves the keys to the Edit menu
             return true;
         }

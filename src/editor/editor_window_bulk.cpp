@@ -5,6 +5,7 @@
 #include "editor_dialogs.h"
 #include "editor_grid.h"
 #include "editor_window.h"
+#include "menu_keys.h"
 #include "problems_panel.h"
 
 #include <QAction>
@@ -19,19 +20,21 @@ namespace tabulo::editor {
 void EditorWindow::createBulkEditing(QMenu* edit)
 {
     // The standard keys act on cells while the grid has the focus; in a text field they act on its text.
-    const auto add = [this, edit](const QString& text, const char* name, const QKeySequence& keys, auto slot) {
+    const auto add = [this, edit](const QString& text, const char* name, const QList<QKeySequence>& keys, auto slot) {
         QAction* action = edit->addAction(text);
         action->setObjectName(QLatin1String(name));
-        action->setShortcut(keys);
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         grid_->addAction(action);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QAction* first = add(tr("Cu&t Cells"), "actionCut", QKeySequence::Cut, [this] { cutCells(); });
+    QAction* first
+        = add(tr("Cu&t Cells"), "actionCut", menuKeys(Qt::CTRL | Qt::Key_X, QKeySequence::Cut), [this] { cutCells(); });
     edit->insertSeparator(first);
-    add(tr("&Copy Cells"), "actionCopy", QKeySequence::Copy, [this] { copyCells(); });
-    add(tr("&Paste Cells"), "actionPaste", QKeySequence::Paste, [this] { pasteCells(); });
+    add(tr("&Copy Cells"), "actionCopy", menuKeys(Qt::CTRL | Qt::Key_C, QKeySequence::Copy), [this] { copyCells(); });
+    add(tr("&Paste Cells"), "actionPaste", menuKeys(Qt::CTRL | Qt::Key_V, QKeySequence::Paste),
+        [this] { pasteCells(); });
     edit->addSeparator();
     QAction* similar = edit->addAction(tr("Select Si&milar"));
     similar->setObjectName(QStringLiteral("actionSelectSimilar"));

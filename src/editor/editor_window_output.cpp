@@ -3,6 +3,7 @@
 #include "editor_dialogs.h"
 #include "editor_window.h"
 #include "file_name.h"
+#include "menu_keys.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,16 +22,17 @@ namespace {
 
 void EditorWindow::createOutputActions(QMenu* file, QAction* before)
 {
-    const auto add = [this, file, before](const QString& text, const char* name, const QKeySequence& keys, auto slot) {
-        auto* action = new QAction(text, file);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, slot);
-        file->insertAction(before, action);
-    };
-    add(tr("&Export..."), "actionExport", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] { exportTable(); });
-    add(tr("Print Previe&w..."), "actionPrintPreview", QKeySequence(), [this] { printPreview(); });
-    add(tr("&Print..."), "actionPrint", QKeySequence::Print, [this] { print(); });
+    const auto add
+        = [this, file, before](const QString& text, const char* name, const QList<QKeySequence>& keys, auto slot) {
+              auto* action = new QAction(text, file);
+              action->setObjectName(QLatin1String(name));
+              action->setShortcuts(keys);
+              connect(action, &QAction::triggered, this, slot);
+              file->insertAction(before, action);
+          };
+    add(tr("&Export..."), "actionExport", { Qt::CTRL | Qt::SHIFT | Qt::Key_E }, [this] { exportTable(); });
+    add(tr("Print Previe&w..."), "actionPrintPreview", {}, [this] { printPreview(); });
+    add(tr("&Print..."), "actionPrint", menuKeys(Qt::CTRL | Qt::Key_P, QKeySequence::Print), [this] { print(); });
     file->insertSeparator(before);
 }
 

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -117,7 +118,10 @@ std::optional<ExportRequest> QtEditorDialogs::askExport(QWidget* parent, const E
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(file, 1);
     fileRow->addWidget(browse);
-    form->addRow(tr("F&ile:"), fileRow);
+    // A row that is a layout gets no buddy from the form: without one, the label shows its "&".
+    auto* fileLabel = new QLabel(tr("F&ile:"), &dialog);
+    fileLabel->setBuddy(file);
+    form->addRow(fileLabel, fileRow);
 
     auto* size = new QComboBox(&dialog);
     size->setObjectName(QStringLiteral("pageSize"));

@@ -105,6 +105,15 @@ namespace {
         return utf8(csvText(rows));
     }
 
+    // The sample with cell 26's Symbol of that type code and text.
+    QByteArray symbolRows(const QString& type, const QString& symbol)
+    {
+        return editedRows([&](Rows& r) {
+            r[kCell26][SymbolType] = type;
+            r[kCell26][Symbol] = symbol;
+        });
+    }
+
     // The sample's rows, every field quoted and ended by `lineEnd`: "°" (two bytes in UTF-8) in cell 1's row,
     // on line 5, and `bytes` in the quick info on line `line`.
     QByteArray utf8WithBytes(int line, const QByteArray& bytes, const QString& lineEnd = QStringLiteral("\n"))
@@ -191,6 +200,17 @@ namespace {
                 });
             },
             QStringLiteral(R"(line 30, column "Symbol", cell 26 (record 29))"), QStringLiteral("bits 0x7FC00000") },
+        // Just past each end of a kind's range: the refusal names the range.
+        { "SinglePastItsRange", [] { return symbolRows(QStringLiteral("4"), QStringLiteral("-3.5e38")); },
+            QStringLiteral(R"(line 30, column "Symbol", cell 26 (record 29))"),
+            QStringLiteral("-3.402823e+38 to 3.402823e+38") },
+        { "LongPastItsRange", [] { return symbolRows(QStringLiteral("3"), QStringLiteral("2147483648")); },
+            QStringLiteral(R"(line 30, column "Symbol", cell 26 (record 29))"),
+            QStringLiteral("from -2147483648 to 2147483647") },
+        { "CurrencyPastSixtyFourBits",
+            [] { return symbolRows(QStringLiteral("6"), QStringLiteral("-9223372036854775809")); },
+            QStringLiteral(R"(line 30, column "Symbol", cell 26 (record 29))"),
+            QStringLiteral("from -9223372036854775808 to 9223372036854775807") },
         { "FieldMissingInARow", [] { return editedRows([](Rows& r) { r[kCell26].removeLast(); }); },
             QStringLiteral("line 30"), QStringLiteral("20 fields where the header row names 21 columns") },
         { "PlaceThatContradictsTheCell",

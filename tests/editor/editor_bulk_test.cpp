@@ -198,7 +198,10 @@ namespace {
             { 10, 200 }, QStringLiteral("line 1: cell 10 (record 13), BackColor") },
         { "MoreRowsThanSelectedCells", [](const QString& t) { return t; }, { 10, 11, 12 },
             QStringLiteral("2 rows do not fit 3 selected cells") },
-        { "PastTheLastCell", [](const QString& t) { return t; }, { kCellCount }, QStringLiteral("2 rows do not fit") },
+        { "PastTheLastCell", [](const QString& t) { return t; }, { kCellCount },
+            QStringLiteral("2 rows do not fit: the grid has room for 1 from cell 216 (18) on") },
+        { "PastTheLastCellFromFurtherBack", [](const QString& t) { return t + withoutHeader(t); }, { kCellCount - 2 },
+            QStringLiteral("4 rows do not fit: the grid has room for 3 from cell 214 (16) on") },
     };
 
     class EditorPaste : public EditorBulkTest, public testing::WithParamInterface<PasteCase> { };

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace tabulo::test {
 namespace {
@@ -235,31 +236,62 @@ namespace {
         VarType kind;
         const char* text;
         std::optional<TaggedValue> value; // nothing: refused
+        const char* says = ""; // a part of the refusal
     };
     void PrintTo(const KindCase& c, std::ostream* os) { *os << int(c.kind) << " \"" << c.text << '"'; }
 
+    constexpr const char* kShortRange = "from -32768 to 32767";
+    constexpr const char* kLongRange = "from -2147483648 to 2147483647";
+    constexpr const char* kCurrencyRange = "from -922337203685477.5808 to 922337203685477.5807";
+    constexpr const char* kSingleRange = "from -3.402823E+38 to 3.402823E+38";
+    constexpr const char* kDoubleRange = "from -1.79769313486231E+308 to 1.79769313486231E+308";
+    constexpr const char* kDateRange = "from 0100-01-01 to 9999-12-31";
+
+    // Each kind's ends: the last value inside and the first outside, at either end.
     const KindCase kKinds[] = {
         { VarType::String, "Fe", TaggedValue::text(QStringLiteral("Fe")) },
         { VarType::String, "", TaggedValue::text(QString()) },
         { VarType::Integer, "26", TaggedValue::integer(26) },
         { VarType::Integer, "-32768", TaggedValue::integer(-32768) },
-        { VarType::Integer, "32768", std::nullopt },
-        { VarType::Integer, "Fe", std::nullopt },
+        { VarType::Integer, "32767", TaggedValue::integer(32767) },
+        { VarType::Integer, "-32769", std::nullopt, kShortRange },
+        { VarType::Integer, "32768", std::nullopt, kShortRange },
+        { VarType::Integer, "Fe", std::nullopt, kShortRange },
         { VarType::Integer, "", std::nullopt },
         { VarType::Long, "2147483647", TaggedValue::longInteger(2147483647) },
-        { VarType::Long, "2147483648", std::nullopt },
+        { VarType::Long, "-2147483648", TaggedValue::longInteger(-2147483647 - 1) },
+        { VarType::Long, "2147483648", std::nullopt, kLongRange },
+        { VarType::Long, "-2147483649", std::nullopt, kLongRange },
         { VarType::Single, "1.5", TaggedValue::single(1.5F) },
-        { VarType::Single, "1e39", std::nullopt },
+        { VarType::Single, "3.402823E+38", TaggedValue::single(3.402823E+38F) },
+        { VarType::Single, "-3.402823E+38", TaggedValue::single(-3.402823E+38F) },
+        { VarType::Single, "3.5E+38", std::nullopt, kSingleRange },
+        { VarType::Single, "-3.5E+38", std::nullopt, kSingleRange },
+        { VarType::Single, "1e39", std::nullopt, kSingleRange },
         { VarType::Double, "55.845", TaggedValue::doubleValue(55.845) },
-        { VarType::Double, "many", std::nullopt },
+        { VarType::Double, "1.79769313486231E+308", TaggedValue::doubleValue(1.79769313486231E+308) },
+        { VarType::Double, "-1.79769313486231E+308", TaggedValue::doubleValue(-1.79769313486231E+308) },
+        { VarType::Double, "1.8E+308", std::nullopt, kDoubleRange },
+        { VarType::Double, "-1.8E+308", std::nullopt, kDoubleRange },
+        { VarType::Double, "inf", std::nullopt, kDoubleRange },
+        { VarType::Double, "many", std::nullopt, kDoubleRange },
         { VarType::Currency, "12.3456", TaggedValue::currency(123456) },
         { VarType::Currency, "-0.5", TaggedValue::currency(-5000) },
-        { VarType::Currency, "1.23456", std::nullopt },
+        { VarType::Currency, "922337203685477.5807", TaggedValue::currency(std::numeric_limits<qint64>::max()) },
+        { VarType::Currency, "-922337203685477.5808", TaggedValue::currency(std::numeric_limits<qint64>::min()) },
+        { VarType::Currency, "922337203685477.5808", std::nullopt, kCurrencyRange },
+        { VarType::Currency, "-922337203685477.5809", std::nullopt, kCurrencyRange },
+        { VarType::Currency, "999999999999999", std::nullopt, kCurrencyRange },
+        { VarType::Currency, "-9999999999999999999", std::nullopt, kCurrencyRange },
+        { VarType::Currency, "1.23456", std::nullopt, kCurrencyRange },
         { VarType::Date, "1899-12-31", TaggedValue::date(1) },
         { VarType::Date, "1899-12-30 06:00", TaggedValue::date(0.25) },
         { VarType::Date, "1899-12-29 06:00", TaggedValue::date(-1.25) },
-        { VarType::Date, "0099-12-31", std::nullopt },
-        { VarType::Date, "1869-02-30", std::nullopt },
+        { VarType::Date, "0100-01-01", TaggedValue::date(-657434) },
+        { VarType::Date, "9999-12-31 23:59:59", TaggedValue::date(2958465 + 86399 / 86400.0) },
+        { VarType::Date, "0099-12-31", std::nullopt, kDateRange },
+        { VarType::Date, "10000-01-01", std::nullopt, kDateRange },
+        { VarType::Date, "1869-02-30", std::nullopt, kDateRange },
         { VarType::Boolean, "True", TaggedValue::boolean(True) },
         { VarType::Boolean, "false", TaggedValue::boolean(False) },
         { VarType::Boolean, "yes", std::nullopt },
@@ -280,8 +312,11 @@ namespace {
             // What the cell shows reads back to the same value.
             EXPECT_EQ(std::get<TaggedValue>(editor::parseCaption(c.kind, c.value->toText())), *c.value);
         } else {
-            ASSERT_TRUE(std::holds_alternative<QString>(parsed));
+            ASSERT_TRUE(std::holds_alternative<QString>(parsed))
+                << std::get<TaggedValue>(parsed).toText().toStdString();
             EXPECT_FALSE(std::get<QString>(parsed).isEmpty());
+            EXPECT_TRUE(std::get<QString>(parsed).contains(QLatin1String(c.says)))
+                << std::get<QString>(parsed).toStdString();
         }
     }
 

@@ -36,6 +36,14 @@ namespace {
         source.insert(QStringLiteral("cells"), cells);
     }
 
+    void editSymbol(QJsonObject& source, int cell, int type, double value)
+    {
+        editCell(source, cell, [&](QJsonObject& c) {
+            c.insert(QStringLiteral("Symbol"),
+                QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("value"), value } });
+        });
+    }
+
     // Sets the cell's eight texts so that the Symbol characters, QuickInfo and the texts take `bytes`.
     void textsTaking(QJsonObject& cell, int bytes)
     {
@@ -123,6 +131,12 @@ namespace {
         { "HiddenOutOfRange",
             [](QJsonObject& s) { editCell(s, 9, [](QJsonObject& c) { c.insert(QStringLiteral("Hidden"), 40000); }); },
             QStringLiteral("cell 9 (record 12), Hidden"), QStringLiteral("-32768 to 32767") },
+        // Just past an end of a kind's range: the refusal names the range.
+        { "SinglePastItsRange", [](QJsonObject& s) { editSymbol(s, 3, 4, 3.5e38); },
+            QStringLiteral("cell 3 (record 6), Symbol"), QStringLiteral("-3.402823e+38 to 3.402823e+38") },
+        { "CurrencyPastSixtyFourBits", [](QJsonObject& s) { editSymbol(s, 3, 6, 1e19); },
+            QStringLiteral("cell 3 (record 6), Symbol, value"),
+            QStringLiteral("from -9223372036854775808 to 9223372036854775807") },
         { "MissingCell",
             [](QJsonObject& s) {
                 QJsonArray cells = s.value(QStringLiteral("cells")).toArray();

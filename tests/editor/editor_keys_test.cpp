@@ -1,0 +1,152 @@
+// The editor's keys and access keys: every menu item shows the key that the README names, under any
+// desktop's key bindings, and every label with an access key in its windows and dialogs leads to a field.
+
+#include "editor_dialogs.h"
+#include "editor_window.h"
+#include "menus_and_labels.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPrinter>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tabulo::test {
+namespace {
+
+    using namespace editor;
+
+    class NoDialogs : public EditorDialogs {
+    public:
+        SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Cancel; }
+        NewChoice askNewTable(QWidget*) override { return NewChoice::Cancel; }
+        QString openFileName(QWidget*, const QString&) override { return {}; }
+        QString saveFileName(QWidget*, const QString&) override { return {}; }
+        std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }
+        void showError(QWidget*, const QString&, const QString&) override { }
+    };
+
+    // The README's keys. The offscreen platform binds Qt's standard keys as Windows does, where Quit
+    // and Save As have none and Redo is Ctrl+Y first; a bare X11 window manager has no Save As either.
+    TEST(EditorMenuKeys, EveryItemShowsTheKeyTheReadmeNames)
+    {
+        NoDialogs dialogs;
+        EditorWindow window(dialogs);
+        EXPECT_EQ(shownKeys(*window.menuBar()),
+            QStringList({
+                "File > New... = Ctrl+N",
+                "File > Open... = Ctrl+O",
+                "File > Open Recent =",
+                "File > Save = Ctrl+S",
+                "File > Save As... = Ctrl+Shift+S",
+                "File > Show in Viewer = F5",
+                "File > Export... = Ctrl+Shift+E",
+                "File > Print Preview... =",
+                "File > Print... = Ctrl+P",
+                "File > Quit = Ctrl+Q",
+                "Edit > Undo = Ctrl+Z",
+                "Edit > Redo = Ctrl+Shift+Z",
+                "Edit > Select All Cells = Ctrl+A",
+                "Edit > Cut Cells = Ctrl+X",
+                "Edit > Copy Cells = Ctrl+C",
+                "Edit > Paste Cells = Ctrl+V",
+                "Edit > Select Similar =",
+                "Help > About Tabuloscope Editor =",
+                "Help > About Qt =",
+            }));
+
+        // The platform's own keys for the same commands still work beside them.
+        const std::pair<const char*, QKeySequence::StandardKey> standard[] = {
+            { "actionNew", QKeySequence::New },
+            { "actionOpen", QKeySequence::Open },
+            { "actionSave", QKeySequence::Save },
+            { "actionSaveAs", QKeySequence::SaveAs },
+            { "actionPrint", QKeySequence::Print },
+            { "actionQuit", QKeySequence::Quit },
+            { "actionUndo", QKeySequence::Undo },
+            { "actionRedo", QKeySequence::Redo },
+            { "actionSelectAll", QKeySequence::SelectAll },
+            { "actionCut", QKeySequence::Cut },
+            { "actionCopy", QKeySequence::Copy },
+            { "actionPaste", QKeySequence::Paste },
+        };
+        for (const auto& [name, key] : standard) {
+            const auto* action = window.findChild<QAction*>(QLatin1String(name));
+            ASSERT_TRUE(action) << name;
+            for (const QKeySequence& platformKey : QKeySequence::keyBindings(key))
+                EXPECT_TRUE(action->shortcuts().contains(platformKey))
+                    << name << " lacks " << platformKey.toString().toStdString();
+        }
+    }
+
+    struct DialogCase {
+        const char* name;
+        std::function<void(QtEditorDialogs&)> open;
+    };
+    void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+
+    const DialogCase kDialogs[] = {
+        { "Export",
+            [](QtEditorDialogs& d) {
+                ExportRequest request;
+                request.path = QStringLiteral("/tmp/table.pdf");
+                d.askExport(nullptr, request);
+            } },
+        { "NewTable", [](QtEditorDialogs& d) { d.askNewTable(nullptr); } },
+        { "Recover",
+            [](QtEditorDialogs& d) {
+                d.askRecover(nullptr, QStringLiteral("table.tbf"), QDateTime::currentDateTime());
+            } },
+        { "SaveQuestion", [](QtEditorDialogs& d) { d.askToSave(nullptr, QStringLiteral("table.tbf")); } },
+        { "Error",
+            [](QtEditorDialogs& d) { d.showError(nullptr, QStringLiteral("Save"), QStringLiteral("No room")); } },
+        { "Open", [](QtEditorDialogs& d) { d.openFileName(nullptr, QDir::tempPath()); } },
+        { "SaveAs", [](QtEditorDialogs& d) { d.saveFileName(nullptr, QStringLiteral("/tmp/table.tbf")); } },
+        { "Colour", [](QtEditorDialogs& d) { d.chooseColor(nullptr, Qt::red, QStringLiteral("Background Colour")); } },
+        { "Print",
+            [](QtEditorDialogs& d) {
+                QPrinter printer;
+                print::RenderOptions options;
+                d.askPrint(nullptr, printer, options);
+            } },
+        { "PrintPreview",
+            [](QtEditorDialogs& d) {
+                QPrinter printer;
+                print::RenderOptions options;
+                d.showPreview(nullptr, printer, options, [](QPrinter&, const print::RenderOptions&) {});
+            } },
+    };
+
+    class EditorDialogLabels : public testing::TestWithParam<DialogCase> { };
+
+    TEST_P(EditorDialogLabels, EveryAccessKeyLeadsToAField)
+    {
+        QString shown;
+        QStringList faults;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->windowTitle();
+            faults = labelsWithoutBuddy(*dialog);
+            dialog->reject();
+        });
+        QtEditorDialogs dialogs;
+        GetParam().open(dialogs);
+        EXPECT_FALSE(shown.isEmpty()) << "no dialog came up";
+        EXPECT_EQ(faults, QStringList()) << shown.toStdString();
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Editor, EditorDialogLabels, testing::ValuesIn(kDialogs),
+        [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+    TEST(EditorWindowLabels, EveryAccessKeyLeadsToAField)
+    {
+        NoDialogs dialogs;
+        EditorWindow window(dialogs);
+        EXPECT_EQ(labelsWithoutBuddy(window), QStringList());
+    }
+
+} // namespace
+} // namespace tabulo::test
