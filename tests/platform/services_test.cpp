@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -193,11 +194,16 @@ namespace {
         qputenv("PATH", QFile::encodeName(bin.path()));
         PosixProcessService({}).startControlPanel();
         qputenv("PATH", oldPath);
-        for (int i = 0; i < 200 && !QFile::exists(marker); ++i)
+        // The shell creates the file before echo writes to it, and a loaded machine may take a while to
+        // start the script at all: wait for the whole line, not for the file.
+        const auto line = [&marker] {
+            QFile result(marker);
+            return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
+        };
+        QDeadlineTimer deadline(30000);
+        while (!line().endsWith('\n') && !deadline.hasExpired())
             QTest::qWait(10);
-        QFile result(marker);
-        ASSERT_TRUE(result.open(QIODevice::ReadOnly));
-        EXPECT_EQ(result.readAll().trimmed(), QByteArray("xfce4-display-settings"));
+        EXPECT_EQ(line().trimmed(), QByteArray("xfce4-display-settings"));
     }
 
     TEST(ProcessService, StartsNothingWhenNoneIsInstalled)
