@@ -95,6 +95,9 @@ ExitCode renderTable(const QString& path, const QString& target, RenderFormat fo
     }
     if (reason.isEmpty() && !file.commit())
         reason = file.errorString();
+    // A drawing that failed for a failed write: the system's reason says why ("No space left on device").
+    if (!reason.isEmpty() && !file.errorString().isEmpty())
+        reason = file.errorString();
     if (!reason.isEmpty()) {
         err << "tbftool: "
             << QCoreApplication::translate("tbftool", "cannot write %1: %2").arg(displayFileName(target), reason)
