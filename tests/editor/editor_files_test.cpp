@@ -244,8 +244,9 @@ namespace {
     }
 
     // While the file is open, a change on disk is offered: Reload, a step that Undo takes back, or Keep My
-    // Version, after which Save still asks. The watch follows the file through each replacement, and
-    // the editor's own saves are not taken for another's.
+    // Version, after which Save still asks. The watch follows the file through each replacement (a write
+    // in place shows on the file alone, not in its folder), and the editor's own saves are not taken for
+    // another's.
     TEST_F(EditorFiles, AChangeOnDiskIsOfferedAndNothingIsLostEitherWay)
     {
         dialogs.reload = DiskChangeChoice::Reload;
@@ -265,10 +266,10 @@ namespace {
         EXPECT_EQ(window.document().bytes(), mine) << "Undo brings the unsaved changes back";
         EXPECT_TRUE(window.isWindowModified());
 
-        // Replaced again: the watch is on the new file.
+        // Then written in place: the watch followed the file that replaced the one first opened.
         dialogs.reload = DiskChangeChoice::Keep;
         dialogs.asked.clear();
-        replaceFile(table, otherVersion(0x00FF00));
+        writeFile(table, otherVersion(0x00FF00));
         ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.asked.isEmpty(); }, kWaitMs));
         EXPECT_EQ(dialogs.asked, QStringList { QStringLiteral("reload Klasse 7b.tbf (modified)") });
         EXPECT_EQ(window.document().bytes(), mine) << "kept";

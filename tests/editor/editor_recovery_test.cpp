@@ -323,7 +323,7 @@ namespace {
             ASSERT_TRUE(window.offerRecovery());
             EXPECT_EQ(dialogs.offered, QStringList { QStringLiteral("Klasse 7b.tbf") });
             EXPECT_EQ(dialogs.folders, QStringList { c.folder });
-            ASSERT_TRUE(window.save()) << dialogs.errors.join(u'\n').toStdString();
+            EXPECT_TRUE(window.save()) << dialogs.errors.join(u'\n').toStdString();
             EXPECT_EQ(dialogs.savesAs, c.savedInPlace ? 0 : 1);
             EXPECT_EQ(contentOf(decoy), before) << "the file where the editor started is left alone";
             const QString written = c.savedInPlace ? table : dialogs.saveName;
