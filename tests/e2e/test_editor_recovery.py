@@ -114,7 +114,6 @@ class EditorRecoveryTest(EditorTestCase):
         second = self.start()
         box = second.dialog("Recover Table")
         said = " ".join(label.name for label in find_all(box, "label"))
-        self.assertIn(f'"{self.table.name}" in the folder {self.case} was saved', said)
         press(find(box, "push button", "Recover"))
         second.wait_active(editor_title(self.table.name, modified=True))
         key("ctrl+s")
@@ -123,6 +122,8 @@ class EditorRecoveryTest(EditorTestCase):
         self.assertEqual(decoy.read_bytes(), decoy_before, "the file where the editor started is left alone")
         self.assertNotEqual(self.table.read_bytes(), table_before)
         self.assertEqual(tbftool_json(self.table)["cells"][0]["Symbol"]["value"], "Qx")
+        # The box said where the table would go.
+        self.assertIn(f'"{self.table.name}" in the folder {self.case} was saved', said)
 
     def test_a_worksheet_pdf_exported_from_the_dialog_has_colours_and_no_symbols(self):
         title = editor_title(self.table.name)
