@@ -1,6 +1,7 @@
 // The user's files, headless: saved where they were opened from wherever the editor goes on, never
 // replaced unasked (Export, a file another editor saved meanwhile), a change on disk noticed and
-// offered, a FIFO under a table's name refused at once, a full disk explained.
+// offered, a shared file kept its group's, a FIFO under a table's name refused at once, a full disk
+// explained.
 
 #include "build_file.h"
 #include "editor_dialogs.h"
@@ -8,14 +9,19 @@
 #include "qt_printing.h"
 #include "special_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 #include <cerrno>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tabulo::test {
 namespace {
@@ -306,6 +312,72 @@ namespace {
         EXPECT_TRUE(dialogs.errors.constFirst().endsWith(QStringLiteral("table.tbf: ") + systemReason(ENOSPC)))
             << dialogs.errors.constFirst().toStdString();
         EXPECT_FALSE(QFile::exists(dialogs.saveName));
+    }
+
+    // A group's shared folder (group "users", 100): a table and its PDF of another member's, 0660, and a
+    // member whose own group is another. As root, the test sets the folder up and runs itself again as
+    // that member (setpriv), which then saves the table and exports over the PDF.
+    constexpr gid_t kSharedGroup = 100;
+    constexpr uid_t kOwner = 65534; // nobody
+    constexpr uid_t kMember = 4242; // group 4242 is theirs alone
+    const char* const kSharedFolderVariable = "TABULO_TEST_SHARED_FOLDER";
+
+    TEST(EditorSharedFiles, SaveAndExportKeepTheFilesGroup)
+    {
+        const QString shared = qEnvironmentVariable(kSharedFolderVariable);
+        if (!shared.isEmpty()) {
+            // The member's part.
+            FileDialogs dialogs;
+            dialogs.replace = true;
+            dialogs.request
+                = ExportRequest { QDir(shared).filePath(QStringLiteral("table.pdf")), ExportFormat::Pdf, {} };
+            EditorWindow window(dialogs, QDir(shared).filePath(QStringLiteral("table.tbf")));
+            recolour(window, 0x123456);
+            EXPECT_TRUE(window.save());
+            EXPECT_TRUE(window.exportTable());
+            EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
+            return;
+        }
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            GTEST_SKIP() << "a shared folder is set up as root, and its member started through setpriv";
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        // No set-group-ID bit on the folder, which would give every new file its group.
+        ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), 0, kSharedGroup), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0770), 0);
+        const QStringList names { QStringLiteral("table.tbf"), QStringLiteral("table.pdf") };
+        for (const QString& name : names) {
+            const QByteArray path = QFile::encodeName(dir.filePath(name));
+            writeFile(dir.filePath(name), name == names.first() ? otherVersion(0x00FFFFC0) : QByteArray("%PDF"));
+            ASSERT_EQ(::chown(path.constData(), kOwner, kSharedGroup), 0);
+            ASSERT_EQ(::chmod(path.constData(), 0660), 0);
+        }
+
+        QProcess member;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kSharedFolderVariable), dir.path());
+        environment.insert(QStringLiteral("HOME"), dir.path());
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        member.setProcessEnvironment(environment);
+        member.setProcessChannelMode(QProcess::MergedChannels);
+        member.start(setpriv,
+            { QStringLiteral("--reuid=%1").arg(kMember), QStringLiteral("--regid=%1").arg(kMember),
+                QStringLiteral("--groups=%1").arg(kSharedGroup), QCoreApplication::applicationFilePath(),
+                QStringLiteral("--gtest_filter=EditorSharedFiles.SaveAndExportKeepTheFilesGroup") });
+        ASSERT_TRUE(member.waitForFinished(-1));
+        const QString said = QString::fromLocal8Bit(member.readAll());
+        ASSERT_EQ(member.exitCode(), 0) << said.toStdString();
+        ASSERT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << said.toStdString();
+
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            struct stat st { };
+            ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(name)).constData(), &st), 0);
+            EXPECT_EQ(st.st_uid, kMember) << "written by the member";
+            EXPECT_EQ(st.st_gid, kSharedGroup) << "the group's members keep their access";
+            EXPECT_EQ(st.st_mode & 07777, 0660u);
+        }
     }
 
 } // namespace
