@@ -1,6 +1,8 @@
 #include "byte_named_file.h"
 
+#include "failure.h"
 #include "file_name.h"
+#include "regular_file.h"
 
 #include <QRandomGenerator>
 
@@ -35,22 +37,101 @@ namespace {
         return target.startsWith('/') || slash < 0 ? target : path.left(slash + 1) + target;
     }
 
+    FileStamp stampOf(const struct stat& st)
+    {
+        FileStamp stamp;
+        stamp.exists = true;
+        stamp.device = st.st_dev;
+        stamp.inode = st.st_ino;
+        stamp.size = st.st_size;
+        stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        return stamp;
+    }
+
+    // A file descriptor as a device, written without a buffer: QFile reports a write that stops short
+    // (a full disk) as a success of fewer bytes, and loses the system's reason.
+    class DescriptorDevice final : public QIODevice {
+    public:
+        ~DescriptorDevice() override { release(); }
+
+        void attach(int fd)
+        {
+            fd_ = fd;
+            open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        }
+        int handle() const { return fd_; }
+        bool failed() const { return failed_; }
+        // Closes the descriptor; the system's error of the close, or 0.
+        int release()
+        {
+            QIODevice::close();
+            if (fd_ < 0)
+                return 0;
+            // Linux releases the descriptor even when close reports EINTR, so it is never retried.
+            const int result = ::close(fd_);
+            fd_ = -1;
+            return result == 0 || errno == EINTR ? 0 : errno;
+        }
+
+        bool seek(qint64 pos) override
+        {
+            return fd_ >= 0 && ::lseek(fd_, static_cast<off_t>(pos), SEEK_SET) == pos && QIODevice::seek(pos);
+        }
+        qint64 size() const override
+        {
+            struct stat st { };
+            return fd_ >= 0 && ::fstat(fd_, &st) == 0 ? st.st_size : 0;
+        }
+
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char* data, qint64 length) override
+        {
+            qint64 done = 0;
+            while (done < length) {
+                const ssize_t n = ::write(fd_, data + done, static_cast<std::size_t>(length - done));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    failed_ = true;
+                    setErrorString(systemReason(n < 0 ? errno : EIO));
+                    return -1;
+                }
+                done += n;
+            }
+            return done;
+        }
+
+    private:
+        int fd_ = -1;
+        bool failed_ = false;
+    };
+
+    // The owner and the group of the file replaced, as far as the user may give them: a shared file
+    // stays its group's when the saver's own group is another.
+    void keepOwnership(int fd, const struct stat& existing)
+    {
+        struct stat created { };
+        if (::fstat(fd, &created) != 0 || (created.st_uid == existing.st_uid && created.st_gid == existing.st_gid))
+            return;
+        if (::fchown(fd, existing.st_uid, existing.st_gid) == 0 || created.st_gid == existing.st_gid)
+            return;
+        // Another's file: the group alone, which its members may give. Anyone else's new file stays
+        // in their own group.
+        [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+    }
+
+    DescriptorDevice& descriptor(QIODevice& device) { return static_cast<DescriptorDevice&>(device); }
+
 } // namespace
 
 bool openForReading(QFile& file, const QString& name, QString& reason)
 {
-    int fd;
-    do {
-        fd = ::open(encodeFileName(name).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        reason = systemReason(errno);
-        return false;
-    }
-    struct stat st { };
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        reason = systemReason(S_ISDIR(st.st_mode) ? EISDIR : errno);
-        ::close(fd);
+    int fd = -1;
+    try {
+        fd = openRegularFile(name);
+    } catch (const FileFailure& failure) {
+        reason = failure.reason;
         return false;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -69,8 +150,17 @@ bool sameFile(const QString& a, const QString& b)
         && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+FileStamp FileStamp::of(const QString& name)
+{
+    struct stat st { };
+    if (name.isEmpty() || ::stat(encodeFileName(name).constData(), &st) != 0)
+        return {};
+    return stampOf(st);
+}
+
 AtomicFile::AtomicFile(const QString& name)
     : target_(encodeFileName(name))
+    , device_(std::make_unique<DescriptorDevice>())
 {
 }
 
@@ -105,36 +195,44 @@ bool AtomicFile::open()
         temporary_.clear();
         return fail(EEXIST);
     }
-    if (replaces && ::fchmod(fd, existing.st_mode & 07777) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail(error);
-    }
-    if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        error_ = file_.errorString();
-        ::close(fd);
-        discard();
-        return false;
+    descriptor(*device_).attach(fd);
+    if (replaces) {
+        // The owner and the group first: a change of them clears the set-ID bits that the mode gives back.
+        keepOwnership(fd, existing);
+        if (::fchmod(fd, existing.st_mode & 07777) != 0)
+            return fail(errno);
     }
     return true;
 }
 
 bool AtomicFile::commit()
 {
-    if (!file_.isOpen())
-        return false;
-    if (!file_.flush() || file_.error() != QFileDevice::NoError) {
-        error_ = file_.errorString();
+    auto& file = descriptor(*device_);
+    if (!file.isOpen() || file.failed()) {
+        if (error_.isEmpty())
+            error_ = file.errorString();
         discard();
         return false;
     }
-    if (::fsync(file_.handle()) != 0)
+    if (::fsync(file.handle()) != 0)
         return fail(errno);
-    file_.close();
+    struct stat written { };
+    if (::fstat(file.handle(), &written) != 0)
+        return fail(errno);
+    // A network file system may report a failed write only now.
+    if (const int error = file.release())
+        return fail(error);
     if (::rename(temporary_.constData(), target_.constData()) != 0)
         return fail(errno);
     temporary_.clear();
+    committed_ = stampOf(written);
     return true;
+}
+
+QString AtomicFile::errorString() const
+{
+    const auto& file = static_cast<const DescriptorDevice&>(*device_);
+    return error_.isEmpty() && file.failed() ? file.errorString() : error_;
 }
 
 bool AtomicFile::fail(int error)
@@ -146,8 +244,7 @@ bool AtomicFile::fail(int error)
 
 void AtomicFile::discard()
 {
-    if (file_.isOpen())
-        file_.close();
+    descriptor(*device_).release();
     if (!temporary_.isEmpty()) {
         ::unlink(temporary_.constData());
         temporary_.clear();

@@ -2,6 +2,12 @@
 
 #include "win1252.h"
 
+#include <QStringList>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace tabulo {
 
 namespace {
@@ -108,6 +114,26 @@ QString displayFileName(const QString& name)
         }
     }
     return shown;
+}
+
+QString absoluteFileName(const QString& name)
+{
+    if (name.isEmpty())
+        return name;
+    QString joined = name;
+    if (!name.startsWith(u'/')) {
+        QByteArray folder(4096, Qt::Uninitialized);
+        while (::getcwd(folder.data(), static_cast<std::size_t>(folder.size())) == nullptr) {
+            if (errno != ERANGE)
+                return name;
+            folder.resize(folder.size() * 2);
+        }
+        folder.truncate(static_cast<qsizetype>(std::strlen(folder.constData())));
+        joined = decodeFileName(folder) + u'/' + name;
+    }
+    QStringList steps = joined.split(u'/', Qt::SkipEmptyParts);
+    steps.removeAll(QStringLiteral("."));
+    return u'/' + steps.join(u'/');
 }
 
 } // namespace tabulo

@@ -18,4 +18,9 @@ QByteArray encodeFileName(const QString& name);
 // likeliest origin of a name that is not UTF-8.
 QString displayFileName(const QString& name);
 
+// The name from the root: a relative name is put after the current folder's own bytes (Qt would
+// decode them lossily), "." steps and doubled slashes left out. ".." is kept, as a link before it may
+// lead elsewhere. A relative name stays so when the current folder is gone.
+QString absoluteFileName(const QString& name);
+
 } // namespace tabulo

@@ -67,6 +67,56 @@ std::optional<QColor> QtEditorDialogs::chooseColor(QWidget* parent, const QColor
     return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
 }
 
+OverwriteChoice QtEditorDialogs::askOverwrite(QWidget* parent, const QString& name)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Save Table"),
+        tr("\"%1\" has changed on disk since it was opened or last saved, perhaps in another editor.").arg(name),
+        QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("askOverwrite"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(tr("Overwrite replaces that version with this one. Save As keeps both."));
+    QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton* saveAs = box.addButton(tr("Save &As..."), QMessageBox::AcceptRole);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return OverwriteChoice::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return OverwriteChoice::SaveAs;
+    return OverwriteChoice::Cancel;
+}
+
+DiskChangeChoice QtEditorDialogs::askReload(QWidget* parent, const QString& name, bool modified)
+{
+    QMessageBox box(QMessageBox::Question, tr("File Changed"),
+        tr("\"%1\" has changed on disk, perhaps in another editor.").arg(name), QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("askReload"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(modified ? tr("Reload shows the file as it is now; Undo brings back your changes, "
+                                         "which are not saved. Keep My Version leaves the table as it is here.")
+                                    : tr("Reload shows the file as it is now. Keep My Version leaves the table "
+                                         "as it is here."));
+    QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(tr("&Keep My Version"), QMessageBox::RejectRole);
+    box.setDefaultButton(modified ? keep : reload);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == reload ? DiskChangeChoice::Reload : DiskChangeChoice::Keep;
+}
+
+bool QtEditorDialogs::askReplace(QWidget* parent, const QString& name)
+{
+    QMessageBox box(
+        QMessageBox::Warning, tr("Replace File"), tr("\"%1\" already exists.").arg(name), QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("askReplace"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(tr("Replace it? What it holds now will be lost."));
+    QPushButton* replace = box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
 void QtEditorDialogs::showError(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);

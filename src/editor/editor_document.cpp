@@ -157,6 +157,25 @@ namespace {
         bool first_ = true;
     };
 
+    // Reload: the whole table, the one before and the file's.
+    class TableCommand : public QUndoCommand {
+    public:
+        TableCommand(EditorDocument* document, TableSource before, TableSource after, const QString& text)
+            : QUndoCommand(text)
+            , document_(document)
+            , before_(std::move(before))
+            , after_(std::move(after))
+        {
+        }
+        void undo() override { document_->setTable(before_); }
+        void redo() override { document_->setTable(after_); }
+
+    private:
+        EditorDocument* document_;
+        TableSource before_;
+        TableSource after_;
+    };
+
 } // namespace
 
 QString cellName(const ElementRecord& record, int index)
@@ -245,6 +264,7 @@ void EditorDocument::newTable(const TableSource& table)
     recordBytes_.fill(0);
     table_.info[0] = table_.info[1]; // one by-line, in both records
     fileName_.clear();
+    onDisk_ = {};
     newTable_ = true;
     undo_.clear();
     endTyping();
@@ -264,6 +284,7 @@ void EditorDocument::takeTable(const TableSource& table, const QString& fileName
     table_ = table;
     recordBytes_.fill(0);
     fileName_ = fileName;
+    onDisk_ = {};
     newTable_ = false;
     undo_.clear();
     endTyping();
@@ -271,15 +292,40 @@ void EditorDocument::takeTable(const TableSource& table, const QString& fileName
     emit fileNameChanged();
 }
 
-// readFile has checked the table already; checking means encoding every record.
-void EditorDocument::open(const QString& path) { takeTable(readFile(path), path); }
+void EditorDocument::open(const QString& path)
+{
+    const QString name = absoluteFileName(path);
+    // Before it is read: a change in between shows as a change on disk, never the other way round.
+    const FileStamp onDisk = FileStamp::of(name);
+    // readFile has checked the table already; checking means encoding every record.
+    takeTable(readFile(name), name);
+    onDisk_ = onDisk;
+}
 
-void EditorDocument::recoverTable(const TableSource& table, const QString& fileName, bool newTable)
+void EditorDocument::recoverTable(
+    const TableSource& table, const QString& fileName, bool newTable, const FileStamp& onDisk)
 {
     openTable(table, fileName);
     newTable_ = newTable;
+    onDisk_ = onDisk;
     // No step to undo, and still nothing saved.
     undo_.resetClean();
+}
+
+void EditorDocument::reload()
+{
+    const FileStamp onDisk = FileStamp::of(fileName_);
+    const TableSource read = readFile(fileName_);
+    endTyping();
+    undo_.push(new TableCommand(this, table_, read, tr("Reload")));
+    undo_.setClean();
+    onDisk_ = onDisk;
+}
+
+bool EditorDocument::changedOnDisk() const
+{
+    const FileStamp now = FileStamp::of(fileName_);
+    return now.exists && now != onDisk_;
 }
 
 int EditorDocument::recordBytes(int index) const
@@ -301,11 +347,13 @@ QByteArray EditorDocument::bytes() const { return authoring::buildFile(table_); 
 void EditorDocument::save(const QString& path)
 {
     const QByteArray data = bytes();
-    authoring::AtomicFile file(path);
+    const QString name = absoluteFileName(path);
+    authoring::AtomicFile file(name);
     if (!file.open() || file.device().write(data) != data.size() || !file.commit())
-        throw FileFailure(displayFileName(path), file.errorString());
-    const bool renamed = path != fileName_;
-    fileName_ = path;
+        throw FileFailure(displayFileName(name), file.errorString());
+    const bool renamed = name != fileName_;
+    fileName_ = name;
+    onDisk_ = file.committed();
     undo_.setClean();
     if (renamed)
         emit fileNameChanged();
@@ -433,6 +481,17 @@ void EditorDocument::setContents(const QList<int>& cells, const QList<CellConten
 void EditorDocument::setInfo(const std::array<FileInfoRecord, 2>& info)
 {
     table_.info = info;
+    emit byLineChanged();
+}
+
+void EditorDocument::setTable(const TableSource& table)
+{
+    table_ = table;
+    recordBytes_.fill(0);
+    QList<int> all;
+    for (int i = 1; i <= kCellCount; ++i)
+        all << i;
+    emit cellsChanged(all);
     emit byLineChanged();
 }
 

@@ -2,6 +2,7 @@
 
 // The table being edited, its file, and every change to it as a step on an undo stack.
 
+#include "byte_named_file.h"
 #include "table_source.h"
 
 #include <QList>
@@ -14,6 +15,7 @@
 
 namespace tabulo::editor {
 
+using authoring::FileStamp;
 using authoring::TableSource;
 
 // A cell's content as the record holds it: the record and, for a floating-point caption whose value
@@ -62,17 +64,26 @@ public:
     void newTable(const TableSource& table);
     // Takes an opened table; throws SourceFailure when the viewer would refuse it.
     void openTable(const TableSource& table, const QString& fileName);
-    // Reads the file (readFile) and takes it.
+    // Reads the file (readFile) and takes it, under its name from the root (absoluteFileName): the
+    // name means the same file wherever the editor goes on or starts again.
     void open(const QString& path);
     // Takes a table kept from an editor that ended without saving it: named and new as it was there,
-    // and unsaved. Throws SourceFailure when the viewer would refuse it.
-    void recoverTable(const TableSource& table, const QString& fileName, bool newTable);
+    // and unsaved; `onDisk` is its file as that editor last read or wrote it. Throws SourceFailure when
+    // the viewer would refuse it.
+    void recoverTable(const TableSource& table, const QString& fileName, bool newTable, const FileStamp& onDisk = {});
+    // Reads the table's file again, as one step: Undo brings back the table as it was before, unsaved
+    // changes and all. The document is then as the file is. Throws Failure as readFile does.
+    void reload();
 
     const TableSource& table() const { return table_; }
     const ElementRecord& cell(int index) const { return table_.cells(index); }
     CellContent content(int index) const { return { table_.cells(index), table_.symbolPayload(index) }; }
     const FileInfoRecord& byLineInfo() const { return table_.infoRecord(3); }
     QString fileName() const { return fileName_; }
+    // The file as this document last read or wrote it; and whether it has changed on disk since (another
+    // program wrote or replaced it). A file that is gone has nothing to lose.
+    FileStamp diskStamp() const { return onDisk_; }
+    bool changedOnDisk() const;
     bool isNewTable() const { return newTable_; }
     bool isModified() const { return !undo_.isClean(); }
     QUndoStack* undoStack() { return &undo_; }
@@ -83,7 +94,7 @@ public:
     // The file's bytes, as Save writes them.
     QByteArray bytes() const;
     // Writes the file atomically, keeping an existing file's permissions; the document then names it
-    // and is unmodified. Throws FileFailure.
+    // (from the root) and is unmodified. Throws FileFailure.
     void save(const QString& path);
 
     // Changes the cells as one step. `change` edits each cell's content; when any changed cell would
@@ -111,6 +122,7 @@ public:
     // For the undo commands.
     void setContents(const QList<int>& cells, const QList<CellContent>& contents);
     void setInfo(const std::array<FileInfoRecord, 2>& info);
+    void setTable(const TableSource& table);
 
 signals:
     void cellsChanged(const QList<int>& cells);
@@ -123,6 +135,7 @@ private:
 
     TableSource table_;
     QString fileName_;
+    FileStamp onDisk_;
     bool newTable_ = true;
     int typingSession_ = 0;
     QUndoStack undo_;

@@ -30,17 +30,33 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 namespace tabulo::editor {
 
 namespace {
     constexpr int kRecentFiles = 8;
     const QString kRecentKey = QStringLiteral("recentFiles");
+    // Long enough for a save's rename and the events after it to come in together.
+    constexpr int kDiskSettleMs = 300;
 
     // A source (CSV, JSON) is opened, never written over: Save asks for a TBF file's name.
     bool isSource(const QString& path)
     {
         const QString suffix = QFileInfo(path).suffix().toLower();
         return suffix == u"csv" || suffix == u"json";
+    }
+
+    // Whether Save may write the name as it stands: a name from the root in a folder that is there.
+    // A relative name (a recovery copy of the first form) says nothing of the folder it meant.
+    bool folderIsThere(const QString& path)
+    {
+        if (!path.startsWith(u'/'))
+            return false;
+        const QByteArray name = encodeFileName(path);
+        struct stat st { };
+        return ::stat(name.left(std::max<qsizetype>(name.lastIndexOf('/'), 1)).constData(), &st) == 0
+            && S_ISDIR(st.st_mode);
     }
 } // namespace
 
@@ -105,12 +121,13 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget*
     connect(qApp, &QApplication::focusChanged, &document_, &EditorDocument::endTyping);
 
     keepRecovery();
+    watchDisk();
     // Reading the periodic table for nothing would cost a start with a file a good part of its time.
     std::optional<QString> failure;
     if (!file.isEmpty()) {
         try {
             document_.open(file);
-            addRecent(file);
+            addRecent(document_.fileName());
         } catch (const Failure& f) {
             failure = f.message();
         }
@@ -297,7 +314,7 @@ bool EditorWindow::openFile(const QString& path)
         showOpenFailure(path, failure.message());
         return false;
     }
-    addRecent(path);
+    addRecent(document_.fileName());
     return true;
 }
 
@@ -308,9 +325,20 @@ void EditorWindow::showOpenFailure(const QString& path, const QString& why)
 
 bool EditorWindow::save()
 {
-    if (document_.fileName().isEmpty() || isSource(document_.fileName()))
+    const QString name = document_.fileName();
+    if (name.isEmpty() || isSource(name) || !folderIsThere(name))
         return saveAs();
-    return writeTo(document_.fileName());
+    if (document_.changedOnDisk()) {
+        switch (dialogs_.askOverwrite(this, displayName())) {
+        case OverwriteChoice::Overwrite:
+            break;
+        case OverwriteChoice::SaveAs:
+            return saveAs();
+        case OverwriteChoice::Cancel:
+            return false;
+        }
+    }
+    return writeTo(name);
 }
 
 bool EditorWindow::saveAs()
@@ -318,7 +346,9 @@ bool EditorWindow::saveAs()
     QString suggested = QStringLiteral("Untitled.tbf");
     if (!document_.fileName().isEmpty()) {
         const QFileInfo info(document_.fileName());
-        suggested = info.dir().filePath(info.completeBaseName() + QStringLiteral(".tbf"));
+        const QString name = info.completeBaseName() + QStringLiteral(".tbf");
+        // A name whose folder is not known is offered alone, in the dialog's own folder.
+        suggested = info.isAbsolute() ? info.dir().filePath(name) : name;
     }
     const QString path = dialogs_.saveFileName(this, suggested);
     return !path.isEmpty() && writeTo(path);
@@ -333,8 +363,44 @@ bool EditorWindow::writeTo(const QString& path)
             this, tr("Save Table"), tr("\"%1\" cannot be saved:\n\n%2").arg(displayFileName(path), failure.message()));
         return false;
     }
-    addRecent(path);
+    addRecent(document_.fileName());
     return true;
+}
+
+void EditorWindow::watchDisk()
+{
+    diskCheck_.setSingleShot(true);
+    diskCheck_.setInterval(kDiskSettleMs);
+    connect(&diskCheck_, &QTimer::timeout, this, &EditorWindow::checkDisk);
+    connect(&diskWatch_, &FileWatch::changed, &diskCheck_, qOverload<>(&QTimer::start));
+    connect(&document_, &EditorDocument::fileNameChanged, this, [this] { diskWatch_.watch(document_.fileName()); });
+}
+
+void EditorWindow::checkDisk()
+{
+    // One question at a time: while another window is modal (a file dialog, a box), ask after it.
+    if (askingAboutDisk_ || QApplication::activeModalWidget()) {
+        diskCheck_.start();
+        return;
+    }
+    const FileStamp now = FileStamp::of(document_.fileName());
+    // Gone: nothing to reload, and Save writes it again. The same as this editor last read or wrote it,
+    // or a change already offered: nothing new.
+    if (!now.exists || now == document_.diskStamp() || now == diskSeen_)
+        return;
+    diskSeen_ = now;
+    askingAboutDisk_ = true;
+    const DiskChangeChoice choice = dialogs_.askReload(this, displayName(), document_.isModified());
+    askingAboutDisk_ = false;
+    if (choice != DiskChangeChoice::Reload)
+        return; // kept: Save asks before it writes over the other version
+    try {
+        document_.reload();
+    } catch (const Failure& failure) {
+        dialogs_.showError(this, tr("Reload"),
+            tr("\"%1\" cannot be read again, and the table stays as it is:\n\n%2")
+                .arg(displayFileName(document_.fileName()), failure.message()));
+    }
 }
 
 bool EditorWindow::showInViewer()
@@ -354,7 +420,7 @@ void EditorWindow::addRecent(const QString& path)
     QSettings settings;
     // Names are kept as their bytes, whatever their encoding.
     QVariantList recent = settings.value(kRecentKey).toList();
-    const QByteArray bytes = encodeFileName(QFileInfo(path).absoluteFilePath());
+    const QByteArray bytes = encodeFileName(absoluteFileName(path));
     recent.removeAll(bytes);
     recent.prepend(bytes);
     while (recent.size() > kRecentFiles)

@@ -4,6 +4,7 @@
 // the title with its unsaved-changes mark, recent files, and Show in Viewer.
 
 #include "editor_document.h"
+#include "file_watch.h"
 #include "recovery.h"
 #include "table_output.h"
 
@@ -44,6 +45,8 @@ public:
     bool openFile(const QString& path);
     bool newTable(); // asks what to start from, after Save/Discard/Cancel
     bool open(); // asks for a file, after Save/Discard/Cancel
+    // Save turns into Save As for a new table, a source, and a file whose folder is gone or not known
+    // (a recovery copy of the first form); over a file changed on disk since, it asks first.
     bool save();
     bool saveAs();
     bool showInViewer();
@@ -59,7 +62,8 @@ public:
     bool moveCells(const QList<int>& from, const QList<int>& to);
 
     // Offers each table that editors which ended without saving left behind: Recover or Discard. A
-    // damaged one is reported and set aside. Whether a table was recovered.
+    // damaged one is reported and set aside; one that cannot be read is reported and kept for the next
+    // start. Whether a table was recovered.
     bool offerRecovery();
     // This editor's recovery copy; its path is empty while none has been written.
     const RecoveryFile& recoveryFile() const { return recovery_; }
@@ -80,6 +84,8 @@ private:
     void createOutputActions(QMenu* file, QAction* before);
     void keepRecovery();
     void updateRecovery();
+    void watchDisk();
+    void checkDisk();
     void updateTitle();
     void updateStatus();
     void showAllCells();
@@ -99,6 +105,10 @@ private:
     QString viewerFolder_;
     RecoveryFile recovery_;
     QTimer recoveryTimer_;
+    FileWatch diskWatch_;
+    QTimer diskCheck_; // a burst of changes (a save is several) is looked at once
+    FileStamp diskSeen_; // the change on disk last offered: asked about once
+    bool askingAboutDisk_ = false;
     ExportRequest lastExport_;
 };
 

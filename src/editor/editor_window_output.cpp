@@ -64,7 +64,7 @@ void EditorWindow::updateRecovery()
         recovery_.remove();
         return;
     }
-    if (!recovery_.write(document_.table(), document_.fileName(), document_.isNewTable()))
+    if (!recovery_.write(document_.table(), document_.fileName(), document_.isNewTable(), document_.diskStamp()))
         statusBar()->showMessage(tr("The recovery copy cannot be written: ") + recovery_.errorString());
 }
 
@@ -80,6 +80,12 @@ bool EditorWindow::offerRecovery()
             kept = LeftRecoveries::read(path);
             if (auto why = EditorDocument::refusal(kept.table))
                 throw authoring::SourceFailure(QString(), *why);
+        } catch (const FileFailure& failure) {
+            // Not the copy's fault (a permission, a failing disk): it may well read at the next start.
+            dialogs_.showError(this, tr("Recover Table"),
+                tr("A recovery copy cannot be read:\n\n%1\n\nIt is kept, and offered again at the next start.")
+                    .arg(failure.message()));
+            continue;
         } catch (const Failure& failure) {
             const QString aside = left.setAside(path);
             dialogs_.showError(this, tr("Recover Table"),
@@ -89,13 +95,15 @@ bool EditorWindow::offerRecovery()
                                         : tr("It is set aside as %1.").arg(displayFileName(aside))));
             continue;
         }
-        const QString name
-            = kept.fileName.isEmpty() ? tr("Untitled") : displayFileName(QFileInfo(kept.fileName).fileName());
-        switch (dialogs_.askRecover(this, name, kept.written)) {
+        const QFileInfo file(kept.fileName);
+        const QString name = kept.fileName.isEmpty() ? tr("Untitled") : displayFileName(file.fileName());
+        // A name from the root shows where the table will be saved; an old copy's relative one cannot.
+        const QString folder = file.isAbsolute() ? displayFileName(file.path()) : QString();
+        switch (dialogs_.askRecover(this, name, folder, kept.written)) {
         case RecoverChoice::Recover:
             if (!maybeSave())
                 return false;
-            document_.recoverTable(kept.table, kept.fileName, kept.newTable);
+            document_.recoverTable(kept.table, kept.fileName, kept.newTable, kept.onDisk);
             // Kept again at once, now as this editor's own copy.
             updateRecovery();
             left.discard(path);
@@ -118,10 +126,18 @@ bool EditorWindow::exportTable()
             document_.fileName().isEmpty() ? QDir::home().filePath(QStringLiteral("Untitled")) : document_.fileName());
         lastExport_.path = info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
     }
-    const std::optional<ExportRequest> request = dialogs_.askExport(this, lastExport_);
-    if (!request)
-        return false;
-    lastExport_ = *request;
+    std::optional<ExportRequest> request;
+    for (;;) {
+        request = dialogs_.askExport(this, lastExport_);
+        if (!request)
+            return false;
+        lastExport_ = *request;
+        // As Save As does: an existing file is replaced only when the user says so; otherwise back to
+        // the dialog, for another name.
+        if (!authoring::FileStamp::of(request->path).exists
+            || dialogs_.askReplace(this, displayFileName(request->path)))
+            break;
+    }
     try {
         writeExport(document_.table(), *request);
     } catch (const Failure& failure) {

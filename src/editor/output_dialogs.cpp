@@ -74,11 +74,16 @@ namespace {
 
 } // namespace
 
-RecoverChoice QtEditorDialogs::askRecover(QWidget* parent, const QString& name, const QDateTime& changed)
+RecoverChoice QtEditorDialogs::askRecover(
+    QWidget* parent, const QString& name, const QString& folder, const QDateTime& changed)
 {
+    const QString when = QLocale().toString(changed.toLocalTime(), QLocale::LongFormat);
     QMessageBox box(QMessageBox::Question, tr("Recover Table"),
-        tr("The editor ended before \"%1\" was saved. Its changes were kept, as they were at %2.")
-            .arg(name, QLocale().toString(changed.toLocalTime(), QLocale::LongFormat)),
+        folder.isEmpty()
+            ? tr("The editor ended before \"%1\" was saved. Its changes were kept, as they were at %2.").arg(name, when)
+            : tr("The editor ended before \"%1\" in the folder %2 was saved. Its changes were kept, as they were "
+                 "at %3.")
+                  .arg(name, folder, when),
         QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("askRecover"));
     box.setTextFormat(Qt::PlainText);
@@ -159,6 +164,8 @@ std::optional<ExportRequest> QtEditorDialogs::askExport(QWidget* parent, const E
         QFileDialog chooser(&dialog, tr("Export To"), file->text(),
             tr(kFormats.at(static_cast<std::size_t>(format->currentIndex())).label));
         chooser.setAcceptMode(QFileDialog::AcceptSave);
+        // The editor asks before it replaces a file, whether the name was typed or chosen here.
+        chooser.setOption(QFileDialog::DontConfirmOverwrite);
         chooser.setDefaultSuffix(exportSuffix(chosen()));
         if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
             file->setText(recoverFileName(chooser.selectedFiles().constFirst()));

@@ -9,15 +9,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <optional>
 
 namespace tabulo::editor {
 
 namespace {
 
-    const QByteArray kMagic = QByteArrayLiteral("Tabuloscope Editor recovery copy 1");
+    const QByteArray kMagic = QByteArrayLiteral("Tabuloscope Editor recovery copy 2");
+    // The first form: no "On disk" line, and a file name as it was given, maybe relative.
+    const QByteArray kFirstMagic = QByteArrayLiteral("Tabuloscope Editor recovery copy 1");
     const QByteArray kFileKey = QByteArrayLiteral("File: ");
     const QByteArray kNewKey = QByteArrayLiteral("New table: ");
     const QByteArray kWrittenKey = QByteArrayLiteral("Written: ");
+    const QByteArray kOnDiskKey = QByteArrayLiteral("On disk: ");
     const QString kSuffix = QStringLiteral(".recovery");
     const QString kLockSuffix = QStringLiteral(".lock");
     const QString kDamagedSuffix = QStringLiteral(".damaged");
@@ -33,6 +37,34 @@ namespace {
     [[noreturn]] void damaged(const QString& what)
     {
         throw authoring::SourceFailure(QCoreApplication::translate("tabulo::editor::Recovery", "the header"), what);
+    }
+
+    // "device inode size modified-ns", or "none" for no file.
+    QByteArray stampText(const FileStamp& stamp)
+    {
+        if (!stamp.exists)
+            return QByteArrayLiteral("none");
+        return QByteArray::number(stamp.device) + ' ' + QByteArray::number(stamp.inode) + ' '
+            + QByteArray::number(stamp.size) + ' ' + QByteArray::number(stamp.modifiedNs);
+    }
+
+    std::optional<FileStamp> stampFrom(const QByteArray& text)
+    {
+        if (text == "none")
+            return FileStamp {};
+        const QList<QByteArray> parts = text.split(' ');
+        if (parts.size() != 4)
+            return std::nullopt;
+        bool ok[4] = {};
+        FileStamp stamp;
+        stamp.exists = true;
+        stamp.device = parts.at(0).toULongLong(&ok[0]);
+        stamp.inode = parts.at(1).toULongLong(&ok[1]);
+        stamp.size = parts.at(2).toLongLong(&ok[2]);
+        stamp.modifiedNs = parts.at(3).toLongLong(&ok[3]);
+        if (!(ok[0] && ok[1] && ok[2] && ok[3]))
+            return std::nullopt;
+        return stamp;
     }
 
 } // namespace
@@ -51,7 +83,8 @@ QByteArray recoveryBytes(const RecoveredTable& recovered)
     QByteArray out = kMagic + '\n';
     out += kFileKey + encodeFileName(recovered.fileName).toPercentEncoding("/") + '\n';
     out += kNewKey + (recovered.newTable ? "yes" : "no") + '\n';
-    out += kWrittenKey + recovered.written.toUTC().toString(Qt::ISODate).toLatin1() + "\n\n";
+    out += kWrittenKey + recovered.written.toUTC().toString(Qt::ISODate).toLatin1() + '\n';
+    out += kOnDiskKey + stampText(recovered.onDisk) + "\n\n";
     return out + authoring::toJson(recovered.table);
 }
 
@@ -61,7 +94,8 @@ RecoveredTable readRecovery(const QByteArray& bytes)
     if (end < 0)
         damaged(QCoreApplication::translate("tabulo::editor::Recovery", "no end of the header"));
     const QList<QByteArray> lines = bytes.left(end).split('\n');
-    if (lines.size() != 4 || lines.at(0) != kMagic)
+    const bool first = lines.at(0) == kFirstMagic;
+    if (lines.size() != (first ? 4 : 5) || (!first && lines.at(0) != kMagic))
         damaged(QCoreApplication::translate("tabulo::editor::Recovery", "not a recovery copy"));
     const auto value = [&lines](int line, const QByteArray& key) {
         if (!lines.at(line).startsWith(key))
@@ -79,6 +113,12 @@ RecoveredTable readRecovery(const QByteArray& bytes)
     recovered.written = QDateTime::fromString(QString::fromLatin1(value(3, kWrittenKey)), Qt::ISODate);
     if (!recovered.written.isValid())
         damaged(QCoreApplication::translate("tabulo::editor::Recovery", "line 4 holds no time"));
+    if (!first) {
+        const std::optional<FileStamp> onDisk = stampFrom(value(4, kOnDiskKey));
+        if (!onDisk)
+            damaged(QCoreApplication::translate("tabulo::editor::Recovery", "line 5 does not describe a file"));
+        recovered.onDisk = *onDisk;
+    }
     recovered.table = authoring::fromJson(bytes.mid(end + 2));
     return recovered;
 }
@@ -90,7 +130,7 @@ RecoveryFile::RecoveryFile(QString folder)
 
 RecoveryFile::~RecoveryFile() { remove(); }
 
-bool RecoveryFile::write(const TableSource& table, const QString& fileName, bool newTable)
+bool RecoveryFile::write(const TableSource& table, const QString& fileName, bool newTable, const FileStamp& onDisk)
 {
     if (!lock_) {
         // Only the user can read what they were writing.
@@ -111,7 +151,7 @@ bool RecoveryFile::write(const TableSource& table, const QString& fileName, bool
         lock_ = std::move(lock);
         path_ = path;
     }
-    const QByteArray data = recoveryBytes({ fileName, newTable, QDateTime::currentDateTimeUtc(), table });
+    const QByteArray data = recoveryBytes({ fileName, newTable, QDateTime::currentDateTimeUtc(), table, onDisk });
     authoring::AtomicFile file(path_);
     if (!file.open() || file.device().write(data) != data.size() || !file.commit()) {
         error_ = file.errorString();
@@ -158,7 +198,10 @@ RecoveredTable LeftRecoveries::read(const QString& path)
     if (!authoring::openForReading(file, path, reason))
         throw FileFailure(displayFileName(path), reason);
     authoring::refuseOversizedSource(file.size());
-    return readRecovery(file.read(authoring::kMaxSourceBytes + 4096));
+    const QByteArray bytes = file.read(authoring::kMaxSourceBytes + 4096);
+    if (file.error() != QFileDevice::NoError)
+        throw FileFailure(displayFileName(path), file.errorString());
+    return readRecovery(bytes);
 }
 
 void LeftRecoveries::discard(const QString& path)

@@ -4,9 +4,12 @@
 // $XDG_STATE_HOME/tabuloscope/recovery/, so that a crash loses nothing. Each running editor holds a lock
 // beside its copy; a copy whose lock is stale was left by an editor that ended without closing it.
 //
-// A copy is a short header (what it is, the table's own file, whether it is a new table, when it was
-// written) and a blank line, then the table's JSON source as `tbftool dump --json` prints it.
+// A copy is a short header (what it is, the table's own file from the root, whether it is a new table,
+// when it was written, the file as the editor last read or wrote it) and a blank line, then the table's
+// JSON source as `tbftool dump --json` prints it. Copies of the first form, whose file name may be
+// relative to a folder no longer known, are read too.
 
+#include "byte_named_file.h"
 #include "table_source.h"
 
 #include <QDateTime>
@@ -18,16 +21,18 @@
 
 namespace tabulo::editor {
 
+using authoring::FileStamp;
 using authoring::TableSource;
 
 // $XDG_STATE_HOME/tabuloscope/recovery, ~/.local/state/tabuloscope/recovery when that is not set.
 QString recoveryFolder();
 
 struct RecoveredTable {
-    QString fileName; // the file the table came from; empty for a new table
+    QString fileName; // the file the table came from; empty for a new table; relative in an old copy
     bool newTable = true;
     QDateTime written;
     TableSource table;
+    FileStamp onDisk; // unknown (not existing) in an old copy
 };
 
 // The copy as written; and read back, throwing SourceFailure (located) for a damaged one.
@@ -43,7 +48,7 @@ public:
     RecoveryFile& operator=(const RecoveryFile&) = delete;
 
     // Writes the copy atomically; false, with the reason in errorString(), when it cannot.
-    bool write(const TableSource& table, const QString& fileName, bool newTable);
+    bool write(const TableSource& table, const QString& fileName, bool newTable, const FileStamp& onDisk = {});
     // Removes the copy, if there is one; the lock stays for the next one.
     void remove();
 
@@ -64,7 +69,8 @@ public:
     explicit LeftRecoveries(const QString& folder = recoveryFolder());
 
     QStringList paths() const; // oldest first
-    // Throws SourceFailure for a damaged copy and FileFailure for one that cannot be read.
+    // Throws SourceFailure for a damaged copy and FileFailure for one that cannot be read (no permission,
+    // not a regular file, a failing disk), which may well read at the next start.
     static RecoveredTable read(const QString& path);
     // Removes the copy and its lock.
     void discard(const QString& path);

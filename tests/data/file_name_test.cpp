@@ -2,7 +2,11 @@
 #include "file_name.h"
 #include "qt_printing.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tabulo {
 namespace {
@@ -81,6 +85,30 @@ namespace {
         EXPECT_EQ(displayFileName(decodeFileName("/data/CAF\xC9 TABLE.TBF")), QStringLiteral(u"/data/CAFÉ TABLE.TBF"));
         EXPECT_EQ(displayFileName(decodeFileName("\x80uro")), QStringLiteral(u"€uro"));
         EXPECT_EQ(displayFileName(QStringLiteral(u"café")), QStringLiteral(u"café"));
+    }
+
+    // A name given relative to a folder that is not UTF-8 becomes that folder's bytes and the name's, as
+    // the kernel would have read it then; "." steps go, ".." stays (a link before it may lead elsewhere).
+    TEST(FileName, AbsoluteNamesKeepTheCurrentFoldersBytes)
+    {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QByteArray folder = QFile::encodeName(dir.path()) + "/caf\xE9";
+        ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+        const QByteArray before = QFile::encodeName(QDir::currentPath());
+        ASSERT_EQ(::chdir(folder.constData()), 0);
+        const std::pair<QByteArray, QByteArray> cases[] = {
+            { "table.tbf", folder + "/table.tbf" },
+            { "./table.tbf", folder + "/table.tbf" },
+            { "sub//./t\xFC.tbf", folder + "/sub/t\xFC.tbf" },
+            { "../table.tbf", folder + "/../table.tbf" },
+            { "/srv/./tables//a.tbf", "/srv/tables/a.tbf" },
+        };
+        for (const auto& [given, expected] : cases) {
+            SCOPED_TRACE(given.toStdString());
+            EXPECT_EQ(encodeFileName(absoluteFileName(decodeFileName(given))), expected);
+        }
+        ASSERT_EQ(::chdir(before.constData()), 0);
     }
 
 } // namespace

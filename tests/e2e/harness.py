@@ -415,9 +415,9 @@ class Session:
         self._viewers.append(viewer)
         return viewer
 
-    def start_editor(self, path=None, binary=None, case=None):
+    def start_editor(self, path=None, binary=None, case=None, cwd=None):
         """Starts an editor on path (a new table without one) and returns it (see Editor)."""
-        editor = Editor(self, path=path, binary=binary, case=case)
+        editor = Editor(self, path=path, binary=binary, case=case, cwd=cwd)
         self._viewers.append(editor)
         return editor
 
@@ -1132,12 +1132,13 @@ class Editor(_Program):
     It runs where it is: it needs nothing beside itself but the viewer, for Show in Viewer. Its
     controls are found by their accessible names, which are the labels the author reads. Its home,
     settings and recovery copies live in case (a new folder unless given): editors started on one
-    case folder in turn meet each other's recovery copies, as after a crash.
+    case folder in turn meet each other's recovery copies, as after a crash. It starts in the case's
+    home folder, as a desktop launcher starts it, or in cwd.
     """
 
     kind = "editor"
 
-    def __init__(self, session, path=None, binary=None, case=None):
+    def __init__(self, session, path=None, binary=None, case=None, cwd=None):
         self.session = session
         self.case = case or session.new_case_folder()
         self.executable = Path(binary) if binary else editor_binary()
@@ -1155,7 +1156,7 @@ class Editor(_Program):
         (self.case / "home").mkdir(exist_ok=True)
         self.log_path = self.case / "editor.log"
         argv = [os.fsencode(self.executable)] + ([os.fsencode(path)] if path is not None else [])
-        self._launch(argv, env, self.case / "home")
+        self._launch(argv, env, cwd or (self.case / "home"))
 
     def stop(self):
         self._end(lambda: not self.x_windows())

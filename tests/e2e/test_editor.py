@@ -1,5 +1,6 @@
 """Tabuloscope Editor on a real X server with openbox: an author edits a table, saves it, and the
-viewer shows it; undo leads back to the file as it was; closing with changes asks first."""
+viewer shows it; undo leads back to the file as it was; closing with changes asks first; two editors
+on one file tell each other's saves and never overwrite one unasked."""
 
 import shutil
 
@@ -10,6 +11,7 @@ from harness import (
     bundled_table,
     click,
     close_box,
+    editor_title,
     extents,
     find,
     find_all,
@@ -17,6 +19,7 @@ from harness import (
     has_state,
     key,
     pixel,
+    restore,
     tbftool_json,
     text,
     type_text,
@@ -172,3 +175,53 @@ class CloseWithChangesTest(EditorCase):
                     self.assertEqual(editor.wait_exit(), 0)
         self.assertEqual(path.read_bytes(), original)
 
+
+
+def activate(acc):
+    """Presses a button as a screen reader does, wherever its window lies."""
+    acc.queryAction().doAction(0)
+
+
+class TwoEditorsTest(EditorCase):
+    def test_a_save_in_one_editor_is_offered_to_the_other_and_never_silently_overwritten(self):
+        path = self.session.new_case_folder() / "table.tbf"
+        shutil.copy(bundled_table(), path)
+        first = self.start_editor(path)
+        first.wait_title("table.tbf")
+        second = self.start_editor(path)
+        second.wait_title("table.tbf")
+
+        # The first saves a caption of its own.
+        restore(first.wait_title("table.tbf"))
+        first.wait_active(editor_title("table.tbf"))
+        first.type_into("Caption", "Qa")
+        first.wait_active(editor_title("table.tbf", modified=True))
+        key("ctrl+s")
+        first.wait_title("table.tbf")
+
+        # The second is told, and keeps its version.
+        activate(find(second.message_box('"table.tbf" has changed on disk'), "push button", "Keep My Version"))
+        restore(second.wait_title("table.tbf"))
+        second.wait_active(editor_title("table.tbf"))
+        second.type_into("Caption", "Qb")
+        second.wait_active(editor_title("table.tbf", modified=True))
+
+        # Its Save asks first: Cancel writes nothing, Overwrite writes its version.
+        for answer in ("Cancel", "Overwrite"):
+            with self.subTest(answer=answer):
+                key("ctrl+s")
+                box = second.message_box("has changed on disk since it was opened or last saved")
+                self.assertEqual(sorted(b.name for b in find_all(box, "push button")),
+                                 ["Cancel", "Overwrite", "Save As..."])
+                activate(find(box, "push button", answer))
+                wait_until(lambda: not window_ids(box.name, second.pid), f"the box to close on {answer}")
+                expected = "Qa" if answer == "Cancel" else "Qb"
+                wait_until(lambda: tbftool_json(path)["cells"][0]["Symbol"]["value"] == expected,
+                           f"the file to hold {expected!r}")
+        second.wait_title("table.tbf")
+
+        # The first, told in turn, reloads: it shows the second's caption, saved.
+        activate(find(first.message_box('"table.tbf" has changed on disk'), "push button", "Reload"))
+        caption = first.control("Caption", "text")
+        wait_until(lambda: text(caption) == "Qb", lambda: f"the first editor to show Qb (it shows {text(caption)!r})")
+        first.wait_title("table.tbf")

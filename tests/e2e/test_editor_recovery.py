@@ -1,6 +1,8 @@
 """The editor after a crash, and its worksheet export, on the real program.
 
 An edit, then kill -9: the next start offers the table, and Recover brings the edit back, unsaved.
+Started again from another folder, Recover then Ctrl+S saves the table where it was opened, never a
+file of the same name in the folder the editor now starts in.
 A blank-captions PDF exported through the Export dialog: pdftotext finds no symbol on it, and
 pdftoppm shows the coloured cells.
 """
@@ -19,6 +21,7 @@ from harness import (
     find_all,
     has_state,
     key,
+    tbftool_json,
     text,
     type_text,
     wait_until,
@@ -49,9 +52,9 @@ class EditorRecoveryTest(EditorTestCase):
         self.table = self.case / "Klasse 7b.tbf"
         shutil.copyfile(bundled_table(), self.table)
 
-    def start(self, *args):
+    def start(self, *args, **kwargs):
         # One case folder for every editor of the case: a restart finds the recovery copy.
-        return self.start_editor(*args, case=self.case)
+        return self.start_editor(*args, case=self.case, **kwargs)
 
     def recovery_copies(self):
         folder = self.case / "state" / "tabuloscope" / "recovery"
@@ -92,6 +95,35 @@ class EditorRecoveryTest(EditorTestCase):
         self.assertEqual(text(self.caption_field(second)), "Qx")
         # The old copy is gone; the editor keeps its own now.
         wait_until(lambda: self.recovery_copies() and copy not in self.recovery_copies(), "the editor's own copy")
+
+    def test_recover_then_save_writes_the_table_where_it_was_opened(self):
+        # Started in the table's folder on its name alone; after kill -9, started again from the home
+        # folder, as a desktop launcher starts it, where another file of the same name lies.
+        first = self.start(self.table.name, cwd=self.case)
+        first.wait_title(self.table.name)
+        set_text(self.caption_field(first), "Qx")
+        first.wait_title(self.table.name, modified=True)
+        wait_until(lambda: any(b'"value": "Qx"' in c.read_bytes() for c in self.recovery_copies()),
+                   "a recovery copy with the edit")
+        os.kill(first.pid, signal.SIGKILL)
+        first.process.wait()
+        decoy = self.case / "home" / self.table.name
+        shutil.copyfile(bundled_table(), decoy)
+        table_before, decoy_before = self.table.read_bytes(), decoy.read_bytes()
+
+        second = self.start()
+        box = second.dialog("Recover Table")
+        said = " ".join(label.name for label in find_all(box, "label"))
+        press(find(box, "push button", "Recover"))
+        second.wait_active(editor_title(self.table.name, modified=True))
+        key("ctrl+s")
+        second.wait_title(self.table.name)
+
+        self.assertEqual(decoy.read_bytes(), decoy_before, "the file where the editor started is left alone")
+        self.assertNotEqual(self.table.read_bytes(), table_before)
+        self.assertEqual(tbftool_json(self.table)["cells"][0]["Symbol"]["value"], "Qx")
+        # The box said where the table would go.
+        self.assertIn(f'"{self.table.name}" in the folder {self.case} was saved', said)
 
     def test_a_worksheet_pdf_exported_from_the_dialog_has_colours_and_no_symbols(self):
         title = editor_title(self.table.name)

@@ -35,6 +35,8 @@ namespace {
             suggested = offered.path;
             return request;
         }
+        // The cases export over their own earlier output.
+        bool askReplace(QWidget*, const QString&) override { return true; }
         bool askPrint(QWidget*, QPrinter& printer, print::RenderOptions& options) override
         {
             printer.setOutputFormat(QPrinter::PdfFormat);

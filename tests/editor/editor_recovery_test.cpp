@@ -1,17 +1,23 @@
 // Recovery copies, headless: written after a change and gone once the changes are saved or discarded, a
-// copy left by an editor that ended offered and recovered, a damaged one set aside, and two editors at
-// once, each keeping to its own copy.
+// copy left by an editor that ended offered and recovered, and saved to its own file wherever the next
+// editor starts; a damaged one set aside, one that cannot be read kept; two editors at once, each keeping
+// to its own copy.
 
 #include "editor_dialogs.h"
 #include "editor_window.h"
 #include "json_source.h"
+#include "qt_printing.h"
 #include "recovery.h"
+#include "special_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace tabulo::test {
 namespace {
@@ -27,12 +33,17 @@ namespace {
         SaveChoice askToSave(QWidget*, const QString&) override { return saveChoice; }
         NewChoice askNewTable(QWidget*) override { return NewChoice::Blank; }
         QString openFileName(QWidget*, const QString&) override { return {}; }
-        QString saveFileName(QWidget*, const QString&) override { return saveName; }
+        QString saveFileName(QWidget*, const QString&) override
+        {
+            ++savesAs;
+            return saveName;
+        }
         std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }
         void showError(QWidget*, const QString&, const QString& text) override { errors << text; }
-        RecoverChoice askRecover(QWidget*, const QString& name, const QDateTime&) override
+        RecoverChoice askRecover(QWidget*, const QString& name, const QString& folder, const QDateTime&) override
         {
             offered << name;
+            folders << folder;
             return recoverChoice;
         }
 
@@ -40,7 +51,9 @@ namespace {
         RecoverChoice recoverChoice = RecoverChoice::Recover;
         QString saveName;
         QStringList offered;
+        QStringList folders;
         QStringList errors;
+        int savesAs = 0;
     };
 
     // Each test with a state folder of its own.
@@ -221,6 +234,172 @@ namespace {
         EXPECT_TRUE(third.errors.isEmpty());
         EXPECT_EQ(copies().size(), 2);
         EXPECT_EQ(LeftRecoveries::read(one.recoveryFile().path()).table.cells(kIron).BackColor, 0x0000FF);
+    }
+
+    // The process's folder, for the time being.
+    class InFolder {
+    public:
+        explicit InFolder(const QString& folder)
+            : before_(QDir::currentPath())
+        {
+            EXPECT_TRUE(QDir::setCurrent(folder));
+        }
+        ~InFolder() { QDir::setCurrent(before_); }
+        InFolder(const InFolder&) = delete;
+        InFolder& operator=(const InFolder&) = delete;
+
+    private:
+        QString before_;
+    };
+
+    QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The editor killed after it was started in the table's folder, started again from another: the copy
+    // names the table from the root, the box shows its folder, and Save writes it there, never over a
+    // file of the same name where the new editor started. A copy that cannot say where (the first form
+    // kept the name as given) or whose folder is gone turns Save into Save As.
+    TEST_F(Recovery, ARecoveredTableIsSavedToItsOwnFileWhereverTheEditorStarts)
+    {
+        const QString table = files.filePath(QStringLiteral("Klasse 7b.tbf"));
+        ASSERT_TRUE(QDir(files.path()).mkdir(QStringLiteral("home")));
+        const QString home = files.filePath(QStringLiteral("home"));
+        const QString decoy = files.filePath(QStringLiteral("home/Klasse 7b.tbf"));
+        RecoveredTable gone;
+        gone.table = EditorDocument::bundledTable();
+        gone.table.cells(kIron).BackColor = 0x123456;
+        gone.fileName = files.filePath(QStringLiteral("gone/Klasse 7b.tbf"));
+        gone.newTable = false;
+        gone.written = QDateTime::currentDateTimeUtc();
+        // As the first form wrote it for an editor started as `tabuloscope-editor "Klasse 7b.tbf"`.
+        const QByteArray firstForm
+            = "Tabuloscope Editor recovery copy 1\nFile: Klasse%207b.tbf\nNew table: no\nWritten: "
+            + gone.written.toString(Qt::ISODate).toLatin1() + "\n\n" + authoring::toJson(gone.table);
+
+        const struct {
+            const char* name;
+            std::function<QByteArray()> copy; // what the killed editor left
+            QString folder; // shown in the box
+            bool savedInPlace; // else Save As
+        } cases[] = {
+            { "a copy of now",
+                [&] {
+                    // The editor started in the table's folder, on its name alone.
+                    InFolder there(files.path());
+                    RecoveryDialogs first;
+                    EditorWindow killed(first, QStringLiteral("Klasse 7b.tbf"));
+                    recolour(killed, 0x123456);
+                    waitForCopy(killed);
+                    return contentOf(killed.recoveryFile().path());
+                },
+                files.path(), true },
+            { "a copy of the first form", [&] { return firstForm; }, QString(), false },
+            { "a copy whose folder is gone", [&] { return recoveryBytes(gone); },
+                files.filePath(QStringLiteral("gone")), false },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            QFile::remove(table);
+            ASSERT_TRUE(QFile::copy(QStringLiteral(DEFAULT_TABLE_TBF), table));
+            QFile::remove(decoy);
+            ASSERT_TRUE(QFile::copy(QStringLiteral(DEFAULT_TABLE_TBF), decoy));
+            const QByteArray before = contentOf(table);
+            const QByteArray left = c.copy();
+            ASSERT_FALSE(left.isEmpty());
+            ASSERT_TRUE(QDir().mkpath(folder()));
+            QFile file(QDir(folder()).filePath(QStringLiteral("left.recovery")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(left);
+            file.close();
+
+            InFolder elsewhere(home);
+            RecoveryDialogs dialogs;
+            dialogs.saveName = files.filePath(QStringLiteral("saved as.tbf"));
+            QFile::remove(dialogs.saveName);
+            EditorWindow window(dialogs);
+            ASSERT_TRUE(window.offerRecovery());
+            EXPECT_EQ(dialogs.offered, QStringList { QStringLiteral("Klasse 7b.tbf") });
+            EXPECT_EQ(dialogs.folders, QStringList { c.folder });
+            EXPECT_TRUE(window.save()) << dialogs.errors.join(u'\n').toStdString();
+            EXPECT_EQ(dialogs.savesAs, c.savedInPlace ? 0 : 1);
+            EXPECT_EQ(contentOf(decoy), before) << "the file where the editor started is left alone";
+            const QString written = c.savedInPlace ? table : dialogs.saveName;
+            EXPECT_EQ(contentOf(written), window.document().bytes());
+            EXPECT_EQ(window.document().cell(kIron).BackColor, 0x123456);
+            if (!c.savedInPlace) {
+                EXPECT_EQ(contentOf(table), before);
+            }
+        }
+    }
+
+    // A copy that cannot be read is no damaged copy: it is reported as such and kept, for the next start.
+    TEST_F(Recovery, ACopyThatCannotBeReadIsReportedAndKept)
+    {
+        RecoveredTable kept;
+        kept.table = EditorDocument::bundledTable();
+        kept.written = QDateTime::currentDateTimeUtc();
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        const QString path = QDir(folder()).filePath(QStringLiteral("unreadable.recovery"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(recoveryBytes(kept));
+        file.close();
+        ASSERT_TRUE(file.setPermissions(QFile::WriteOwner));
+        // Root reads whatever the permissions say: the file system's user becomes another for the time
+        // being, and the folders let that user through (and take its lock beside the copy).
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            for (const QString& open : { state.path(), state.filePath(QStringLiteral("tabuloscope")), folder() })
+                ASSERT_TRUE(QFile::setPermissions(open, QFileDevice::Permissions(0x7777)));
+        }
+        RecoveryDialogs dialogs;
+        EditorWindow window(dialogs);
+        if (root)
+            ::setfsuid(65534);
+        const bool recovered = window.offerRecovery();
+        if (root)
+            ::setfsuid(0);
+        EXPECT_FALSE(recovered);
+        EXPECT_TRUE(dialogs.offered.isEmpty());
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        const QString said = dialogs.errors.constFirst();
+        EXPECT_TRUE(said.contains(QStringLiteral("cannot be read"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(systemReason(EACCES))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("damaged"))) << said.toStdString();
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_EQ(QDir(folder()).entryList({ QStringLiteral("*.damaged*") }, QDir::Files), QStringList {});
+        // Readable again, it is offered at the next start.
+        ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_EQ(LeftRecoveries().paths(), QStringList { path });
+    }
+
+    // A copy is read as every file is: a FIFO under its name is refused at once.
+    TEST_F(Recovery, AFifoUnderACopysNameIsRefusedNotWaitedOn)
+    {
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        const Fifo fifo(QDir(folder()).filePath(QStringLiteral("pipe.recovery")));
+        ASSERT_TRUE(fifo.made());
+        try {
+            LeftRecoveries::read(fifo.path());
+            ADD_FAILURE() << "read";
+        } catch (const FileFailure& failure) {
+            EXPECT_EQ(failure.reason, QStringLiteral("Not a regular file"));
+        } catch (const Failure& failure) {
+            ADD_FAILURE() << failure.message().toStdString();
+        }
+    }
+
+    TEST_F(Recovery, ACopyThatCannotBeWrittenSaysWhy)
+    {
+        const SmallDisk disk;
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.skipReason().toStdString();
+        RecoveryFile copy(disk.filePath(QStringLiteral("recovery")));
+        EXPECT_FALSE(copy.write(EditorDocument::bundledTable(), QString(), true));
+        EXPECT_EQ(copy.errorString(), systemReason(ENOSPC));
     }
 
 } // namespace

@@ -280,13 +280,21 @@ namespace {
         const QString huge = writeFile(dir, QStringLiteral("huge.json"), QJsonDocument(sampleSource(dir)).toJson());
         QFile file(huge);
         ASSERT_TRUE(file.resize(authoring::kMaxSourceBytes + 1)); // sparse: costs no disk
-        // A device never ends: only the first bytes past the limit may be read.
+        // A device never ends: it is no file, and is refused before any byte of it is read.
         const QString endless = dir.filePath(QStringLiteral("endless.json"));
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));
-        for (const QString& source : { huge, endless }) {
-            const ToolRun run = runTool({ QStringLiteral("build"), source, out });
-            EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(run);
-            EXPECT_TRUE(run.err.contains(QStringLiteral("more than 4 MiB"))) << run.err.toStdString();
+        const struct {
+            QString source;
+            int exitCode;
+            QString why;
+        } cases[] = {
+            { huge, 2, QStringLiteral("more than 4 MiB") },
+            { endless, 3, QStringLiteral("Not a regular file") },
+        };
+        for (const auto& c : cases) {
+            const ToolRun run = runTool({ QStringLiteral("build"), c.source, out });
+            EXPECT_EQ(run.exitCode, c.exitCode) << testing::PrintToString(run);
+            EXPECT_TRUE(run.err.contains(c.why)) << run.err.toStdString();
             EXPECT_FALSE(QFile::exists(out));
         }
     }

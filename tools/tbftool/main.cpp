@@ -158,8 +158,8 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
               << Qt::endl;
         return ExitCannotOpen;
     }
-    // Reading stops just past the limit, which the readers refuse, so that a wrong name (a huge file, a
-    // device) cannot take all the memory.
+    // Reading stops just past the limit, which the readers refuse, so that a wrong name (a huge file)
+    // cannot take all the memory; a FIFO or a device was refused on opening.
     const QByteArray text = source.read(kMaxSourceBytes + 1);
     if (source.error() != QFileDevice::NoError) {
         err() << "tbftool: "

@@ -10,6 +10,7 @@
 #include "table_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMainWindow>
@@ -74,9 +75,16 @@ ExitCode renderTable(const QString& path, const QString& target, RenderFormat fo
         reason = file.errorString();
     } else if (format == RenderFormat::Png) {
         const QImage image = print::renderWindow(table, scale, options);
-        QImageWriter writer(&file.device(), "png");
+        // Encoded in memory, then written: a write that failed inside libpng (a full disk) would
+        // jump out of Qt's encoder and leave its picture behind.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
         if (!writer.write(image))
             reason = writer.errorString();
+        else if (file.device().write(png) != png.size())
+            reason = file.errorString();
         summary = QCoreApplication::translate("tbftool", "%1 x %2 pixels (the window is %3 x %4)")
                       .arg(image.width())
                       .arg(image.height())
@@ -94,6 +102,9 @@ ExitCode renderTable(const QString& path, const QString& target, RenderFormat fo
                       .arg(qRound(mm.height()));
     }
     if (reason.isEmpty() && !file.commit())
+        reason = file.errorString();
+    // A drawing that failed for a failed write: the system's reason says why ("No space left on device").
+    if (!reason.isEmpty() && !file.errorString().isEmpty())
         reason = file.errorString();
     if (!reason.isEmpty()) {
         err << "tbftool: "
