@@ -97,8 +97,12 @@ namespace {
         { "NewTable", [](QtEditorDialogs& d) { d.askNewTable(nullptr); } },
         { "Recover",
             [](QtEditorDialogs& d) {
-                d.askRecover(nullptr, QStringLiteral("table.tbf"), QDateTime::currentDateTime());
+                d.askRecover(nullptr, QStringLiteral("table.tbf"), QStringLiteral("/home/teacher/tables"),
+                    QDateTime::currentDateTime());
             } },
+        { "Overwrite", [](QtEditorDialogs& d) { d.askOverwrite(nullptr, QStringLiteral("table.tbf")); } },
+        { "Reload", [](QtEditorDialogs& d) { d.askReload(nullptr, QStringLiteral("table.tbf"), true); } },
+        { "Replace", [](QtEditorDialogs& d) { d.askReplace(nullptr, QStringLiteral("table.pdf")); } },
         { "SaveQuestion", [](QtEditorDialogs& d) { d.askToSave(nullptr, QStringLiteral("table.tbf")); } },
         { "Error",
             [](QtEditorDialogs& d) { d.showError(nullptr, QStringLiteral("Save"), QStringLiteral("No room")); } },
