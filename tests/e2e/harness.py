@@ -471,21 +471,82 @@ def move_pointer(px, py):
     x("xdotool", "mousemove", px, py)
 
 
-def click(px=None, py=None, button=1):
-    """A real press and release (XTEST), at (px, py) when given."""
+# A person holds a modifier a moment before the key and lets it go a moment after. A chord pressed
+# in no time at all can reach the program half-made: with a screen reader listening, Qt hands each key
+# to the AT-SPI registry and waits for the answer, and a zero-length Alt+C then arrives as Alt alone.
+HOLD = 0.15  # seconds a modifier is held before its key and after it
+STROKE = 0.03  # seconds between a key's press and its release inside a chord
+
+
+def held(modifiers, steps):
+    """xdotool steps with modifiers ("ctrl", "ctrl+shift") held around them as a person holds them.
+
+    The modifiers go down one by one, a pause, the steps, a pause, and they come up in reverse order.
+    """
+    names = [m for m in modifiers.split("+") if m]
+    if not names:
+        return list(steps)
+    return ([a for m in names for a in ("keydown", m)] + ["sleep", HOLD] + list(steps) + ["sleep", HOLD]
+            + [a for m in reversed(names) for a in ("keyup", m)])
+
+
+def key_steps(keys, delay=30):
+    """The xdotool steps of key(): a plain key is pressed and released, a chord as held() presses it."""
+    steps = []
+    plain = []
+    for stroke in keys:
+        *modifiers, last = stroke.split("+")
+        if not modifiers:
+            plain.append(stroke)
+            continue
+        if plain:
+            steps += ["key", "--delay", delay, *plain, "sleep", delay / 1000]
+            plain = []
+        elif steps:
+            steps += ["sleep", delay / 1000]
+        steps += held("+".join(modifiers), ["keydown", last, "sleep", STROKE, "keyup", last])
+    if plain:
+        if steps:
+            steps += ["sleep", delay / 1000]
+        steps += ["key", "--delay", delay, *plain]
+    return steps
+
+
+def click(px=None, py=None, button=1, modifiers=None):
+    """A real press and release (XTEST), at (px, py) when given, with modifiers ("ctrl") held around it."""
     if px is not None:
         move_pointer(px, py)
-    x("xdotool", "click", button)
+    x("xdotool", *held(modifiers or "", ["click", button]))
 
 
 def key(*keys, delay=30):
-    """Key strokes to whichever window has the keyboard focus, e.g. key("ctrl+o"); delay in ms between them."""
-    x("xdotool", "key", "--delay", delay, *keys)
+    """Key strokes to whichever window has the keyboard focus, e.g. key("ctrl+o"); delay in ms between them.
+
+    A chord ("alt+c", "ctrl+shift+s") is pressed as a person presses it: see held().
+    """
+    x("xdotool", *key_steps(keys, delay))
+
+
+# The characters that the X server's US keymap types with Shift, and the key that types each.
+_SHIFTED = dict(zip('~!@#$%^&*()_+{}|:"<>?', ["grave", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "minus",
+                                               "equal", "bracketleft", "bracketright", "backslash", "semicolon",
+                                               "apostrophe", "comma", "period", "slash"]))
 
 
 def type_text(chars):
-    """Types the characters one by one, as a user would."""
-    x("xdotool", "type", "--delay", "20", chars)
+    """Types the characters one by one, as a user would: Shift held around each one it types."""
+    run = ""
+    for char in chars:
+        base = char.lower() if char.isascii() and char.isupper() else _SHIFTED.get(char)
+        if base is None:
+            run += char
+            continue
+        if run:
+            x("xdotool", "type", "--delay", "20", run)
+            run = ""
+        key("shift+" + base)
+    if run:
+        x("xdotool", "type", "--delay", "20", run)
 
 
 def pixel(px, py):
@@ -1187,11 +1248,7 @@ class Editor(_Program):
     def click_cell(self, index, modifiers=None):
         """Clicks cell index (with modifiers such as "ctrl" held) and waits until it is selected."""
         px, py = self.cell_point(index)
-        move_pointer(px, py)
-        if modifiers:
-            x("xdotool", "keydown", modifiers, "click", 1, "keyup", modifiers)
-        else:
-            click()
+        click(px, py, modifiers=modifiers)
         cell = self.cell(index)
         wait_until(lambda: has_state(cell, "selected"), f"cell {index} to be selected")
         return cell
