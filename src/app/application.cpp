@@ -23,7 +23,7 @@ Application::Application(Services services)
             shutdown();
     });
     table_.setAboutHandler([this] { showAbout(); });
-    table_.setDropHandler([this](const QString& name) { OpenElementFile(module_, [&name] { return name; }); });
+    table_.setDropHandler([this](const QString& name) { OpenDroppedFile(module_, services_.boxes, name); });
     // While the About window is up, the table window hands any focus it receives back to it. This and
     // FrmDescription::onActivate are what keep the About window in front; it has no handler for that.
     table_.setGotFocusHandler([this] {

@@ -615,6 +615,97 @@ class OtherApplication:
         _end_group(self._process)
 
 
+# A second application that offers one file address for dragging, as a file manager does; it says on
+# its standard output what happens to the drag.
+_DRAG_SOURCE = """
+import sys
+import gi
+gi.require_version("Gdk", "3.0")
+gi.require_version("Gtk", "3.0")
+from gi.repository import Gdk, Gtk
+
+title, address = sys.argv[1], sys.argv[2]
+say = lambda what: print(what, flush=True)
+window = Gtk.Window(title=title)
+window.set_default_size(240, 120)
+window.move(960, 760)
+box = Gtk.EventBox()
+box.add(Gtk.Label(label=address))
+window.add(box)
+box.drag_source_set(Gdk.ModifierType.BUTTON1_MASK, [Gtk.TargetEntry.new("text/uri-list", 0, 0)],
+                    Gdk.DragAction.COPY)
+
+def begin(widget, context):
+    say("begin")
+    context.connect("action-changed", lambda c, action: say(f"action {int(action)}"))
+
+def data_get(widget, context, data, info, time):
+    data.set_uris([address])
+    say("sent")
+
+box.connect("drag-begin", begin)
+box.connect("drag-data-get", data_get)
+box.connect("drag-end", lambda widget, context: say("end"))
+window.connect("destroy", Gtk.main_quit)
+window.show_all()
+say("ready")
+Gtk.main()
+"""
+
+
+class FileDragSource:
+    """A second application (Gtk) from which the pointer drags one file onto a window, as from a file manager.
+
+    address is the file's URL exactly as a file manager puts it on the drag: bytes that are not UTF-8
+    percent-encoded as they are ("file:///.../caf%E9.tbf"). Ends with the session, or earlier with stop().
+    """
+
+    def __init__(self, address, title="Files"):
+        session = Session.get()
+        self.title = title
+        name = f"drag-source-{secrets.token_hex(3)}"
+        self._log = session.root / f"{name}.log"
+        self._process = session._spawn(name, ["/usr/bin/python3", "-c", _DRAG_SOURCE, title, address])
+        wait_until(lambda: self._said("ready"), "the drag source to start")
+        self.wid = wait_window(title, self._process.pid)
+
+    def _said(self, what):
+        if self._process.poll() is not None:
+            raise Abort(f"the drag source ended with status {self._process.returncode}: {self._output()!r}")
+        return what in self._output().splitlines()
+
+    def _output(self):
+        return self._log.read_text(errors="replace")
+
+    def drag_to(self, px, py):
+        """Presses the button on the file, drags it to (px, py) in steps, as a hand does, and lets it go there.
+
+        Waits until the drag has begun, until the window under (px, py) has accepted it, and after
+        the release until that window has taken the file's address and the drag has ended.
+        """
+        wx, wy, ww, wh = geometry(self.wid)
+        sx, sy = wx + ww // 2, wy + wh // 2
+        move_pointer(sx, sy)
+        x("xdotool", "mousedown", 1)
+        try:
+            for step in range(1, 6):  # past the toolkit's drag threshold
+                move_pointer(sx - 4 * step, sy - 4 * step)
+            wait_until(lambda: self._said("begin"), "the drag to begin")
+            for step in range(1, 9):
+                move_pointer(sx + (px - sx) * step // 8, sy + (py - sy) * step // 8)
+            move_pointer(px + 2, py + 2)  # a last move within the target, as a hand settles
+            wait_until(lambda: any(line.startswith("action ") and line != "action 0"
+                                   for line in self._output().splitlines()),
+                       lambda: f"the window at ({px}, {py}) to accept the drag (the source said {self._output()!r})")
+        finally:
+            x("xdotool", "mouseup", 1)
+        wait_until(lambda: self._said("sent") and self._said("end"),
+                   lambda: f"the drop to take the file (the source said {self._output()!r})")
+
+    def stop(self):
+        _end_group(self._process)
+
+
 class ActiveWindowLog:
     """Records every change of _NET_ACTIVE_WINDOW (xprop -spy) from its start, as window ids.
 

@@ -1,8 +1,9 @@
 """On a real desktop: no focus taken from another application, no keys lost while the properties
 window comes and goes, windows that minimise with the table window, the windows' places, and a
-file whose name is not UTF-8 opens."""
+file whose name is not UTF-8 opens, from the command line or dropped from another application."""
 
 import os
+import urllib.parse
 
 import tbf
 from fixtures import FIRST
@@ -11,6 +12,7 @@ from harness import (
     PROPERTIES_TITLE,
     TABLE_TITLE,
     ActiveWindowLog,
+    FileDragSource,
     OtherApplication,
     TableWindow,
     ViewerTestCase,
@@ -272,3 +274,36 @@ class FileNameTest(ViewerTestCase):
         grid.hover(18)
         wait_until(lambda: viewer.quick_info().startswith("1 H Hydrogen"), "hydrogen's quick info")
         viewer.assert_no_message_box()
+
+
+class DropTest(ViewerTestCase):
+    def test_a_file_dragged_from_another_application_loads_or_says_why_not(self):
+        # Names in Latin-1: a file manager sends their bytes percent-encoded as they are ("caf%E9").
+        cases = (
+            ("a table", b"caf\xe9.tbf", None),
+            ("a folder", b"caf\xe9 folder", "The file {folder}/café folder could not be opened: Is a directory"),
+        )
+        for what, name, message in cases:
+            with self.subTest(what=what):
+                folder = os.fsencode(self.session.new_case_folder())
+                path = folder + b"/" + name
+                if message is None:
+                    tbf.write(path, FIRST)
+                else:
+                    os.mkdir(path)
+                viewer = self.start_viewer()
+                grid = TableWindow(viewer)
+                viewer.wait_active(TABLE_TITLE)
+                source = FileDragSource("file://" + urllib.parse.quote(path))
+                try:
+                    cx, cy = grid.client_origin()
+                    source.drag_to(cx + 300, cy + 150)
+                finally:
+                    source.stop()
+                if message is None:
+                    grid.hover(20)
+                    viewer.wait_quick_info(FIRST.cells[20].quick_info)
+                    viewer.assert_no_message_box()
+                else:
+                    viewer.message_box(message.format(folder=os.fsdecode(folder)))
+                viewer.stop()
