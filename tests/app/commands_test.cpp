@@ -293,6 +293,29 @@ namespace {
         expectShutdown(true);
     }
 
+    TEST_F(Commands, AnAboutWindowMinimisedOnItsOwnComesBackOnAClickOnTheTableWindow)
+    {
+        app.frmTable().mnuAbout_Click();
+        settle();
+        QWidget* about = app.frmAbout().widget();
+        ASSERT_TRUE(about->isActiveWindow());
+        // The user minimises it, and the desktop's fallback activates the table window: the user's
+        // minimise stands.
+        about->showMinimized();
+        app.frmTable().mainWindow()->activateWindow();
+        settle();
+        ASSERT_TRUE(app.frmTable().mainWindow()->isActiveWindow());
+        EXPECT_TRUE(about->isMinimized());
+
+        // A click on a cell of the table window, which is active already.
+        QTest::mouseClick(app.frmTable().mainWindow()->windowHandle(), Qt::LeftButton, {},
+            app.frmTable().Elements(2)->mapTo(app.frmTable().mainWindow(), QPoint(5, 5)));
+        settle();
+        EXPECT_FALSE(about->isMinimized());
+        EXPECT_TRUE(about->isActiveWindow());
+        EXPECT_EQ(app.module().AboutShown, True);
+    }
+
     TEST_F(Commands, ClosingThePropertiesOrAboutWindowAloneDoesNotEndTheProgram)
     {
         app.frmDescription().widget()->close();

@@ -21,6 +21,7 @@ from harness import (
     close_box,
     detach,
     geometry,
+    has_state,
     is_minimized,
     is_viewable,
     key,
@@ -221,6 +222,43 @@ class MinimisedTest(DesktopCase):
         self.hover(viewer, grid, 2)  # and shown again
         self.wait_restored(properties, "properties window")
         viewer.wait_active(TABLE_TITLE)
+
+
+    def test_an_about_window_minimised_on_its_own_comes_back_on_a_click_on_the_table_window(self):
+        viewer, grid = self.start_with()
+        self.hover(viewer, grid, 20)
+        table = viewer.window(TABLE_TITLE)
+        # Where the user is once the About window has gone, and where the click goes: the window
+        # manager's fallback leaves the table window active, and a click on a cell raises no new
+        # activation; or the user has gone on to another application, and a click on the table
+        # window's title bar activates it without a click inside.
+        for elsewhere, click_table in ((False, lambda: grid.click_cell(2)),
+                                       (True, lambda: click(*self.title_bar(grid.wid)))):
+            with self.subTest(elsewhere=elsewhere):
+                key("alt+a")
+                about = viewer.wait_active(ABOUT_TITLE)
+                activations = ActiveWindowLog()
+                try:
+                    mark = activations.mark()
+                    self.minimise_on_its_own(about, "About window")
+                    wait_until(lambda: activations.since(mark), "the window manager to move the activation on")
+                    if elsewhere:
+                        self.other_application().activate()  # comes up on top of the program's windows
+                    else:
+                        viewer.wait_active(TABLE_TITLE)
+                        wait_until(lambda: has_state(table, "active"), "the table window to know itself active")
+                    # The fallback's hand-off to the About window left the user's minimise be.
+                    self.assertTrue(is_minimized(about), "the program undid the minimise of the About window")
+                    self.assertNotIn(about, activations.since(mark))
+                finally:
+                    activations.stop()
+
+                click_table()
+                self.wait_restored(about, "About window")
+                viewer.wait_active(ABOUT_TITLE)
+                key("Return")
+                wait_until(lambda: not window_ids(ABOUT_TITLE, viewer.pid), "the About window to go after Enter")
+                viewer.wait_active(TABLE_TITLE)
 
 
 class PlacesTest(DesktopCase):
