@@ -23,12 +23,13 @@ Application::Application(Services services)
             shutdown();
     });
     table_.setAboutHandler([this] { showAbout(); });
-    table_.setDropHandler([this](const QString& name) { OpenElementFile(module_, [&name] { return name; }); });
+    table_.setDropHandler([this](const QString& name) { OpenDroppedFile(module_, services_.boxes, name); });
     // While the About window is up, the table window hands any focus it receives back to it. This and
     // FrmDescription::onActivate are what keep the About window in front; it has no handler for that.
+    // A click on the table window or its activation is the user's: a minimised About window comes back.
     table_.setGotFocusHandler([this] {
         if (module_.AboutShown != 0)
-            about_.setFocus();
+            about_.summon();
     });
     table_.setLoadHandler([this] {
         Startup({ module_, services_.boxes, services_.screen, services_.process, services_.files,

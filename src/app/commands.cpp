@@ -1,7 +1,10 @@
 #include "commands.h"
 
+#include "display.h"
+#include "failure.h"
 #include "frm_table.h"
 #include "mod_elements.h"
+#include "startup.h"
 
 #include <QMainWindow>
 #include <exception>
@@ -14,6 +17,15 @@ void OpenElementFile(ModElements& module, const std::function<QString()>& name)
         module.LoadElementFile(name());
     } catch (const std::exception&) {
         // Nothing was read yet, so there is nothing to tell and nothing to undo.
+    }
+}
+
+void OpenDroppedFile(ModElements& module, MessageBoxService& boxes, const QString& name)
+{
+    try {
+        module.LoadElementFile(name);
+    } catch (const FileFailure& failure) {
+        boxes.showMessage(Startup::unopenableMessage(name, failure.reason), mb::Exclamation, kBoxTitle);
     }
 }
 

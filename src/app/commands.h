@@ -7,6 +7,7 @@
 namespace tabulo {
 
 class FrmTable;
+class MessageBoxService;
 class ModElements;
 
 // The Open command: the table window's open-file dialog, then LoadElementFile. Every failure before
@@ -14,8 +15,12 @@ class ModElements;
 // ends it silently; the loader reports everything after that itself.
 void OpenElementFile(FrmTable& table, ModElements& module);
 
-// The same command with the file's name from `name` instead of the dialog: a file dropped on the
-// table window loads exactly as a file chosen in the dialog.
+// The same command with the file's name from `name` instead of the dialog.
 void OpenElementFile(ModElements& module, const std::function<QString()>& name);
+
+// A file dropped on the table window loads as a file chosen in the dialog. No dialog has shown the
+// user that the file is there and readable, so one that cannot be opened is reported, as at start-up,
+// rather than passed over in silence.
+void OpenDroppedFile(ModElements& module, MessageBoxService& boxes, const QString& name);
 
 } // namespace tabulo

@@ -115,11 +115,15 @@ Int16 Startup::tryLoad(const QString& name)
     }
 }
 
+QString Startup::unopenableMessage(const QString& name, const QString& reason)
+{
+    return QCoreApplication::translate("Startup", "The file %1 could not be opened: %2")
+        .arg(displayFileName(name), reason);
+}
+
 void Startup::reportUnopenable(const QString& name, const QString& reason)
 {
-    s_.boxes.showMessage(QCoreApplication::translate("Startup", "The file %1 could not be opened: %2")
-                             .arg(displayFileName(name), reason),
-        mb::Exclamation, kBoxTitle);
+    s_.boxes.showMessage(unopenableMessage(name, reason), mb::Exclamation, kBoxTitle);
 }
 
 } // namespace tabulo

@@ -37,6 +37,8 @@ public:
     // The warning text for a W x H screen, and the number format it uses (no decimal point for whole numbers).
     static QString resolutionWarning(float width, float height);
     static QString numberText(float value);
+    // What the user reads when a file that exists cannot be opened; `reason` is the system's wording.
+    static QString unopenableMessage(const QString& name, const QString& reason);
 
 private:
     bool checkResolution(); // false when the user chose to quit

@@ -15,7 +15,8 @@ namespace tabulo {
 //   opened, shows "The file <name> could not be opened: <reason>" and goes on as after a failed load;
 //   a failed change to the program's folder shows nothing;
 // - the Open command (OpenElementFile): every failure that reaches it (a cancelled dialog, a name that
-//   cannot be opened) ends the command without a message.
+//   cannot be opened) ends the command without a message; for a dropped file (OpenDroppedFile), which
+//   no dialog has shown to be there, a FileFailure shows the start-up's "could not be opened" message.
 // tbftool catches them at each verb and reports them on standard error.
 class Failure : public std::runtime_error {
 public:

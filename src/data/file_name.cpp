@@ -104,6 +104,13 @@ QByteArray encodeFileName(const QString& name)
     return bytes;
 }
 
+QString localFileName(const QUrl& url)
+{
+    const QString path = decodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    const QString host = url.host(QUrl::FullyDecoded);
+    return host.isEmpty() ? path : QStringLiteral("//") + host + path;
+}
+
 QString displayFileName(const QString& name)
 {
     QString shown = name;

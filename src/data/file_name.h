@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 namespace tabulo {
 
@@ -13,6 +14,11 @@ namespace tabulo {
 // kept bytes into U+FFFD for good.
 QString decodeFileName(const QByteArray& bytes);
 QByteArray encodeFileName(const QString& name);
+
+// The local file that a file: address names, from the bytes that its path percent-encodes: a file
+// manager sends "caf\xE9.tbf" as "caf%E9.tbf", which QUrl::toLocalFile() would turn into U+FFFD.
+// A host other than none is kept in front, as toLocalFile() keeps it.
+QString localFileName(const QUrl& url);
 
 // The name as a person reads it: the bytes kept above shown as Windows-1252 characters, the
 // likeliest origin of a name that is not UTF-8.

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 namespace tabulo {
 
 bool WindowManager::mayActivate() const { return launching_ || QApplication::activeWindow() != nullptr; }
@@ -16,8 +18,11 @@ ManagedWindow::ManagedWindow(WindowManager& manager, QObject* parent)
     : QObject(parent)
     , manager_(manager)
 {
-    // A window of the program takes the focus: the user is back in the program.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        // Qt tells of the change after the activated window's handlers have run: the hand-off that the
+        // desktop's fallback after a minimise caused is over, and the next one is the user's.
+        minimisedWhileActive_ = false;
+        // A window of the program takes the focus: the user is back in the program.
         if (focus)
             restoreOnReturn();
     });
@@ -166,6 +171,7 @@ void ManagedWindow::unload()
     unloading_ = true;
     waitingForOwner_ = false;
     restoreOnReturn_ = false;
+    minimisedWhileActive_ = false;
     placed_.reset();
     emit unloading();
     onUnload(); // the window still exists while its handler runs
@@ -242,6 +248,21 @@ void ManagedWindow::setFocus()
     activate();
 }
 
+void ManagedWindow::summon()
+{
+    if (!isVisible()) {
+        setFocus();
+        return;
+    }
+    if (widget_->isMinimized()) {
+        if (std::exchange(minimisedWhileActive_, false) || !manager_.mayActivate())
+            return;
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+    }
+    manager_.pendingFocus_ = nullptr;
+    activate();
+}
+
 void ManagedWindow::applyPendingFocus()
 {
     if (manager_.pendingFocus_ != this)
@@ -262,6 +283,12 @@ bool ManagedWindow::holdsFocusableControl() const
 
 bool ManagedWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (isLoaded() && watched == widget_->windowHandle()) {
+        // Every press in the window, its menu bar too, before a control takes it.
+        if (event->type() == QEvent::MouseButtonPress && widget_->isActiveWindow() && !holdsFocusableControl())
+            onGotFocus();
+        return QObject::eventFilter(watched, event);
+    }
     if (watched != widget_.data())
         return QObject::eventFilter(watched, event);
 
@@ -272,8 +299,19 @@ bool ManagedWindow::eventFilter(QObject* watched, QEvent* event)
         unload();
         return true;
     case QEvent::Show:
+        if (QWindow* handle = widget_->windowHandle())
+            handle->installEventFilter(this); // once: a filter installed again only moves to the front
         emit shown();
         applyPendingFocus();
+        break;
+    case QEvent::WindowStateChange:
+        // Minimised by the user (the program never minimises) while it was the active window: the
+        // desktop moves the activation on, perhaps to another window of the program, whose hand-off
+        // in that activation must not bring this one straight back.
+        if (!widget_->isMinimized())
+            minimisedWhileActive_ = false;
+        else if (!(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+            minimisedWhileActive_ = manager_.lastActive_ == this;
         break;
     case QEvent::Hide:
         // A hidden window is no longer the active one: showing it again is a new activation,

@@ -40,13 +40,17 @@ private:
 //   active (also on its first activation, and on the first after it was hidden), not when the user
 //   comes back from another application;
 // - got/lost focus of the window itself: only when it holds no visible, enabled focusable control;
+//   got-focus is raised again by a click into the window while it is active, for which the desktop
+//   raises no new activation although the user has asked for the window all the same;
 // - setFocus() activates the window; asked for while it is hidden, it takes effect once it is shown;
 // - neither show() nor setFocus() takes the activation from another application
 //   (WindowManager::mayActivate);
 // - a minimised window comes back only when the program shows it while it is the active
 //   application; shown while another application is active, it stays minimised until the program is
 //   next active. setFocus() never brings it back: a hand-off of the focus must not undo the user's
-//   minimise;
+//   minimise. summon() does, for a hand-off that the user asked for; but not within the activation
+//   that follows at once when the user minimises the window while it is active: that is the
+//   desktop's own fallback, moving the activation to another window of the program;
 // - a window may belong to another (setOwner): it is transient for its owner, so the desktop keeps
 //   it above the owner, gives it no task-bar entry of its own, and minimises and restores the two
 //   together. It goes on the screen only once its owner is there, so that the desktop sees the tie.
@@ -69,6 +73,9 @@ public:
     void hide();
     void unload();
     void setFocus();
+    // Gives the focus as setFocus() does, for a click on or the activation of another window of the
+    // program that the user made: a minimised window comes back first (see above for the exception).
+    void summon();
 
     void setOwner(ManagedWindow& owner);
 
@@ -123,6 +130,7 @@ private:
     bool unloading_ = false;
     bool waitingForOwner_ = false; // shown while its owner was not yet on the screen
     bool restoreOnReturn_ = false; // shown minimised while another application was active
+    bool minimisedWhileActive_ = false; // by the user, and the focus has not moved on since
     QPoint home_; // where resizeInPlace keeps the top-left corner
     std::optional<QPoint> placed_; // where the program last put it
     bool userPlaced_ = false; // moved by the user since the last placeAt

@@ -292,7 +292,7 @@ void FrmDescription::onActivate()
     // One of the two hand-offs that keep the About window in front while it is up; the other is the
     // table window's got-focus handler (Application).
     if (module_->AboutShown != 0 && about_)
-        about_->setFocus();
+        about_->summon();
     else
         table_->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "announcer.h"
 #include "cell_label.h"
 #include "element_grid.h"
+#include "file_name.h"
 #include "fonts.h"
 #include "mod_elements.h"
 #include "palette_color.h"
@@ -288,7 +289,7 @@ QString FrmTable::droppedFile(const QMimeData* data)
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return {};
-    return urls.front().toLocalFile();
+    return localFileName(urls.front());
 }
 
 bool FrmTable::dropEvent(QEvent* event)

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace tabulo::test {
 namespace {
@@ -182,11 +184,12 @@ namespace {
 
     struct DropCase {
         const char* name;
-        // The dropped addresses, given the folder that holds "good.tbf" (loadable) and "bad.tbf" (a
-        // wrong header).
+        // The dropped addresses, given the folder that holds "good.tbf" (loadable), "bad.tbf" (a
+        // wrong header) and "caf\xE9.tbf" (loadable, its name in Latin-1).
         std::function<QList<QUrl>(const QString& folder)> urls;
         bool taken;
         bool loads;
+        // The texts of the boxes shown; "%1" stands for the folder.
         std::vector<QString> boxes;
     };
 
@@ -199,6 +202,8 @@ namespace {
         good.editCell(5, [](ElementRecord& r) { r.Symbol = TaggedValue::text(QStringLiteral("Zz")); });
         good.write(programDir, QStringLiteral("good.tbf"));
         TbfBuilder().headerText(QStringLiteral("TBFv1.0")).write(programDir, QStringLiteral("bad.tbf"));
+        const QByteArray folder = QFile::encodeName(programDir.path());
+        ASSERT_EQ(::link((folder + "/good.tbf").constData(), (folder + "/caf\xE9.tbf").constData()), 0);
         hoverOnto(3);
         const QString quickInfo = app.frmTable().lblQuickInfo()->text();
         const ElementRecord before = app.module().ElementTable(5);
@@ -211,7 +216,10 @@ namespace {
         std::vector<QString> texts;
         for (const Box& b : boxes.shown)
             texts.push_back(b.text);
-        EXPECT_EQ(texts, c.boxes);
+        std::vector<QString> expected;
+        for (const QString& text : c.boxes)
+            expected.push_back(text.arg(programDir.path()));
+        EXPECT_EQ(texts, expected);
         if (c.loads) {
             EXPECT_EQ(app.frmTable().Elements(5)->caption(), QStringLiteral("Zz"));
             EXPECT_EQ(app.frmTable().lblQuickInfo()->text(), QString());
@@ -242,9 +250,23 @@ namespace {
             // Taken, and refused by the loader with its own message, as a file chosen in the dialog.
             DropCase { "FileWithAWrongHeader", [](const QString& f) { return QList<QUrl> { local(f, "bad.tbf") }; },
                 true, false, { QStringLiteral("This file does not have the TBFv1.0 header") } },
-            // Taken; the loader cannot open it, and the Open command's handler ends silently.
+            // A file manager sends the bytes of a name that is not UTF-8 percent-encoded as they are.
+            DropCase { "FileNamedInLatin1",
+                [](const QString& f) {
+                    return QList<QUrl> { QUrl::fromEncoded(QUrl::fromLocalFile(f).toEncoded() + "/caf%E9.tbf") };
+                },
+                true, true, {} },
+            // Taken; the loader cannot open it, and the user, who saw no dialog refuse it, is told why.
             DropCase { "FileThatIsGone", [](const QString& f) { return QList<QUrl> { local(f, "gone.tbf") }; }, true,
-                false, {} }),
+                false, { QStringLiteral("The file %1/gone.tbf could not be opened: No such file or directory") } },
+            DropCase { "GoneFileNamedInLatin1",
+                [](const QString& f) {
+                    return QList<QUrl> { QUrl::fromEncoded(QUrl::fromLocalFile(f).toEncoded() + "/gon%E9.tbf") };
+                },
+                true, false,
+                { QString::fromUtf8("The file %1/gon\xC3\xA9.tbf could not be opened: No such file or directory") } },
+            DropCase { "Folder", [](const QString& f) { return QList<QUrl> { QUrl::fromLocalFile(f) }; }, true, false,
+                { QStringLiteral("The file %1 could not be opened: Is a directory") } }),
         [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
     TEST_F(Commands, ExitUnloadsTheWindowsInOrderAndEndsTheProcess)
@@ -269,6 +291,29 @@ namespace {
         app.frmTable().mainWindow()->close();
         settle();
         expectShutdown(true);
+    }
+
+    TEST_F(Commands, AnAboutWindowMinimisedOnItsOwnComesBackOnAClickOnTheTableWindow)
+    {
+        app.frmTable().mnuAbout_Click();
+        settle();
+        QWidget* about = app.frmAbout().widget();
+        ASSERT_TRUE(about->isActiveWindow());
+        // The user minimises it, and the desktop's fallback activates the table window: the user's
+        // minimise stands.
+        about->showMinimized();
+        app.frmTable().mainWindow()->activateWindow();
+        settle();
+        ASSERT_TRUE(app.frmTable().mainWindow()->isActiveWindow());
+        EXPECT_TRUE(about->isMinimized());
+
+        // A click on a cell of the table window, which is active already.
+        QTest::mouseClick(app.frmTable().mainWindow()->windowHandle(), Qt::LeftButton, {},
+            app.frmTable().Elements(2)->mapTo(app.frmTable().mainWindow(), QPoint(5, 5)));
+        settle();
+        EXPECT_FALSE(about->isMinimized());
+        EXPECT_TRUE(about->isActiveWindow());
+        EXPECT_EQ(app.module().AboutShown, True);
     }
 
     TEST_F(Commands, ClosingThePropertiesOrAboutWindowAloneDoesNotEndTheProgram)

@@ -45,6 +45,22 @@ namespace {
         }
     }
 
+    TEST(FileName, AFileAddressGivesTheBytesThatItsPathEncodes)
+    {
+        const struct {
+            const char* address;
+            QByteArray bytes;
+        } cases[] = {
+            { "file:///tmp/caf%E9.tbf", "/tmp/caf\xE9.tbf" }, // Latin-1, as a file manager sends it
+            { "file:///tmp/caf%C3%A9%20table.tbf", "/tmp/caf\xC3\xA9 table.tbf" },
+            { "file:///tmp/caf\xC3\xA9.tbf", "/tmp/caf\xC3\xA9.tbf" }, // not encoded at all
+            { "file:///tmp/100%25%3F.tbf", "/tmp/100%?.tbf" },
+            { "file://server/share/a.tbf", "//server/share/a.tbf" },
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(encodeFileName(localFileName(QUrl::fromEncoded(c.address))), c.bytes) << c.address;
+    }
+
     TEST(FileName, ValidNamesDecodeAsQtDecodesThem)
     {
         const QString name = QStringLiteral(u"Périodique/表/ü.tbf");

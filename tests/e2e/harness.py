@@ -501,21 +501,82 @@ def move_pointer(px, py):
     x("xdotool", "mousemove", px, py)
 
 
-def click(px=None, py=None, button=1):
-    """A real press and release (XTEST), at (px, py) when given."""
+# A person holds a modifier a moment before the key and lets it go a moment after. A chord pressed
+# in no time at all can reach the program half-made: with a screen reader listening, Qt hands each key
+# to the AT-SPI registry and waits for the answer, and a zero-length Alt+C then arrives as Alt alone.
+HOLD = 0.15  # seconds a modifier is held before its key and after it
+STROKE = 0.03  # seconds between a key's press and its release inside a chord
+
+
+def held(modifiers, steps):
+    """xdotool steps with modifiers ("ctrl", "ctrl+shift") held around them as a person holds them.
+
+    The modifiers go down one by one, a pause, the steps, a pause, and they come up in reverse order.
+    """
+    names = [m for m in modifiers.split("+") if m]
+    if not names:
+        return list(steps)
+    return ([a for m in names for a in ("keydown", m)] + ["sleep", HOLD] + list(steps) + ["sleep", HOLD]
+            + [a for m in reversed(names) for a in ("keyup", m)])
+
+
+def key_steps(keys, delay=30):
+    """The xdotool steps of key(): a plain key is pressed and released, a chord as held() presses it."""
+    steps = []
+    plain = []
+    for stroke in keys:
+        *modifiers, last = stroke.split("+")
+        if not modifiers:
+            plain.append(stroke)
+            continue
+        if plain:
+            steps += ["key", "--delay", delay, *plain, "sleep", delay / 1000]
+            plain = []
+        elif steps:
+            steps += ["sleep", delay / 1000]
+        steps += held("+".join(modifiers), ["keydown", last, "sleep", STROKE, "keyup", last])
+    if plain:
+        if steps:
+            steps += ["sleep", delay / 1000]
+        steps += ["key", "--delay", delay, *plain]
+    return steps
+
+
+def click(px=None, py=None, button=1, modifiers=None):
+    """A real press and release (XTEST), at (px, py) when given, with modifiers ("ctrl") held around it."""
     if px is not None:
         move_pointer(px, py)
-    x("xdotool", "click", button)
+    x("xdotool", *held(modifiers or "", ["click", button]))
 
 
 def key(*keys, delay=30):
-    """Key strokes to whichever window has the keyboard focus, e.g. key("ctrl+o"); delay in ms between them."""
-    x("xdotool", "key", "--delay", delay, *keys)
+    """Key strokes to whichever window has the keyboard focus, e.g. key("ctrl+o"); delay in ms between them.
+
+    A chord ("alt+c", "ctrl+shift+s") is pressed as a person presses it: see held().
+    """
+    x("xdotool", *key_steps(keys, delay))
+
+
+# The characters that the X server's US keymap types with Shift, and the key that types each.
+_SHIFTED = dict(zip('~!@#$%^&*()_+{}|:"<>?', ["grave", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "minus",
+                                               "equal", "bracketleft", "bracketright", "backslash", "semicolon",
+                                               "apostrophe", "comma", "period", "slash"]))
 
 
 def type_text(chars):
-    """Types the characters one by one, as a user would."""
-    x("xdotool", "type", "--delay", "20", chars)
+    """Types the characters one by one, as a user would: Shift held around each one it types."""
+    run = ""
+    for char in chars:
+        base = char.lower() if char.isascii() and char.isupper() else _SHIFTED.get(char)
+        if base is None:
+            run += char
+            continue
+        if run:
+            x("xdotool", "type", "--delay", "20", run)
+            run = ""
+        key("shift+" + base)
+    if run:
+        x("xdotool", "type", "--delay", "20", run)
 
 
 def pixel(px, py):
@@ -579,6 +640,97 @@ class OtherApplication:
         wx, wy, ww, wh = geometry(self.wid)
         click(wx + ww // 2, wy + 5)
         return wait_active(self.title)
+
+    def stop(self):
+        _end_group(self._process)
+
+
+# A second application that offers one file address for dragging, as a file manager does; it says on
+# its standard output what happens to the drag.
+_DRAG_SOURCE = """
+import sys
+import gi
+gi.require_version("Gdk", "3.0")
+gi.require_version("Gtk", "3.0")
+from gi.repository import Gdk, Gtk
+
+title, address = sys.argv[1], sys.argv[2]
+say = lambda what: print(what, flush=True)
+window = Gtk.Window(title=title)
+window.set_default_size(240, 120)
+window.move(960, 760)
+box = Gtk.EventBox()
+box.add(Gtk.Label(label=address))
+window.add(box)
+box.drag_source_set(Gdk.ModifierType.BUTTON1_MASK, [Gtk.TargetEntry.new("text/uri-list", 0, 0)],
+                    Gdk.DragAction.COPY)
+
+def begin(widget, context):
+    say("begin")
+    context.connect("action-changed", lambda c, action: say(f"action {int(action)}"))
+
+def data_get(widget, context, data, info, time):
+    data.set_uris([address])
+    say("sent")
+
+box.connect("drag-begin", begin)
+box.connect("drag-data-get", data_get)
+box.connect("drag-end", lambda widget, context: say("end"))
+window.connect("destroy", Gtk.main_quit)
+window.show_all()
+say("ready")
+Gtk.main()
+"""
+
+
+class FileDragSource:
+    """A second application (Gtk) from which the pointer drags one file onto a window, as from a file manager.
+
+    address is the file's URL exactly as a file manager puts it on the drag: bytes that are not UTF-8
+    percent-encoded as they are ("file:///.../caf%E9.tbf"). Ends with the session, or earlier with stop().
+    """
+
+    def __init__(self, address, title="Files"):
+        session = Session.get()
+        self.title = title
+        name = f"drag-source-{secrets.token_hex(3)}"
+        self._log = session.root / f"{name}.log"
+        self._process = session._spawn(name, ["/usr/bin/python3", "-c", _DRAG_SOURCE, title, address])
+        wait_until(lambda: self._said("ready"), "the drag source to start")
+        self.wid = wait_window(title, self._process.pid)
+
+    def _said(self, what):
+        if self._process.poll() is not None:
+            raise Abort(f"the drag source ended with status {self._process.returncode}: {self._output()!r}")
+        return what in self._output().splitlines()
+
+    def _output(self):
+        return self._log.read_text(errors="replace")
+
+    def drag_to(self, px, py):
+        """Presses the button on the file, drags it to (px, py) in steps, as a hand does, and lets it go there.
+
+        Waits until the drag has begun, until the window under (px, py) has accepted it, and after
+        the release until that window has taken the file's address and the drag has ended.
+        """
+        wx, wy, ww, wh = geometry(self.wid)
+        sx, sy = wx + ww // 2, wy + wh // 2
+        move_pointer(sx, sy)
+        x("xdotool", "mousedown", 1)
+        try:
+            for step in range(1, 6):  # past the toolkit's drag threshold
+                move_pointer(sx - 4 * step, sy - 4 * step)
+            wait_until(lambda: self._said("begin"), "the drag to begin")
+            for step in range(1, 9):
+                move_pointer(sx + (px - sx) * step // 8, sy + (py - sy) * step // 8)
+            move_pointer(px + 2, py + 2)  # a last move within the target, as a hand settles
+            wait_until(lambda: any(line.startswith("action ") and line != "action 0"
+                                   for line in self._output().splitlines()),
+                       lambda: f"the window at ({px}, {py}) to accept the drag (the source said {self._output()!r})")
+        finally:
+            x("xdotool", "mouseup", 1)
+        wait_until(lambda: self._said("sent") and self._said("end"),
+                   lambda: f"the drop to take the file (the source said {self._output()!r})")
 
     def stop(self):
         _end_group(self._process)
@@ -1226,11 +1378,7 @@ class Editor(_Program):
     def click_cell(self, index, modifiers=None):
         """Clicks cell index (with modifiers such as "ctrl" held) and waits until it is selected."""
         px, py = self.cell_point(index)
-        move_pointer(px, py)
-        if modifiers:
-            x("xdotool", "keydown", modifiers, "click", 1, "keyup", modifiers)
-        else:
-            click()
+        click(px, py, modifiers=modifiers)
         cell = self.cell(index)
         wait_until(lambda: has_state(cell, "selected"), f"cell {index} to be selected")
         return cell

@@ -1,8 +1,9 @@
 """On a real desktop: no focus taken from another application, no keys lost while the properties
 window comes and goes, windows that minimise with the table window, the windows' places, and a
-file whose name is not UTF-8 opens."""
+file whose name is not UTF-8 opens, from the command line or dropped from another application."""
 
 import os
+import urllib.parse
 
 import tbf
 from fixtures import FIRST
@@ -11,6 +12,7 @@ from harness import (
     PROPERTIES_TITLE,
     TABLE_TITLE,
     ActiveWindowLog,
+    FileDragSource,
     OtherApplication,
     TableWindow,
     ViewerTestCase,
@@ -19,6 +21,7 @@ from harness import (
     close_box,
     detach,
     geometry,
+    has_state,
     is_minimized,
     is_viewable,
     key,
@@ -221,6 +224,43 @@ class MinimisedTest(DesktopCase):
         viewer.wait_active(TABLE_TITLE)
 
 
+    def test_an_about_window_minimised_on_its_own_comes_back_on_a_click_on_the_table_window(self):
+        viewer, grid = self.start_with()
+        self.hover(viewer, grid, 20)
+        table = viewer.window(TABLE_TITLE)
+        # Where the user is once the About window has gone, and where the click goes: the window
+        # manager's fallback leaves the table window active, and a click on a cell raises no new
+        # activation; or the user has gone on to another application, and a click on the table
+        # window's title bar activates it without a click inside.
+        for elsewhere, click_table in ((False, lambda: grid.click_cell(2)),
+                                       (True, lambda: click(*self.title_bar(grid.wid)))):
+            with self.subTest(elsewhere=elsewhere):
+                key("alt+a")
+                about = viewer.wait_active(ABOUT_TITLE)
+                activations = ActiveWindowLog()
+                try:
+                    mark = activations.mark()
+                    self.minimise_on_its_own(about, "About window")
+                    wait_until(lambda: activations.since(mark), "the window manager to move the activation on")
+                    if elsewhere:
+                        self.other_application().activate()  # comes up on top of the program's windows
+                    else:
+                        viewer.wait_active(TABLE_TITLE)
+                        wait_until(lambda: has_state(table, "active"), "the table window to know itself active")
+                    # The fallback's hand-off to the About window left the user's minimise be.
+                    self.assertTrue(is_minimized(about), "the program undid the minimise of the About window")
+                    self.assertNotIn(about, activations.since(mark))
+                finally:
+                    activations.stop()
+
+                click_table()
+                self.wait_restored(about, "About window")
+                viewer.wait_active(ABOUT_TITLE)
+                key("Return")
+                wait_until(lambda: not window_ids(ABOUT_TITLE, viewer.pid), "the About window to go after Enter")
+                viewer.wait_active(TABLE_TITLE)
+
+
 class PlacesTest(DesktopCase):
     def test_each_window_stands_where_its_client_area_is_placed(self):
         viewer, grid = self.start_with()
@@ -272,3 +312,36 @@ class FileNameTest(ViewerTestCase):
         grid.hover(18)
         wait_until(lambda: viewer.quick_info().startswith("1 H Hydrogen"), "hydrogen's quick info")
         viewer.assert_no_message_box()
+
+
+class DropTest(ViewerTestCase):
+    def test_a_file_dragged_from_another_application_loads_or_says_why_not(self):
+        # Names in Latin-1: a file manager sends their bytes percent-encoded as they are ("caf%E9").
+        cases = (
+            ("a table", b"caf\xe9.tbf", None),
+            ("a folder", b"caf\xe9 folder", "The file {folder}/café folder could not be opened: Is a directory"),
+        )
+        for what, name, message in cases:
+            with self.subTest(what=what):
+                folder = os.fsencode(self.session.new_case_folder())
+                path = folder + b"/" + name
+                if message is None:
+                    tbf.write(path, FIRST)
+                else:
+                    os.mkdir(path)
+                viewer = self.start_viewer()
+                grid = TableWindow(viewer)
+                viewer.wait_active(TABLE_TITLE)
+                source = FileDragSource("file://" + urllib.parse.quote(path))
+                try:
+                    cx, cy = grid.client_origin()
+                    source.drag_to(cx + 300, cy + 150)
+                finally:
+                    source.stop()
+                if message is None:
+                    grid.hover(20)
+                    viewer.wait_quick_info(FIRST.cells[20].quick_info)
+                    viewer.assert_no_message_box()
+                else:
+                    viewer.message_box(message.format(folder=os.fsdecode(folder)))
+                viewer.stop()

@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tabulo::test {
 namespace {
 
@@ -27,6 +29,7 @@ namespace {
             load();
             return label_;
         }
+        std::function<void()> gotFocus; // runs in the got-focus handler
 
     protected:
         QWidget* createWidget() override
@@ -43,7 +46,12 @@ namespace {
         void onLoad() override { note("load"); }
         void onUnload() override { note("unload"); }
         void onActivate() override { note("activate"); }
-        void onGotFocus() override { note("gotfocus"); }
+        void onGotFocus() override
+        {
+            note("gotfocus");
+            if (gotFocus)
+                gotFocus();
+        }
         void onLostFocus() override { note("lostfocus"); }
 
     private:
@@ -227,6 +235,71 @@ namespace {
         settle();
         EXPECT_FALSE(withButton.widget()->isMinimized());
         EXPECT_TRUE(withButton.isActive());
+    }
+
+    TEST_F(LifeCycle, ASummonBringsAMinimisedWindowBackExceptInTheFallbackAfterTheUsersMinimise)
+    {
+        plain.show();
+        withButton.show();
+        plain.widget()->activateWindow();
+        settle();
+        // From now on the plain window hands the focus on whenever it receives it, as the table window
+        // does while the About window is up.
+        plain.gotFocus = [this] { withButton.summon(); };
+        auto minimised = [this] { return withButton.widget()->isMinimized(); };
+        auto clickPlain = [this] {
+            QTest::mouseClick(plain.widget()->windowHandle(), Qt::LeftButton, {}, QPoint(60, 60));
+            settle();
+        };
+
+        // Minimised while the other window was active: a click there brings it back.
+        withButton.widget()->showMinimized();
+        settle();
+        clickPlain();
+        EXPECT_FALSE(minimised());
+        EXPECT_TRUE(withButton.isActive());
+
+        // Minimised by the user while it was active: the desktop's fallback activates the other
+        // window, whose hand-off leaves it minimised; the user's next click brings it back.
+        withButton.widget()->showMinimized();
+        plain.widget()->activateWindow();
+        settle();
+        EXPECT_TRUE(minimised());
+        EXPECT_TRUE(plain.isActive());
+        clickPlain();
+        EXPECT_FALSE(minimised());
+        EXPECT_TRUE(withButton.isActive());
+
+        // Minimised while active, and the activation went to another application: the user's return
+        // to the program, by any window, is the user's act.
+        withButton.widget()->showMinimized();
+        settle();
+        anotherApplicationIsActive();
+        plain.widget()->activateWindow();
+        settle();
+        EXPECT_FALSE(minimised());
+        EXPECT_TRUE(withButton.isActive());
+    }
+
+    TEST_F(LifeCycle, AClickIntoTheActiveWindowRaisesItsGotFocusAgain)
+    {
+        plain.show();
+        withButton.show();
+        settle();
+        plain.widget()->activateWindow();
+        settle();
+        journal.clear();
+        QTest::mouseClick(plain.widget()->windowHandle(), Qt::LeftButton, {}, QPoint(60, 60));
+        settle();
+        EXPECT_EQ(journal, QStringList { "plain:gotfocus" });
+
+        // A window whose control takes the focus never receives it itself.
+        withButton.widget()->activateWindow();
+        settle();
+        journal.clear();
+        QTest::mouseClick(withButton.widget()->windowHandle(), Qt::LeftButton, {}, QPoint(60, 60));
+        settle();
+        EXPECT_FALSE(journal.contains("button:gotfocus"));
     }
 
     TEST_F(LifeCycle, ShownWhileAnotherApplicationIsActiveAMinimisedWindowWaitsForTheUsersReturn)

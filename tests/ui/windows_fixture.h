@@ -26,7 +26,7 @@ struct Windows {
         // Handler 9, as the application installs it.
         table.setGotFocusHandler([this] {
             if (mod.AboutShown == True)
-                about.setFocus();
+                about.summon();
         });
     }
     ~Windows()
