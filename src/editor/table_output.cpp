@@ -59,18 +59,17 @@ void writeExport(const authoring::TableSource& table, const ExportRequest& reque
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
         if (request.format == ExportFormat::Png) {
-            const QImage page
-                = print::renderPage(window.table(), request.page.layout(), kPictureScale, request.page.render);
+            const QImage page = print::renderPage(window, request.page.layout(), kPictureScale, request.page.render);
             QImageWriter writer(&buffer, "png");
             if (!writer.write(page))
                 reason = writer.errorString();
         } else if (request.format == ExportFormat::Svg) {
-            reason = print::writeSvg(
-                window.table(), buffer, QStringLiteral("Drawn by Tabuloscope Editor"), request.page.render);
+            reason
+                = print::writeSvg(window, buffer, QStringLiteral("Drawn by Tabuloscope Editor"), request.page.render);
         } else {
             QSizeF mm;
-            reason = print::writePdf(window.table(), buffer, QStringLiteral("Tabuloscope Editor"), mm,
-                request.page.render, request.page.layout());
+            reason = print::writePdf(
+                window, buffer, QStringLiteral("Tabuloscope Editor"), mm, request.page.render, request.page.layout());
         }
     }
     authoring::AtomicFile file(request.path);
@@ -84,7 +83,7 @@ void printTable(const authoring::TableSource& table, QPrinter& printer, const pr
 {
     print::TableWindow window;
     load(window, table);
-    const QString reason = print::printTable(window.table(), printer, options);
+    const QString reason = print::printTable(window, printer, options);
     if (!reason.isEmpty())
         throw Failure(reason);
 }
