@@ -9,11 +9,14 @@
 #include "problems_panel.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
 
 namespace tabulo::editor {
 
@@ -43,11 +46,29 @@ void EditorWindow::createBulkEditing(QMenu* edit)
 
     connect(grid_, &EditorGrid::moveRequested, this, &EditorWindow::moveCells);
 
-    problems_ = new ProblemsPanel(document_, *grid_, this);
+    // The Problems list, its title counting the warnings, and the choice to list the notes too. The
+    // choice lasts as long as the window: a new window starts with the warnings alone.
     auto* dock = new QDockWidget(tr("Problems"), this);
     dock->setObjectName(QStringLiteral("problemsDock"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    dock->setWidget(problems_);
+    auto* pane = new QWidget(dock);
+    problems_ = new ProblemsPanel(document_, *grid_, pane);
+    auto* showNotes = new QCheckBox(tr("Show &notes"), pane);
+    showNotes->setObjectName(QStringLiteral("showNotes"));
+    showNotes->setToolTip(tr("Also lists what has hardly any room left"));
+    connect(showNotes, &QCheckBox::toggled, problems_, &ProblemsPanel::setShowNotes);
+    connect(problems_, &ProblemsPanel::warningCountChanged, dock,
+        [dock](int warnings) { dock->setWindowTitle(tr("Problems (%1)").arg(warnings)); });
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 0, 0, 0);
+    top->addWidget(showNotes);
+    top->addStretch();
+    layout->addLayout(top);
+    layout->addWidget(problems_);
+    setTabOrder(showNotes, problems_);
+    dock->setWidget(pane);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
 }
 

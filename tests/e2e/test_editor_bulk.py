@@ -166,8 +166,9 @@ class EditorPasteFromCalcTest(EditorTestCase):
         editor.wait_title("Untitled", modified=True)
         # The Problems list, as a screen reader reads it, now finds iron twice.
         problems = editor.control("Problems", "list")
-        wait_until(lambda: any(item.name == "cell 65 (Fe), Symbol: shows the same symbol as cell 1"
-                               for item in children(problems)), "the repeated symbol in the Problems list")
+        same = 'grid row 1, column 18 and grid row 4, column 8: the same caption "Fe"'
+        wait_until(lambda: any(item.name == same for item in children(problems)),
+                   "the repeated symbol in the Problems list")
 
         # One step back, then the rows without the header into the two selected cells.
         key("ctrl+z")

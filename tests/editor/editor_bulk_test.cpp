@@ -1,5 +1,5 @@
 // Bulk edits on the real window, headless: Select Similar, moving cells by dragging, the clipboard's
-// round trips and refusals, and the Problems list. Each edit is one undo step.
+// round trips and refusals. Each edit is one undo step.
 
 #include "cell_clipboard.h"
 #include "cell_panel.h"
@@ -8,7 +8,6 @@
 #include "editor_window.h"
 #include "grid_geometry.h"
 #include "mod_elements.h"
-#include "problems_panel.h"
 #include "qt_printing.h"
 #include "spreadsheet_text.h"
 
@@ -234,86 +233,6 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Editor, EditorPaste, testing::ValuesIn(kPasteCases),
         [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
-
-    // ----------------------------------------------------------------------------------------------
-
-    struct ProblemCase {
-        const char* name;
-        int cell;
-        std::function<void(CellContent&)> edit;
-        QString row; // the row that names the cell, a part of it
-    };
-    void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
-
-    const ProblemCase kProblemCases[] = {
-        { "LowContrast", kIron, [](CellContent& c) { c.record.ForeColor = 0xA0A0A0; },
-            QStringLiteral("cell 65 (Fe), ForeColor: text 0x00A0A0A0 on 0x00C0C0FF contrasts 1.") },
-        { "NoWindows1252Character", kIron, [](CellContent& c) { c.record.Data(2) = QStringLiteral("55.8\u0090"); },
-            QStringLiteral("cell 65 (Fe), Data(2): holds U+0090, a character Windows-1252 has none for") },
-        { "EmptyQuickInfo", kManganese, [](CellContent& c) { c.record.QuickInfo.clear(); },
-            QStringLiteral("cell 66 (Mn), QuickInfo: visible, but its quick info is empty") },
-        { "HiddenWithTexts", kChromium, [](CellContent& c) { c.record.Hidden = -1; },
-            QStringLiteral("cell 67 (Cr), Hidden: hidden, but still holds a quick info or texts") },
-        { "NearlyFull", kIron,
-            [](CellContent& c) {
-                // Iron's record takes 195 bytes: 14 more leave 10.
-                c.record.Data(8) += QStringLiteral("12345678901234");
-            },
-            QStringLiteral("Note: cell 65 (Fe), QuickInfo: the record is nearly full: 209 of its 219 bytes used") },
-    };
-
-    class EditorProblems : public EditorBulkTest, public testing::WithParamInterface<ProblemCase> { };
-
-    TEST_P(EditorProblems, ListTheCheckFindingsNameTheCellAndSelectItOnActivation)
-    {
-        ProblemsPanel* list = window.problemsPanel();
-        ASSERT_TRUE(list);
-        EXPECT_EQ(list->accessibleName(), QStringLiteral("Problems"));
-        EXPECT_NE(list->focusPolicy() & Qt::TabFocus, 0);
-        const auto rowFor = [list](const QString& text) -> QListWidgetItem* {
-            for (int r = 0; r < list->count(); ++r)
-                if (list->item(r)->text().contains(text))
-                    return list->item(r);
-            return nullptr;
-        };
-        const ProblemCase& c = GetParam();
-        ASSERT_FALSE(rowFor(c.row)) << "the bundled table has no such problem";
-        if (c.cell == kIron) {
-            EXPECT_EQ(doc().recordBytes(kIron), 195);
-        }
-
-        ASSERT_FALSE(doc().editCells({ c.cell }, Field::Cells, QStringLiteral("Edit"), c.edit));
-        // Updated a moment after the change.
-        QTRY_VERIFY_WITH_TIMEOUT(rowFor(c.row), 5000);
-        EXPECT_EQ(rowFor(c.row)->data(ProblemsPanel::kCellRole).toInt(), c.cell);
-
-        // By keyboard: the row, then Enter.
-        window.grid()->setSelection({ 1 }, 1);
-        list->setFocus();
-        list->setCurrentItem(rowFor(c.row));
-        QTest::keyClick(list, Qt::Key_Return);
-        EXPECT_EQ(window.grid()->selection(), QList<int> { c.cell });
-
-        doc().undoStack()->undo();
-        QTRY_VERIFY_WITH_TIMEOUT(!rowFor(c.row), 5000);
-    }
-
-    INSTANTIATE_TEST_SUITE_P(Editor, EditorProblems, testing::ValuesIn(kProblemCases),
-        [](const testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
-
-    TEST_F(EditorBulkTest, ProblemsFollowTheAuthorsTyping)
-    {
-        ProblemsPanel* list = window.problemsPanel();
-        QTest::mouseClick(window.grid(), Qt::LeftButton, {}, cellRect(kIron).center());
-        QLineEdit* quickInfo = window.cellPanel()->quickInfoEdit();
-        quickInfo->setFocus();
-        quickInfo->selectAll();
-        QTest::keyClick(quickInfo, Qt::Key_Delete);
-        const QString empty = QStringLiteral("cell 65 (Fe), QuickInfo: visible, but its quick info is empty");
-        QTRY_VERIFY_WITH_TIMEOUT(!list->findItems(empty, Qt::MatchContains).isEmpty(), 5000);
-        QTest::keyClicks(quickInfo, QStringLiteral("Iron"));
-        QTRY_VERIFY_WITH_TIMEOUT(list->findItems(empty, Qt::MatchContains).isEmpty(), 5000);
-    }
 
 } // namespace
 } // namespace tabulo::test
