@@ -179,17 +179,33 @@ namespace {
         EXPECT_EQ(iconImage(item->icon()), iconImage(icon));
         expectAuthorsWords();
 
-        // By keyboard: the row, then Enter.
-        window.grid()->setSelection({ 1 }, 1);
-        list()->setFocus();
-        list()->setCurrentItem(item);
-        QTest::keyClick(list(), Qt::Key_Return);
-        QList<int> selected = window.grid()->selection();
-        std::sort(selected.begin(), selected.end());
+        // By keyboard, the row and Enter; by mouse, a double-click on it.
         QList<int> cells = c.cells.isEmpty() ? QList<int> { 1 } : c.cells;
         std::sort(cells.begin(), cells.end());
-        EXPECT_EQ(selected, cells);
-        EXPECT_EQ(window.grid()->currentCell(), c.cells.isEmpty() ? 1 : c.cells.first()) << "the first, as one reads";
+        const std::function<void()> activations[] = {
+            [this, item] {
+                list()->setFocus();
+                list()->setCurrentItem(item);
+                QTest::keyClick(list(), Qt::Key_Return);
+            },
+            [this, item] {
+                list()->scrollToItem(item);
+                const QPoint at = list()->visualItemRect(item).center();
+                // As a mouse sends it: a click, then the second press as a double-click, its release.
+                QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, at);
+            },
+        };
+        for (const auto& activate : activations) {
+            window.grid()->setSelection({ 1 }, 1);
+            activate();
+            QList<int> selected = window.grid()->selection();
+            std::sort(selected.begin(), selected.end());
+            EXPECT_EQ(selected, cells);
+            EXPECT_EQ(window.grid()->currentCell(), c.cells.isEmpty() ? 1 : c.cells.first())
+                << "the first, as one reads";
+        }
 
         doc().undoStack()->undo();
         list()->refresh();
