@@ -127,6 +127,26 @@ void EditorGrid::selectAll()
     applySelection(all, current_, anchor_);
 }
 
+QSet<int> EditorGrid::wholeLines(const QSet<int>& cells, bool columns)
+{
+    QSet<int> lines;
+    for (int i : cells) {
+        const CellPlace p = placeOfCell(i);
+        lines.insert(columns ? p.column : p.row);
+    }
+    QSet<int> whole;
+    for (int i = 1; i <= kCellCount; ++i) {
+        const CellPlace p = placeOfCell(i);
+        if (lines.contains(columns ? p.column : p.row))
+            whole.insert(i);
+    }
+    return whole;
+}
+
+void EditorGrid::selectColumns() { applySelection(wholeLines(selected_, true), current_, anchor_); }
+
+void EditorGrid::selectRows() { applySelection(wholeLines(selected_, false), current_, anchor_); }
+
 void EditorGrid::applySelection(const QSet<int>& cells, int current, int anchor)
 {
     const QSet<int> before = selected_;
@@ -281,6 +301,20 @@ void EditorGrid::mouseReleaseEvent(QMouseEvent* event)
             emit moveRequested(selection(), targets);
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void EditorGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The top row is where a table shows its group numbers: a double-click there takes the column
+    // below as well (with Ctrl, adds it to the selection).
+    const int hit = event->button() == Qt::LeftButton ? cellAt(event->position().toPoint()) : 0;
+    if (!hit || placeOfCell(hit).row != 0)
+        return QWidget::mouseDoubleClickEvent(event);
+    QSet<int> cells = wholeLines({ hit }, true);
+    if (event->modifiers() & Qt::ControlModifier)
+        cells.unite(selected_);
+    dragFrom_ = 0;
+    applySelection(cells, hit, hit);
 }
 
 void EditorGrid::keyPressEvent(QKeyEvent* event)

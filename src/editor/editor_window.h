@@ -59,6 +59,8 @@ public:
     bool cutCells();
     bool pasteCells();
     void selectSimilar();
+    // Every cell hidden or shown, and setting the properties window, as a selected cell is and does.
+    void selectSameKind();
     bool moveCells(const QList<int>& from, const QList<int>& to);
 
     // Offers each table that editors which ended without saving left behind: Recover or Discard. A
@@ -80,7 +82,8 @@ protected:
 private:
     void showOpenFailure(const QString& path, const QString& why);
     void createMenus();
-    void createBulkEditing(QMenu* edit); // Cut, Copy, Paste, Select Similar, moves, the Problems list
+    // Select Column and Row, Cut, Copy, Paste, Select Similar and Same Kind, moves, the Problems list
+    void createBulkEditing(QMenu* edit);
     void createOutputActions(QMenu* file, QAction* before);
     void keepRecovery();
     void updateRecovery();
