@@ -1,5 +1,6 @@
 #include "editor_window.h"
 
+#include "account_name.h"
 #include "byline_panel.h"
 #include "cell_panel.h"
 #include "editor_dialogs.h"
@@ -8,6 +9,7 @@
 #include "grid_geometry.h"
 #include "menu_keys.h"
 #include "program_icon.h"
+#include "table_starts.h"
 #include "viewer_launch.h"
 
 #include <QAction>
@@ -132,9 +134,8 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget*
             failure = f.message();
         }
     }
-    if (file.isEmpty() || failure) {
-        document_.newTable(EditorDocument::bundledTable());
-    }
+    if (file.isEmpty() || failure)
+        startTable(EditorDocument::bundledTable());
     if (failure)
         QTimer::singleShot(0, this, [this, file, why = *failure] { showOpenFailure(file, why); });
     grid_->setFocus();
@@ -286,15 +287,28 @@ bool EditorWindow::newTable()
         return false;
     switch (dialogs_.askNewTable(this)) {
     case NewChoice::PeriodicTable:
-        document_.newTable(EditorDocument::bundledTable());
+        startTable(EditorDocument::bundledTable());
+        return true;
+    case NewChoice::SymbolsOnly:
+        startTable(symbolsOnlyTable(EditorDocument::bundledTable()));
         return true;
     case NewChoice::Blank:
-        document_.newTable(EditorDocument::blankTable());
+        startTable(hiddenTable());
         return true;
     case NewChoice::Cancel:
         break;
     }
     return false;
+}
+
+void EditorWindow::startTable(TableSource table)
+{
+    // Made by the person at the keyboard, today.
+    const std::optional<AccountEntry> account = currentAccount();
+    const QString author
+        = storableAuthor(accountFullName(account), account ? QString::fromLocal8Bit(account->login) : QString());
+    table.infoRecord(3) = newByLine(table.infoRecord(3), author, QDate::currentDate(), QLocale::system());
+    document_.newTable(table);
 }
 
 bool EditorWindow::open()
