@@ -72,7 +72,7 @@ EditorGrid::EditorGrid(QWidget* parent)
     quickInfo_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Above the cells, clear of the pointer: a click goes to the cell beneath.
-    hint_ = new QLabel(tr("Every cell is hidden. To begin, select a cell, untick Hidden and type its caption."), this);
+    hint_ = new QLabel(tr("All cells are hidden. Select a cell, untick Hidden and type its caption."), this);
     hint_->setObjectName(QStringLiteral("emptyHint"));
     hint_->setFont(QApplication::font());
     hint_->setTextFormat(Qt::PlainText);
@@ -98,7 +98,7 @@ void EditorGrid::updateHint()
         return;
     if (empty) {
         // Across the middle of the grid, over the gap between the main table and the f-block.
-        const int w = width() * 3 / 4;
+        const int w = width() - 2 * cellPitch().width();
         const int h = hint_->heightForWidth(w);
         const QRect gap = cellRect(cellAtPlace({ 8, 0 })).united(cellRect(cellAtPlace({ 8, kGridColumns - 1 })));
         hint_->setGeometry((width() - w) / 2, gap.center().y() - h / 2, w, h);

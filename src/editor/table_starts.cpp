@@ -59,7 +59,8 @@ TableSource symbolsOnlyTable(const TableSource& periodic)
                 r.BackColor = kSymbolsOnlyBack;
             }
         } else {
-            r = hiddenCell(kSymbolsOnlyText, kSymbolsOnlyBack);
+            // Drawn as the table's other hidden cells are, on the window's grey.
+            r = hiddenCell(kSymbolsOnlyText, resetCell().BackColor);
             table.symbolPayload(i).clear();
         }
     }

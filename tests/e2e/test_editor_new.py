@@ -25,7 +25,7 @@ from harness import (
 
 # Hydrogen and helium at the ends of grid row 1, lithium below hydrogen.
 CELLS = [(18, "H", "Hydrogen"), (1, "He", "Helium"), (36, "Li", "Lithium")]
-HOW_TO_BEGIN = "Every cell is hidden. To begin, select a cell, untick Hidden and type its caption."
+HOW_TO_BEGIN = "All cells are hidden. Select a cell, untick Hidden and type its caption."
 
 
 class BlankStartTest(EditorTestCase):
