@@ -37,6 +37,9 @@ public:
     void selectColumns();
     void selectRows();
     bool isCellHidden(int index) const;
+    // While every cell is hidden, a line over the grid says how to begin; screen readers hear it as
+    // the grid's description.
+    QLabel* emptyHint() const { return hint_; }
 
     // The cell under a point of the grid, or 0.
     int cellAt(QPoint point) const;
@@ -61,6 +64,7 @@ protected:
 
 private:
     void applySelection(const QSet<int>& cells, int current, int anchor);
+    void updateHint();
     QSet<int> rectangle(int from, int to) const;
     // The cells of the columns (or rows) where `cells` stand.
     static QSet<int> wholeLines(const QSet<int>& cells, bool columns);
@@ -68,6 +72,8 @@ private:
     std::array<CellLabel*, kCellCount + 1> cells_ {};
     std::array<bool, kCellCount + 1> hidden_ {};
     QLabel* quickInfo_ = nullptr;
+    QLabel* hint_ = nullptr;
+    int shownCells_ = kCellCount;
     QRubberBand* band_ = nullptr;
     QSet<int> selected_;
     QSet<int> selectedAtPress_;

@@ -27,7 +27,7 @@ class EditorWindow : public QMainWindow {
 public:
     static inline const QString kProgramName = QStringLiteral("Tabuloscope Editor");
 
-    // Starts with a new table from the periodic table.
+    // Starts with a new table from the periodic table, made by the user today.
     explicit EditorWindow(EditorDialogs& dialogs, QWidget* parent = nullptr);
     // Starts with `file` open: the periodic table is read only when the file cannot be opened, whose
     // box then comes up over the shown window.
@@ -80,6 +80,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Starts a new table from `table`, its by-line naming the user and today.
+    void startTable(TableSource table);
     void showOpenFailure(const QString& path, const QString& why);
     void createMenus();
     // Select Column and Row, Cut, Copy, Paste, Select Similar and Same Kind, moves, the Problems list
