@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -16,12 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -121,6 +124,35 @@ namespace {
         QLabel* titleLabel;
         QComboBox* fills;
         QLabel* fillsLabel;
+    };
+
+    // Qt opens the print preview at most two thirds of the screen wide, where the choices' row and the page
+    // buttons partly hide behind an extension button: once it is laid out for showing, it is widened to
+    // hold them, as far as the screen allows, and can still be made narrower.
+    class WideEnough : public QObject {
+    public:
+        explicit WideEnough(QWidget& dialog)
+            : dialog_(dialog)
+        {
+            dialog.installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == &dialog_ && event->type() == QEvent::Show) {
+                dialog_.removeEventFilter(this);
+                const QScreen* screen = dialog_.screen();
+                const int room = screen ? screen->availableGeometry().width() : dialog_.width();
+                const int wanted = qMin(dialog_.sizeHint().width(), room);
+                if (dialog_.width() < wanted)
+                    dialog_.resize(wanted, dialog_.height());
+            }
+            return false;
+        }
+
+    private:
+        QWidget& dialog_;
     };
 
     QString withSuffix(const QString& path, ExportFormat format)
@@ -284,10 +316,21 @@ void QtEditorDialogs::showPreview(
     dialog.setObjectName(QStringLiteral("printPreview"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
         [&options, &paint](QPrinter* target) { paint(*target, options); });
-    // The drawing options beside the preview's own page buttons, redrawn as they change.
-    if (auto* bar = dialog.findChild<QToolBar*>()) {
-        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    // The drawing options on a row of their own under the preview's page buttons, whose row has no room
+    // left for them (they would hide behind its extension button); the page is redrawn as they change.
+    QToolBar* bar = nullptr;
+    if (auto* frame = dialog.findChild<QMainWindow*>()) {
+        bar = new QToolBar(tr("Drawing"), frame);
+        bar->setObjectName(QStringLiteral("drawingChoices"));
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        frame->addToolBarBreak();
+        frame->addToolBar(bar);
+    } else if ((bar = dialog.findChild<QToolBar*>())) {
         bar->addSeparator();
+    }
+    if (bar) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
         const auto toggle = [&](const QString& text, bool print::RenderOptions::*member) {
             QAction* action = bar->addAction(text);
             action->setCheckable(true);
@@ -297,10 +340,13 @@ void QtEditorDialogs::showPreview(
                 if (preview)
                     preview->updatePreview();
             });
+            return action;
         };
         toggle(tr("White Background"), &print::RenderOptions::whiteBackground);
-        toggle(tr("Blank Captions"), &print::RenderOptions::blankCaptions);
-        toggle(tr("Worksheet Lines"), &print::RenderOptions::worksheet);
+        QAction* blank = toggle(tr("Blank Captions"), &print::RenderOptions::blankCaptions);
+        QAction* lines = toggle(tr("Worksheet Lines"), &print::RenderOptions::worksheet);
+        // As in the dialogs: a worksheet comes with its lines, which can still be left out.
+        QObject::connect(blank, &QAction::toggled, lines, &QAction::setChecked);
         auto* title = new QLineEdit(options.title, bar);
         title->setObjectName(QStringLiteral("worksheetTitle"));
         title->setAccessibleName(tr("Worksheet title"));
@@ -334,6 +380,7 @@ void QtEditorDialogs::showPreview(
         fill(tr("Light Fills"), print::Fills::Light);
         fill(tr("Outline Only"), print::Fills::Outline);
     }
+    WideEnough wide(dialog);
     dialog.exec();
 }
 

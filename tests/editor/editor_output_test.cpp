@@ -315,35 +315,51 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(Editor, DrawingChoices, testing::ValuesIn(kChoices),
         [](const testing::TestParamInfo<ChoicesCase>& info) { return std::string(info.param.name); });
 
-    // Print Preview's toolbar: the same choices beside the page buttons, each redrawing the page; the light
-    // fills and the outline take each other's place, and either can be turned off again.
-    TEST(PrintPreviewChoices, AreOnTheToolbarAndRedrawThePage)
+    // Print Preview's toolbars: the same choices, each in sight (none hidden behind a toolbar's extension
+    // button) and each redrawing the page; Blank Captions brings the worksheet's lines, the light fills and
+    // the outline take each other's place, and either can be turned off again.
+    TEST(PrintPreviewChoices, AreInSightAndRedrawThePage)
     {
         QStringList texts;
+        QStringList hidden;
         QList<print::Fills> fillsSeen;
         QString titleName;
+        bool linesFollowed = false;
         print::RenderOptions options;
         int painted = 0;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            auto* bar = dialog->findChild<QToolBar*>();
-            ASSERT_NE(bar, nullptr);
+            QApplication::processEvents(); // the toolbars laid out at the dialog's own size
             QMap<QString, QAction*> actions;
-            for (QAction* action : bar->actions())
-                if (action->isCheckable() && !action->text().isEmpty())
+            QLineEdit* title = nullptr;
+            for (QToolBar* bar : dialog->findChildren<QToolBar*>()) {
+                for (QAction* action : bar->actions()) {
+                    if (!action->isCheckable() || action->text().isEmpty())
+                        continue;
                     actions[action->text()] = action;
+                    const QWidget* button = bar->widgetForAction(action);
+                    if (!button || !button->isVisible())
+                        hidden << action->text();
+                }
+                if (!title)
+                    title = bar->findChild<QLineEdit*>(QStringLiteral("worksheetTitle"));
+            }
             for (const char* text :
                 { "White Background", "Blank Captions", "Worksheet Lines", "Light Fills", "Outline Only" }) {
                 ASSERT_TRUE(actions.contains(QLatin1String(text))) << text;
                 texts << QLatin1String(text);
             }
-            auto* title = bar->findChild<QLineEdit*>(QStringLiteral("worksheetTitle"));
+            // Only the choices count here: how the preview's own buttons fit is Qt's affair.
+            hidden.removeIf([&texts](const QString& text) { return !texts.contains(text); });
             ASSERT_NE(title, nullptr);
             titleName = title->accessibleName();
+            if (!title->isVisible())
+                hidden << titleName;
 
             const int before = painted;
-            actions[QStringLiteral("Worksheet Lines")]->trigger();
+            actions[QStringLiteral("Blank Captions")]->trigger();
+            linesFollowed = actions[QStringLiteral("Worksheet Lines")]->isChecked();
             actions[QStringLiteral("Light Fills")]->trigger();
             fillsSeen << options.fills;
             actions[QStringLiteral("Outline Only")]->trigger();
@@ -362,7 +378,10 @@ namespace {
         dialogs.showPreview(
             nullptr, printer, options, [&painted](QPrinter&, const print::RenderOptions&) { ++painted; });
         EXPECT_EQ(texts.size(), 5);
+        EXPECT_EQ(hidden, QStringList()) << "behind a toolbar's extension button";
         EXPECT_EQ(titleName, QStringLiteral("Worksheet title"));
+        EXPECT_TRUE(linesFollowed) << "Blank Captions brings the worksheet's lines";
+        EXPECT_TRUE(options.blankCaptions);
         EXPECT_EQ(
             fillsSeen, QList<print::Fills>({ print::Fills::Light, print::Fills::Outline, print::Fills::AsShown }));
         EXPECT_TRUE(options.worksheet);
