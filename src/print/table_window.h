@@ -27,6 +27,8 @@ public:
     QStringList loadBytes(const QByteArray& bytes);
 
     FrmTable& table() { return table_; }
+    FrmDescription& description() { return description_; }
+    const ModElements& module() const { return module_; }
 
 private:
     QStringList loaded(const std::function<void()>& load);

@@ -226,8 +226,11 @@ ExitCode runRender(const QStringList& files, const QCommandLineParser& parser)
     const auto format = renderFormatFor(files.at(1));
     if (!format)
         return usage(QCoreApplication::translate(
-            "tbftool", "render writes OUT.png, OUT.svg or OUT.pdf (by the extension), not \"%1\"")
+            "tbftool", "render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not \"%1\"")
                          .arg(displayFileName(files.at(1))));
+    if (parser.isSet(kBlankCaptionsOption) && *format == RenderFormat::Html)
+        return usage(QCoreApplication::translate(
+            "tbftool", "--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table"));
     if (parser.isSet(kScaleOption) && *format != RenderFormat::Png)
         return usage(QCoreApplication::translate(
             "tbftool", "--scale belongs to PNG pictures; SVG and PDF are drawn as vectors"));
@@ -283,16 +286,18 @@ const std::vector<Verb>& verbs()
                 "temporary file and renamed over OUT only when\n"
                 "complete."),
             2, false, {}, runBuild },
-        { "render", "render FILE OUT.{png,svg,pdf} [--scale N] [--white] [--blank-captions]",
+        { "render", "render FILE OUT.{png,svg,pdf,html} [--scale N] [--white] [--blank-captions]",
             QT_TRANSLATE_NOOP("tbftool",
                 "Draw the table window as the viewer shows FILE,\n"
                 "offscreen, into OUT by its extension: OUT.png, a\n"
                 "picture of the window's size times --scale;\n"
                 "OUT.svg and OUT.pdf, the table as shapes and\n"
                 "real text for print, the PDF on one A4\n"
-                "landscape page. --white draws on white instead\n"
-                "of the window's grey; --blank-captions leaves\n"
-                "out the symbols, for a worksheet."),
+                "landscape page; OUT.html, one web page that\n"
+                "works like the viewer in any browser. --white\n"
+                "draws on white instead of the window's grey;\n"
+                "--blank-captions leaves out the symbols, for a\n"
+                "worksheet (PNG, SVG and PDF)."),
             2, true, { &kScaleOption, &kWhiteOption, &kBlankCaptionsOption }, runRender },
     };
     return table;
