@@ -34,17 +34,6 @@ namespace {
         return QString::fromUtf8(file.readAll());
     }
 
-    // JSON that may stand inside a script element: no "<" to end it or open a comment, no "&", and no
-    // line separators, which older script engines took for line ends. They occur only inside strings,
-    // where a \u escape means the same character.
-    QByteArray scriptSafeJson(const QJsonDocument& document)
-    {
-        QByteArray json = document.toJson(QJsonDocument::Compact);
-        json.replace("<", "\\u003c").replace(">", "\\u003e").replace("&", "\\u0026");
-        json.replace("\xE2\x80\xA8", "\\u2028").replace("\xE2\x80\xA9", "\\u2029");
-        return json;
-    }
-
     // A hash source for the Content-Security-Policy: the element's exact text may run, nothing else.
     QString cspHash(const QByteArray& text)
     {
@@ -87,6 +76,15 @@ namespace {
         CellMove::RowEnd };
 
 } // namespace
+
+QByteArray scriptSafeJson(const QJsonDocument& document)
+{
+    // These occur only inside strings, where a \u escape stands for the same character.
+    QByteArray json = document.toJson(QJsonDocument::Compact);
+    json.replace("<", "\\u003c").replace(">", "\\u003e").replace("&", "\\u0026");
+    json.replace("\xE2\x80\xA8", "\\u2028").replace("\xE2\x80\xA9", "\\u2029");
+    return json;
+}
 
 QByteArray htmlPage(TableWindow& window, const HtmlOptions& options)
 {

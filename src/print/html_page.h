@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+class QJsonDocument;
+
 namespace tabulo::print {
 
 class TableWindow;
@@ -19,5 +21,9 @@ struct HtmlOptions {
 // The page, in UTF-8, for the table loaded into `window`, with the page's own texts (the title, the
 // topics, the by-line) in the user's language.
 QByteArray htmlPage(TableWindow& window, const HtmlOptions& options = {});
+
+// JSON that may stand inside a script element: no "<" to end it or open a comment, no "&", and no line
+// or paragraph separator, which older script engines took for line ends.
+QByteArray scriptSafeJson(const QJsonDocument& document);
 
 } // namespace tabulo::print

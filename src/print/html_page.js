@@ -41,7 +41,8 @@
     let tabStop = 0;
 
     // The cell that Tab reaches: the current element, else the first visible cell.
-    function moveTabStop() {
+    function moveTabStop()
+    {
         const next = current && cell(current).v ? current : table.first;
         if (next === tabStop)
             return;
@@ -54,21 +55,22 @@
 
     // The properties panel: -1 hides it, 0 shows it, any other value leaves it as it is; its rows and
     // the by-line are written in every case. A row shows its text after one blank, as the viewer's do.
-    function showElement(n) {
+    function showElement(n)
+    {
         current = n;
         const c = cell(n);
         if (c.k === -1)
             panel.hidden = true;
         else if (c.k === 0)
             panel.hidden = false;
-        entries.forEach((entry, k) => {
-            entry.textContent = " " + (k === 7 ? c.p[k].replace(/\r\n/g, "\n") : c.p[k]);
-        });
+        entries.forEach(
+            (entry, k) => { entry.textContent = " " + (k === 7 ? c.p[k].replace(/\r\n/g, "\n") : c.p[k]); });
         moveTabStop();
     }
 
     // The hover rule: a cell that is not the current element shows its quick info and becomes current.
-    function hover(i) {
+    function hover(i)
+    {
         if (i === current)
             return;
         quickInfo.textContent = cell(i).q;
@@ -76,7 +78,8 @@
     }
 
     let keyboardCell = 0;
-    function setKeyboardCell(i) {
+    function setKeyboardCell(i)
+    {
         if (keyboardCell)
             element(keyboardCell).classList.remove("key");
         keyboardCell = i;
@@ -85,14 +88,16 @@
     }
 
     // A key's move: the hover rule's steps, then the focus frame and the focus on the cell.
-    function goTo(i) {
+    function goTo(i)
+    {
         hover(i);
         setKeyboardCell(i);
         element(i).focus();
     }
 
     // Enter and Space: the current element's eight texts, each after its topic, and the by-line.
-    function readProperties() {
+    function readProperties()
+    {
         const c = cell(current);
         if (cell(current).v && document.activeElement !== element(current))
             element(current).focus();
@@ -108,11 +113,12 @@
     // as a word; case is ignored.
     const rank = [];
     table.order.forEach((i, k) => { rank[i] = k; });
-    function matching(from, text, includeFrom) {
+    function matching(from, text, includeFrom)
+    {
         const quoted = text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
         const start = new RegExp("^" + quoted, "i");
         const word = new RegExp("(^|\\W)" + quoted + "(\\W|$)", "i");
-        const tiers = [(c) => start.test(c.c), (c) => start.test(c.q), (c) => word.test(c.q)];
+        const tiers = [ (c) => start.test(c.c), (c) => start.test(c.q), (c) => word.test(c.q) ];
         const places = table.order.length;
         const first = from ? rank[from] + (includeFrom ? 0 : 1) : 0;
         for (const matches of tiers) {
@@ -127,20 +133,21 @@
 
     let findText = "";
     let lastFindKey = -Infinity;
-    function find(key, now) {
+    function find(key, now)
+    {
         if (now - lastFindKey >= 1000)
             findText = "";
         lastFindKey = now;
         findText += key;
         // One letter, or the same letter again, goes on to the next match; a longer text may still
         // match the current cell.
-        const repeated = [...findText].every((ch) => ch === findText[0]);
+        const repeated = [...findText ].every((ch) => ch === findText[0]);
         const target = matching(current, repeated ? findText[0] : findText, !repeated);
         if (target)
             goTo(target);
     }
 
-    const moves = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 4, End: 5 };
+    const moves = { ArrowLeft : 0, ArrowRight : 1, ArrowUp : 2, ArrowDown : 3, Home : 4, End : 5 };
     grid.addEventListener("keydown", (event) => {
         if (event.ctrlKey || event.altKey || event.metaKey)
             return;
@@ -179,7 +186,7 @@
         event.preventDefault();
         clicked = true;
         if (tabStop)
-            element(tabStop).focus({ preventScroll: true });
+            element(tabStop).focus({ preventScroll : true });
         clicked = false;
     });
     // Reached with Tab: the cell shows the frame that the keys show.
