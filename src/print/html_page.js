@@ -161,7 +161,7 @@
             readProperties();
         } else if (event.key.length === 1 && /[\p{L}\p{N}]/u.test(event.key)) {
             event.preventDefault();
-            find(event.key, event.timeStamp);
+            find(event.key, performance.now());
         }
     });
 

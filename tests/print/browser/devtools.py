@@ -73,12 +73,23 @@ class Browser:
         self._next_id = 0
         self.events = []
         self.session = None
-        target = self._first_page()
-        self.session = self.send("Target.attachToTarget", targetId=target, flatten=True, session=False)[
+        self.target = self._first_page()
+        self._attach()
+
+    def _attach(self):
+        self.session = self.send("Target.attachToTarget", targetId=self.target, flatten=True, session=False)[
             "sessionId"
         ]
         for domain in ("Page", "Runtime", "Network", "Log"):
             self.send(domain + ".enable")
+
+    def new_page(self):
+        """A fresh page in place of the last one: its own clock, focus and history."""
+        old = self.target
+        self.target = self.send("Target.createTarget", url="about:blank", session=False)["targetId"]
+        self._attach()
+        self.send("Target.closeTarget", targetId=old, session=False)
+        self.events.clear()
 
     def _first_page(self):
         deadline = time.monotonic() + 30
@@ -217,6 +228,17 @@ class Browser:
         self.send(
             "Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=vk, modifiers=modifiers
         )
+
+    def pause(self, seconds):
+        """Lets `seconds` pass on the page's clock without waiting for them: the page's virtual time runs
+        ahead, and the page's clock stands still after it until the page is closed."""
+        self.events.clear()
+        self.send("Emulation.setVirtualTimePolicy", policy="advance", budget=seconds * 1000)
+        deadline = time.monotonic() + 60
+        while not any(e["method"] == "Emulation.virtualTimeBudgetExpired" for e in self.events):
+            if time.monotonic() > deadline:
+                raise TimeoutError("the page's clock did not move on")
+            self.pump(0.05)
 
     def screenshot(self, path):
         data = self.send("Page.captureScreenshot", format="png", captureBeyondViewport=True)["data"]
