@@ -42,6 +42,8 @@ namespace {
             QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "PNG picture of the page (*.png)") },
         FormatEntry { ExportFormat::Svg,
             QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "SVG drawing of the table (*.svg)") },
+        FormatEntry {
+            ExportFormat::Html, QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "Web page (HTML) (*.html)") },
         FormatEntry { ExportFormat::Csv,
             QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "CSV table, as tbftool dump --csv (*.csv)") },
         FormatEntry { ExportFormat::Json,
@@ -247,11 +249,13 @@ std::optional<ExportRequest> QtEditorDialogs::askExport(QWidget* parent, const E
         const ExportFormat f = chosen();
         file->setText(withSuffix(file->text(), f));
         // The sources carry the table itself; the page belongs to the page formats alone.
+        // A web page shows every text of the table: no worksheet.
         const bool drawn = f == ExportFormat::Png || f == ExportFormat::Svg || f == ExportFormat::Pdf;
         const bool paged = f == ExportFormat::Png || f == ExportFormat::Pdf;
         size->setEnabled(paged);
         orientation->setEnabled(paged);
         boxes.setEnabled(drawn);
+        boxes.white->setEnabled(drawn || f == ExportFormat::Html);
     };
     QObject::connect(format, &QComboBox::currentIndexChanged, &dialog, update);
     update();

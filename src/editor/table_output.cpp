@@ -4,6 +4,7 @@
 #include "byte_named_file.h"
 #include "csv_source.h"
 #include "file_name.h"
+#include "html_page.h"
 #include "json_source.h"
 #include "table_window.h"
 
@@ -37,6 +38,8 @@ QString exportSuffix(ExportFormat format)
         return QStringLiteral("svg");
     case ExportFormat::Pdf:
         return QStringLiteral("pdf");
+    case ExportFormat::Html:
+        return QStringLiteral("html");
     case ExportFormat::Csv:
         return QStringLiteral("csv");
     case ExportFormat::Json:
@@ -63,6 +66,10 @@ void writeExport(const authoring::TableSource& table, const ExportRequest& reque
             QImageWriter writer(&buffer, "png");
             if (!writer.write(page))
                 reason = writer.errorString();
+        } else if (request.format == ExportFormat::Html) {
+            print::HtmlOptions html;
+            html.whiteBackground = request.page.render.whiteBackground;
+            data = print::htmlPage(window, html);
         } else if (request.format == ExportFormat::Svg) {
             reason
                 = print::writeSvg(window, buffer, QStringLiteral("Drawn by Tabuloscope Editor"), request.page.render);

@@ -212,6 +212,21 @@ namespace {
         EXPECT_TRUE(svgPlain.readAll().contains("Zz"));
     }
 
+    // The web page of the table as edited, unsaved changes included, on white when asked.
+    TEST_F(EditorOutput, AWebPageShowsTheTableAsEdited)
+    {
+        PageOptions white;
+        white.render.whiteBackground = true;
+        const QString path = exported(ExportFormat::Html, white);
+        EXPECT_EQ(path, dir.filePath(QStringLiteral("out.html")));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray page = file.readAll();
+        EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+        EXPECT_TRUE(page.contains("{\"c\":\"Zz\"")) << "the unsaved caption";
+        EXPECT_TRUE(page.contains("#table .client{width:593px;height:337px;background:#ffffff;"));
+    }
+
     // The sources of the table as edited, byte for byte what tbftool dump prints of it once saved.
     TEST_F(EditorOutput, CsvAndJsonAreWhatTbftoolDumpPrints)
     {

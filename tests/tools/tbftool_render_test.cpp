@@ -510,8 +510,8 @@ namespace {
         TbfBuilder b;
         b.editCell(3, [](ElementRecord& r) { r.Symbol = TaggedValue::null(); });
         const QString refusedFile = b.write(dir);
-        for (const QString& name :
-            { QStringLiteral("table.png"), QStringLiteral("table.svg"), QStringLiteral("table.pdf") }) {
+        for (const QString& name : { QStringLiteral("table.png"), QStringLiteral("table.svg"),
+                 QStringLiteral("table.pdf"), QStringLiteral("table.html") }) {
             const QString target = dir.filePath(name);
             const ToolRun refused = runTool({ QStringLiteral("render"), refusedFile, target });
             EXPECT_EQ(refused.exitCode, 2) << testing::PrintToString(refused);
@@ -528,6 +528,38 @@ namespace {
         const ToolRun badScale = runTool({ QStringLiteral("render"), TbfBuilder().write(dir, QStringLiteral("g.tbf")),
             png, QStringLiteral("--scale"), QStringLiteral("0") });
         EXPECT_EQ(badScale.exitCode, 3);
+    }
+
+    // The web page of the bundled table: one file within its size limit, every caption in its data, and
+    // written as the other outputs are. A worksheet is a picture or a page: the web page shows every text.
+    TEST(TbftoolRender, HtmlIsOneWebPageUnderItsSizeLimit)
+    {
+        QTemporaryDir dir;
+        QStringList captions;
+        const QString tbf = bundledTable(dir, captions);
+        for (const QString& name : { QStringLiteral("table.html"), QStringLiteral("Table.HTM") }) {
+            const QString html = dir.filePath(name);
+            const ToolRun run = runTool({ QStringLiteral("render"), tbf, html, QStringLiteral("--white") });
+            ASSERT_EQ(run.exitCode, 0) << testing::PrintToString(run);
+            QFile file(html);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray page = file.readAll();
+            EXPECT_LT(page.size(), 150 * 1024) << "the stated limit for the bundled table's page";
+            EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+            EXPECT_TRUE(page.contains("background:#ffffff")) << "--white";
+            for (const QString& caption : captions)
+                EXPECT_TRUE(page.contains("\"c\":\"" + caption.toUtf8() + '"')) << caption.toStdString();
+            EXPECT_TRUE(run.out.contains(QStringLiteral("web page of %1 bytes").arg(page.size())))
+                << run.out.toStdString();
+        }
+        const QString sheet = dir.filePath(QStringLiteral("sheet.html"));
+        const ToolRun worksheet = runTool({ QStringLiteral("render"), tbf, sheet, QStringLiteral("--blank-captions") });
+        EXPECT_EQ(worksheet.exitCode, 3) << testing::PrintToString(worksheet);
+        EXPECT_TRUE(worksheet.err.contains(QStringLiteral("--blank-captions"))) << worksheet.err.toStdString();
+        EXPECT_FALSE(QFile::exists(sheet));
+        const ToolRun scaled
+            = runTool({ QStringLiteral("render"), tbf, sheet, QStringLiteral("--scale"), QStringLiteral("2") });
+        EXPECT_EQ(scaled.exitCode, 3) << testing::PrintToString(scaled);
     }
 
 } // namespace

@@ -247,8 +247,11 @@ ExitCode runRender(const QStringList& files, const QCommandLineParser& parser)
     const auto format = renderFormatFor(files.at(1));
     if (!format)
         return usage(QCoreApplication::translate(
-            "tbftool", "render writes OUT.png, OUT.svg or OUT.pdf (by the extension), not \"%1\"")
+            "tbftool", "render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not \"%1\"")
                          .arg(displayFileName(files.at(1))));
+    if (parser.isSet(kBlankCaptionsOption) && *format == RenderFormat::Html)
+        return usage(QCoreApplication::translate(
+            "tbftool", "--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table"));
     if (parser.isSet(kScaleOption) && *format != RenderFormat::Png)
         return usage(QCoreApplication::translate(
             "tbftool", "--scale belongs to PNG pictures; SVG and PDF are drawn as vectors"));
@@ -322,7 +325,7 @@ const std::vector<Verb>& verbs()
                 "temporary file and renamed over OUT only when\n"
                 "complete."),
             2, false, {}, runBuild },
-        { "render", "render FILE OUT.{png,svg,pdf} [OPTION...]",
+        { "render", "render FILE OUT.{png,svg,pdf,html} [OPTION...]",
             QT_TRANSLATE_NOOP("tbftool",
                 "Draw the table as the viewer shows FILE,\n"
                 "offscreen, into OUT by its extension: OUT.png, a\n"
@@ -330,13 +333,14 @@ const std::vector<Verb>& verbs()
                 "the whole window, menu bar included) times\n"
                 "--scale; OUT.svg and OUT.pdf, the table as\n"
                 "shapes and real text for print, the PDF on one\n"
-                "A4 landscape page. --white draws on white\n"
-                "instead of the window's grey; --blank-captions\n"
-                "leaves out the elements' symbols, for a\n"
-                "worksheet with a title line (--title), a line\n"
-                "for a pupil's name and the period numbers;\n"
-                "--outline draws no fills, --light-fills light\n"
-                "ones, for a copier."),
+                "A4 landscape page; OUT.html, one web page that\n"
+                "works like the viewer in any browser. --white\n"
+                "draws on white instead of the window's grey;\n"
+                "--blank-captions leaves out the elements'\n"
+                "symbols, for a worksheet with a title line\n"
+                "(--title), a line for a pupil's name and the\n"
+                "period numbers; --outline draws no fills,\n"
+                "--light-fills light ones, for a copier."),
             2, true,
             { &kScaleOption, &kWindowOption, &kWhiteOption, &kBlankCaptionsOption, &kWorksheetOption,
                 &kNoWorksheetOption, &kTitleOption, &kOutlineOption, &kLightFillsOption },

@@ -5,6 +5,7 @@
 #include "failure.h"
 #include "file_name.h"
 #include "frm_table.h"
+#include "html_page.h"
 #include "report.h"
 #include "table_print.h"
 #include "table_window.h"
@@ -28,6 +29,8 @@ std::optional<RenderFormat> renderFormatFor(const QString& path)
         return RenderFormat::Svg;
     if (suffix == u"pdf")
         return RenderFormat::Pdf;
+    if (suffix == u"html" || suffix == u"htm")
+        return RenderFormat::Html;
     return std::nullopt;
 }
 
@@ -91,6 +94,13 @@ ExitCode renderTable(const QString& path, const QString& target, RenderFormat fo
                       .arg(image.height())
                       .arg(frame->width())
                       .arg(frame->height());
+    } else if (format == RenderFormat::Html) {
+        print::HtmlOptions html;
+        html.whiteBackground = options.whiteBackground;
+        const QByteArray page = print::htmlPage(window, html);
+        if (file.device().write(page) != page.size())
+            reason = file.errorString();
+        summary = QCoreApplication::translate("tbftool", "web page of %1 bytes").arg(page.size());
     } else if (format == RenderFormat::Svg) {
         reason = print::writeSvg(window, file.device(), QStringLiteral("Drawn by tbftool render"), options);
         summary

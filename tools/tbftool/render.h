@@ -10,8 +10,9 @@
 namespace tabulo::tool {
 
 // PNG: the table (the window's client area, and a worksheet's lines), in pixels. SVG and PDF, for
-// print: the same as vector shapes and real text; the PDF on one A4 landscape page, centred.
-enum class RenderFormat { Png, Svg, Pdf };
+// print: the same as vector shapes and real text; the PDF on one A4 landscape page, centred. HTML: a
+// web page that works like the viewer, one self-contained file.
+enum class RenderFormat { Png, Svg, Pdf, Html };
 
 // By the output's extension, in any case; nothing for another one.
 std::optional<RenderFormat> renderFormatFor(const QString& path);
