@@ -40,6 +40,8 @@ std::optional<QString> pasteCells(
         rows = authoring::cellsFromCsv(
             data.hasFormat(kCellsMimeType) ? QString::fromUtf8(data.data(kCellsMimeType)) : data.text());
     } catch (const authoring::SourceFailure& failure) {
+        if (failure.text) // the line and the column, and the rest in the editor's words
+            return refusalInWords(failure.place, *failure.text);
         return failure.message();
     }
     const QList<int> cells = pasteTargets(selection, rows.size());
@@ -62,7 +64,7 @@ std::optional<QString> pasteCells(
             cells, contents, QCoreApplication::translate("tabulo::editor::CellClipboard", "Paste"))) {
         // The viewer would refuse a row's cell: say which row.
         for (qsizetype k = 0; k < cells.size(); ++k)
-            if (why->startsWith(authoring::cellPlace(cells.at(k))))
+            if (document.refusedCell() == cells.at(k))
                 return QCoreApplication::translate("tabulo::editor::CellClipboard", "line %1: %2")
                     .arg(rows.at(k).line)
                     .arg(*why);

@@ -9,6 +9,7 @@
 #include "palette_color.h"
 #include "stored_color.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,6 +20,12 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
 namespace tabulo::editor {
 
@@ -224,21 +231,39 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
         row(propertyTopic(r), editor, QStringLiteral("data_%1").arg(r).toLatin1());
     }
 
+    // The characters the selected cells' texts share, and how many they take.
     meter_ = new QProgressBar(this);
-    meter_->setRange(0, kRecordLength);
     meter_->setTextVisible(true);
-    row(tr("Record size"), meter_, "recordSize");
+    row(tr("Room"), meter_, "textRoom");
 
-    message_ = new QLabel(this);
+    // Under the field being edited: the room it has, and why an edit was not taken. Neither takes the
+    // keyboard: Tab goes from field to field.
+    note_ = new QWidget(this);
+    note_->setObjectName(QStringLiteral("note"));
+    auto* lines = new QVBoxLayout(note_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    room_ = new QLabel(note_);
+    room_->setObjectName(QStringLiteral("roomLeft"));
+    room_->setTextFormat(Qt::PlainText);
+    room_->setForegroundRole(QPalette::PlaceholderText);
+    lines->addWidget(room_);
+    message_ = new QLabel(note_);
     message_->setObjectName(QStringLiteral("panelMessage"));
     message_->setWordWrap(true);
     message_->setTextFormat(Qt::PlainText);
-    message_->setAccessibleName(tr("Message"));
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPalette warn = message_->palette();
-    warn.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
-    message_->setPalette(warn);
-    form->addRow(message_);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setContentsMargins(4, 2, 4, 2);
+    lines->addWidget(message_);
+    lines->addStretch(1); // a row taller than its lines keeps them up against the field
+    message_->hide();
+    note_->hide();
+    // Each refusal, a repeated one too, shows the message inverted a moment.
+    flash_ = new QTimer(this);
+    flash_->setSingleShot(true);
+    flash_->setInterval(400);
+    connect(flash_, &QTimer::timeout, this, [this] { paintMessage(false); });
+    paintMessage(false);
 
     connect(&grid_, &EditorGrid::selectionChanged, this, [this] {
         document_.endTyping();
@@ -252,6 +277,9 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
         clearMessage();
         refresh();
     });
+    // An undo or a redo changes what a refusal was about.
+    connect(document_.undoStack(), &QUndoStack::indexChanged, this, [this] { clearMessage(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
     refresh();
 }
 
@@ -288,6 +316,7 @@ void CellPanel::refresh()
     updateColorButton(back_, Field::BackColor);
     updateContrast();
     updateMeter();
+    updateRoom();
     updating_ = false;
 }
 
@@ -339,33 +368,147 @@ void CellPanel::updateContrast()
 
 void CellPanel::updateMeter()
 {
+    // The fullest of the selected cells: the one an edit of them all runs out of room in first.
     const QList<int> cells = grid_.selection();
-    int most = 0;
-    for (int i : cells)
-        most = std::max(most, document_.recordBytes(i));
-    meter_->setValue(std::min(most, kRecordLength));
-    const QString text = cells.size() == 1 ? tr("%1 of %2 bytes").arg(most).arg(kRecordLength)
-                                           : tr("up to %1 of %2 bytes").arg(most).arg(kRecordLength);
+    authoring::TextRoom fullest { 1, 0 };
+    for (int i : cells) {
+        const authoring::TextRoom room = document_.textRoom(i);
+        if (room.left() < fullest.left() || fullest.used == 0)
+            fullest = room;
+    }
+    meter_->setRange(0, static_cast<int>(fullest.shared));
+    meter_->setValue(static_cast<int>(std::clamp<qint64>(fullest.used, 0, fullest.shared)));
+    const QString text = cells.size() == 1 ? tr("%1 of %2 characters used").arg(fullest.used).arg(fullest.shared)
+                                           : tr("up to %1 of %2 characters used").arg(fullest.used).arg(fullest.shared);
     meter_->setFormat(text);
     meter_->setAccessibleDescription(text);
 }
 
+void CellPanel::updateRoom()
+{
+    const QList<int> cells = grid_.selection();
+    // A caption that is no text (a number, a date) takes none of the room.
+    const bool counts = noteField_ && isTextField(noteField_)
+        && (noteField_ != caption_ || std::all_of(cells.cbegin(), cells.cend(), [this](int i) {
+               return document_.cell(i).Symbol.type() == VarType::String;
+           }));
+    if (!counts || cells.isEmpty()) {
+        room_->hide();
+        return;
+    }
+    qint64 left = std::numeric_limits<qint64>::max();
+    for (int i : cells)
+        left = std::min(left, document_.textRoom(i).left());
+    const auto n = static_cast<int>(std::max<qint64>(left, 0));
+    if (cells.size() == 1)
+        room_->setText(
+            n == 1 ? tr("1 character left in this cell") : tr("%n characters left in this cell", nullptr, n));
+    else
+        room_->setText(n == 1 ? tr("1 character left in the fullest cell")
+                              : tr("%n characters left in the fullest cell", nullptr, n));
+    room_->show();
+}
+
+void CellPanel::paintMessage(bool inverted)
+{
+    QPalette p = palette();
+    const QColor warning(0xA0, 0x00, 0x00);
+    p.setColor(QPalette::WindowText, inverted ? p.color(QPalette::Base) : warning);
+    p.setColor(QPalette::Window, inverted ? warning : p.color(QPalette::Window));
+    message_->setPalette(p);
+    message_->setAutoFillBackground(inverted);
+}
+
+bool CellPanel::isTextField(QWidget* w) const
+{
+    if (w == caption_ || w == quickInfo_)
+        return true;
+    return std::find(data_.cbegin(), data_.cend(), w) != data_.cend();
+}
+
+void CellPanel::focusChanged(QWidget* now)
+{
+    // Another of the panel's fields: a message about the one before no longer applies.
+    if (!now || (now != this && !isAncestorOf(now)))
+        return;
+    if (messageField_ && now != messageField_ && now != message_)
+        clearMessage();
+    if (isTextField(now)) {
+        placeNote(now);
+        updateRoom();
+    } else if (!messageField_) {
+        placeNote(nullptr);
+    }
+}
+
+void CellPanel::placeNote(QWidget* field)
+{
+    if (field == noteField_)
+        return;
+    auto* form = static_cast<QFormLayout*>(layout());
+    int row = -1;
+    QFormLayout::ItemRole role {};
+    form->getWidgetPosition(note_, &row, &role);
+    if (row >= 0) {
+        // The layout's items go; the note itself stays, to be put back elsewhere.
+        const QFormLayout::TakeRowResult taken = form->takeRow(row);
+        delete taken.labelItem;
+        delete taken.fieldItem;
+    }
+    noteField_ = field;
+    if (!field) {
+        note_->hide();
+        return;
+    }
+    form->getWidgetPosition(field, &row, &role);
+    form->insertRow(row + 1, static_cast<QWidget*>(nullptr), note_);
+    note_->show();
+}
+
+void CellPanel::showMessage(QWidget* field, const QString& text)
+{
+    placeNote(field);
+    updateRoom();
+    messageField_ = field;
+    message_->setText(text);
+    message_->show();
+    // A screen reader speaks a description that changes on the field it is on: cleared first, the
+    // same refusal again is spoken again.
+    field->setAccessibleDescription(QString());
+    field->setAccessibleDescription(text);
+    paintMessage(true);
+    flash_->start();
+    // Wholly in sight, the panel scrolled as far as it needs.
+    QTimer::singleShot(0, this, [this] {
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+                scroll->ensureWidgetVisible(note_, 0, 0);
+                break;
+            }
+    });
+}
+
 void CellPanel::refuse(QWidget* field, const QString& why)
 {
-    message_->setText(tr("Not taken: ") + why);
-    field->setAccessibleDescription(message_->text());
+    showMessage(field, why);
     pending_ = nullptr;
     refresh(); // the field goes back to the cells' values
 }
 
 void CellPanel::clearMessage()
 {
-    if (message_->text().isEmpty())
+    if (!messageField_)
         return;
+    messageField_->setAccessibleDescription(QString());
+    messageField_ = nullptr;
     message_->clear();
-    for (QWidget* w : findChildren<QWidget*>())
-        if (w != hidden_ && w != fore_ && w != back_ && w != meter_)
-            w->setAccessibleDescription(QString());
+    message_->hide();
+    flash_->stop();
+    paintMessage(false);
+    QWidget* focused = QApplication::focusWidget();
+    placeNote(
+        focused && isTextField(focused) ? focused : (noteField_ && isTextField(noteField_) ? noteField_ : nullptr));
+    updateRoom();
 }
 
 void CellPanel::captionEdited(const QString& text)
@@ -381,8 +524,7 @@ void CellPanel::captionEdited(const QString& text)
         if (auto* why = std::get_if<QString>(&parsed)) {
             // Kept in the field, so that the author can go on typing; the cells keep their caption.
             pending_ = caption_;
-            message_->setText(tr("Not a caption of kind %1: %2").arg(kindName(type), *why));
-            caption_->setAccessibleDescription(message_->text());
+            showMessage(caption_, tr("Not a caption of kind %1: %2").arg(kindName(type), *why));
             return;
         }
         values.insert(int(type), std::get<TaggedValue>(parsed));
@@ -394,8 +536,10 @@ void CellPanel::captionEdited(const QString& text)
             c.symbolPayload.clear();
         },
         true);
-    if (why)
+    if (why) {
+        dialogs_.beep();
         return refuse(caption_, *why);
+    }
     pending_ = nullptr;
     clearMessage();
 }
@@ -409,8 +553,8 @@ void CellPanel::kindChosen(int index)
         // The caption as it reads now, read again as the new kind.
         auto parsed = parseCaption(type, captionText(document_.cell(i).Symbol));
         if (auto* why = std::get_if<QString>(&parsed))
-            return refuse(
-                kind_, tr("%1 cannot be of kind %2: %3").arg(cellName(document_.cell(i), i), kindName(type), *why));
+            return refuse(kind_,
+                tr("%1 cannot be of kind %2: %3").arg(plainCellName(document_.cell(i), i), kindName(type), *why));
         values.insert(i, std::get<TaggedValue>(parsed));
     }
     int k = 0;
@@ -472,7 +616,9 @@ void CellPanel::textEdited(Field field, QWidget* editor, const QString& text)
         },
         true);
     if (why) {
-        // Put back what the cells hold, keeping the cursor where the author was typing.
+        // Refused whole, a typed key and a pasted text alike: the field goes back to what the cells
+        // hold, the cursor where the author was typing.
+        dialogs_.beep();
         int cursor = 0;
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             cursor = line->cursorPosition();

@@ -2,12 +2,15 @@
 
 #include "file_dialog.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace tabulo::editor {
+
+void EditorDialogs::beep() { QApplication::beep(); }
 
 SaveChoice QtEditorDialogs::askToSave(QWidget* parent, const QString& name)
 {

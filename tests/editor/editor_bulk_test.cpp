@@ -195,7 +195,9 @@ namespace {
             [](const QString& t) {
                 return withoutHeader(t).replace(QStringLiteral("#FFC0C0"), QStringLiteral("0x7F000000"));
             },
-            { 10, 200 }, QStringLiteral("line 1: cell 10 (record 13), BackColor") },
+            { 10, 200 },
+            QStringLiteral(
+                "line 1: Background colour of the cell at grid row 1, column 9: colour 0x7F000000 is neither") },
         { "MoreRowsThanSelectedCells", [](const QString& t) { return t; }, { 10, 11, 12 },
             QStringLiteral("2 rows do not fit 3 selected cells") },
         { "PastTheLastCell", [](const QString& t) { return t; }, { kCellCount },
