@@ -83,4 +83,19 @@ std::optional<QString> storableStandIn(const QString& character)
     return near;
 }
 
+std::optional<QString> withStandIns(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const auto near = storableStandIn(text.mid(i, pair ? 2 : 1));
+        if (!near)
+            return std::nullopt;
+        out += *near;
+        if (pair)
+            ++i;
+    }
+    return out;
+}
+
 } // namespace tabulo::authoring

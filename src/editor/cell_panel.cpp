@@ -7,7 +7,9 @@
 #include "failure.h"
 #include "labelled_combo_box.h"
 #include "palette_color.h"
+#include "stand_in.h"
 #include "stored_color.h"
+#include "win1252.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QUndoStack>
@@ -236,8 +239,9 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
     meter_->setTextVisible(true);
     row(tr("Room"), meter_, "textRoom");
 
-    // Under the field being edited: the room it has, and why an edit was not taken. Neither takes the
-    // keyboard: Tab goes from field to field.
+    // Under the field being edited: the room it has, why an edit was not taken, and for a character a
+    // table file cannot hold, the offer of the nearest one. Only the offer takes the keyboard, next
+    // after the field.
     note_ = new QWidget(this);
     note_->setObjectName(QStringLiteral("note"));
     auto* lines = new QVBoxLayout(note_);
@@ -255,6 +259,11 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->setContentsMargins(4, 2, 4, 2);
     lines->addWidget(message_);
+    standIn_ = new QPushButton(note_);
+    standIn_->setObjectName(QStringLiteral("useStandIn"));
+    standIn_->hide();
+    connect(standIn_, &QPushButton::clicked, this, &CellPanel::takeStandIns);
+    lines->addWidget(standIn_, 0, Qt::AlignLeft);
     lines->addStretch(1); // a row taller than its lines keeps them up against the field
     message_->hide();
     note_->hide();
@@ -431,7 +440,7 @@ void CellPanel::focusChanged(QWidget* now)
     // Another of the panel's fields: a message about the one before no longer applies.
     if (!now || (now != this && !isAncestorOf(now)))
         return;
-    if (messageField_ && now != messageField_ && now != message_)
+    if (messageField_ && now != messageField_ && now != message_ && now != standIn_)
         clearMessage();
     if (isTextField(now)) {
         placeNote(now);
@@ -472,6 +481,9 @@ void CellPanel::showMessage(QWidget* field, const QString& text)
     messageField_ = field;
     message_->setText(text);
     message_->show();
+    // An offer for the text refused before no longer applies.
+    standIn_->hide();
+    offered_.clear();
     // A screen reader speaks a description that changes on the field it is on: cleared first, the
     // same refusal again is spoken again.
     field->setAccessibleDescription(QString());
@@ -503,12 +515,62 @@ void CellPanel::clearMessage()
     messageField_ = nullptr;
     message_->clear();
     message_->hide();
+    standIn_->hide();
+    offered_.clear();
     flash_->stop();
     paintMessage(false);
     QWidget* focused = QApplication::focusWidget();
     placeNote(
         focused && isTextField(focused) ? focused : (noteField_ && isTextField(noteField_) ? noteField_ : nullptr));
     updateRoom();
+}
+
+void CellPanel::offerStandIns(QWidget* field, const QString& refused)
+{
+    const auto near = authoring::withStandIns(refused);
+    if (!near || *near == refused)
+        return;
+    // The button names the stand-in when there is one kind of character to replace, as the message
+    // does; several are replaced alike.
+    QStringList standIns;
+    for (qsizetype i = 0; i < refused.size(); ++i) {
+        const bool pair
+            = refused.at(i).isHighSurrogate() && i + 1 < refused.size() && refused.at(i + 1).isLowSurrogate();
+        const QString one = refused.mid(i, pair ? 2 : 1);
+        if (!toWindows1252(one) && !standIns.contains(one))
+            standIns << one;
+        if (pair)
+            ++i;
+    }
+    offered_ = *near;
+    standIn_->setText(standIns.size() == 1 ? tr("Use \"%1\"").arg(*authoring::storableStandIn(standIns.first()))
+                                           : tr("Use the nearest characters"));
+    standIn_->setAccessibleDescription(tr("Puts the nearest characters a table file holds into %1")
+                                           .arg(field == caption_ ? tr("the caption") : field->accessibleName()));
+    standIn_->show();
+    // Next after the field for the keyboard.
+    setTabOrder(field, standIn_);
+}
+
+void CellPanel::takeStandIns()
+{
+    QWidget* field = messageField_;
+    const QString text = offered_;
+    if (!field || text.isEmpty())
+        return;
+    clearMessage();
+    field->setFocus();
+    updating_ = true;
+    setEditorText(field, text);
+    updating_ = false;
+    if (field == caption_)
+        captionEdited(text);
+    else if (field == quickInfo_)
+        textEdited(Field::QuickInfo, field, text);
+    else
+        for (int r = 1; r <= kPropertyRows; ++r)
+            if (field == dataEdit(r))
+                textEdited(dataField(r), field, text);
 }
 
 void CellPanel::captionEdited(const QString& text)
@@ -538,7 +600,8 @@ void CellPanel::captionEdited(const QString& text)
         true);
     if (why) {
         dialogs_.beep();
-        return refuse(caption_, *why);
+        refuse(caption_, *why);
+        return offerStandIns(caption_, text);
     }
     pending_ = nullptr;
     clearMessage();
@@ -637,6 +700,7 @@ void CellPanel::textEdited(Field field, QWidget* editor, const QString& text)
             box->setTextCursor(c);
         }
         updating_ = false;
+        offerStandIns(editor, text);
         return;
     }
     clearMessage();

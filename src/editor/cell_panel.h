@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 
 namespace tabulo::editor {
@@ -57,6 +58,9 @@ public:
     QLabel* messageLabel() const { return message_; }
     // The field the room and the message stand under; nothing while neither shows.
     QWidget* noteField() const { return noteField_; }
+    // Under a text refused for a character a table file cannot hold: "Use "~"" puts the nearest ones
+    // in and tries again. Hidden when there is nothing to offer.
+    QPushButton* standInButton() const { return standIn_; }
 
     // Shows the selection's values; a field holding a refused text keeps it while it has the focus.
     void refresh();
@@ -80,6 +84,9 @@ private:
     void placeNote(QWidget* field);
     bool isTextField(QWidget* w) const;
     void focusChanged(QWidget* now);
+    // After a refused text: offers it with the characters a file cannot hold replaced.
+    void offerStandIns(QWidget* field, const QString& refused);
+    void takeStandIns();
     void updateColorButton(ColorButton* button, Field field);
     void updateContrast();
     void updateMeter();
@@ -101,6 +108,8 @@ private:
     QWidget* note_; // the room and the message, as one row of the form
     QLabel* room_;
     QLabel* message_;
+    QPushButton* standIn_;
+    QString offered_; // the refused text with the stand-ins
     QWidget* noteField_ = nullptr;
     QWidget* messageField_ = nullptr;
     QTimer* flash_;

@@ -55,5 +55,28 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Authoring, StorableStandIn, testing::ValuesIn(kStandIns));
 
+    TEST(WithStandIns, ReplacesEveryCharacterOrOffersNothing)
+    {
+        const struct {
+            const char* text;
+            const char* near; // nullptr: none offered
+        } cases[] = {
+            { "Fe ≈ 55.8, −7 °C", "Fe ~ 55.8, -7 °C" },
+            { "H₂O and 𝟐", "H2O and 2" }, // a surrogate pair replaced whole
+            { "plain é", "plain é" },
+            { "≈ α", nullptr }, // one with none spoils the offer
+            { "", "" },
+        };
+        for (const auto& c : cases) {
+            const auto near = authoring::withStandIns(QString::fromUtf8(c.text));
+            if (!c.near) {
+                EXPECT_EQ(near, std::nullopt) << c.text;
+                continue;
+            }
+            ASSERT_TRUE(near) << c.text;
+            EXPECT_EQ(*near, QString::fromUtf8(c.near)) << c.text;
+        }
+    }
+
 } // namespace
 } // namespace tabulo::test

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
@@ -323,6 +324,41 @@ namespace {
         info()->paste();
         EXPECT_EQ(info()->text(), before);
         EXPECT_EQ(message(), QStringLiteral("Quick info: \"≈\" cannot be stored in a table file; use \"~\"."));
+    }
+
+    TEST_F(PanelRefusal, ACharacterWithNoByteIsOfferedItsNearestOne)
+    {
+        QPushButton* use = panel()->standInButton();
+        EXPECT_FALSE(use->isVisible());
+        const QString before = info()->text();
+        QGuiApplication::clipboard()->setText(QStringLiteral(" ≈ 7.9"));
+        info()->paste();
+        EXPECT_EQ(info()->text(), before);
+        EXPECT_EQ(message(), QStringLiteral("Quick info: \"≈\" cannot be stored in a table file; use \"~\"."));
+        ASSERT_TRUE(use->isVisible());
+        EXPECT_EQ(use->text(), QStringLiteral("Use \"~\""));
+        expectPlainWords(use->accessibleDescription());
+        // Next after the field for the keyboard; taking it keeps the message, pressing it takes the offer.
+        EXPECT_EQ(info()->nextInFocusChain(), use);
+        use->setFocus();
+        EXPECT_FALSE(message().isEmpty());
+        QTest::keyClick(use, Qt::Key_Space);
+        EXPECT_EQ(info()->text(), before + QStringLiteral(" ~ 7.9"));
+        EXPECT_EQ(window.document().cell(kIron).QuickInfo, before + QStringLiteral(" ~ 7.9"));
+        EXPECT_EQ(message(), QString());
+        EXPECT_FALSE(use->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), info());
+        EXPECT_EQ(window.document().undoStack()->undoText(), QStringLiteral("Quick info of Fe"));
+
+        // Several kinds of character: replaced alike; one with no near form: nothing offered.
+        QGuiApplication::clipboard()->setText(QStringLiteral(" −1 ≈"));
+        info()->paste();
+        ASSERT_TRUE(use->isVisible());
+        EXPECT_EQ(use->text(), QStringLiteral("Use the nearest characters"));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" α ≈"));
+        info()->paste();
+        EXPECT_EQ(message(), QStringLiteral("Quick info: \"α\" cannot be stored in a table file."));
+        EXPECT_FALSE(use->isVisible());
     }
 
     struct GoneCase {
