@@ -72,6 +72,7 @@ public:
     int record; // 1-based; 0 when the failure is not about one record's bytes
     QString field; // "QuickInfo", "Data(3)", "header", ...
     std::optional<TextRefusal> text;
+    int line = 0; // a CSV source's line; 0 when not known
 };
 
 inline int recordOfCell(int cell) { return cell + kFirstElementRecord - 1; }

@@ -72,30 +72,6 @@ namespace {
         return std::nullopt;
     }
 
-    // The field of a record as the panels label it, from its name in the file.
-    QString labelOfFileField(const QString& name)
-    {
-        static const std::pair<const char*, Field> named[] = {
-            { "Symbol", Field::Caption },
-            { "QuickInfo", Field::QuickInfo },
-            { "ForeColor", Field::ForeColor },
-            { "BackColor", Field::BackColor },
-            { "Hidden", Field::Hidden },
-            { "HideProperties", Field::HideProperties },
-            { "AuthorName", Field::AuthorName },
-            { "CreatedOn", Field::CreatedOn },
-            { "ExtraNumber", Field::ExtraNumber },
-            { "ExtraText", Field::ExtraText },
-        };
-        for (const auto& [file, field] : named)
-            if (name == QLatin1String(file))
-                return fieldLabel(field);
-        for (int row = 1; row <= kPropertyRows; ++row)
-            if (name == authoring::dataName(row))
-                return fieldLabel(dataField(row));
-        return name;
-    }
-
     bool isTextField(Field field)
     {
         return field == Field::Caption || field == Field::Kind || field == Field::QuickInfo
@@ -290,6 +266,29 @@ QString fieldLabel(Field field)
     default:
         return EditorDocument::tr("Cells");
     }
+}
+
+QString labelOfFileField(const QString& name)
+{
+    static const std::pair<const char*, Field> named[] = {
+        { "Symbol", Field::Caption },
+        { "QuickInfo", Field::QuickInfo },
+        { "ForeColor", Field::ForeColor },
+        { "BackColor", Field::BackColor },
+        { "Hidden", Field::Hidden },
+        { "HideProperties", Field::HideProperties },
+        { "AuthorName", Field::AuthorName },
+        { "CreatedOn", Field::CreatedOn },
+        { "ExtraNumber", Field::ExtraNumber },
+        { "ExtraText", Field::ExtraText },
+    };
+    for (const auto& [file, field] : named)
+        if (name == QLatin1String(file))
+            return fieldLabel(field);
+    for (int row = 1; row <= kPropertyRows; ++row)
+        if (name == authoring::dataName(row))
+            return fieldLabel(dataField(row));
+    return name;
 }
 
 QString refusalInWords(const QString& subject, const authoring::TextRefusal& refusal)
@@ -539,7 +538,8 @@ std::optional<QString> EditorDocument::replaceCells(
             continue;
         if (auto why = cellProblem(i, contents.at(k))) {
             refusedCell_ = i;
-            return cellRefusalInWords(*why, Field::Cells, cell(i), i, cells.size() > 1);
+            // Named as it would read: the pasted cell's caption, or where it goes.
+            return cellRefusalInWords(*why, Field::Cells, contents.at(k).record, i, cells.size() > 1);
         }
         changed << i;
         before << content(i);

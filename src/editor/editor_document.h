@@ -160,6 +160,8 @@ QString cellName(const ElementRecord& record, int index);
 QString plainCellName(const ElementRecord& record, int index);
 // A field as the panels label it: "Caption", "Quick info", "Additional Comments", "Author".
 QString fieldLabel(Field field);
+// The same, from the field's name in the file ("QuickInfo", "Data(8)", "AuthorName").
+QString labelOfFileField(const QString& name);
 
 // A text that cannot be stored, in the editor's words, about `subject` ("Quick info", "Quick info of
 // Fe"): "Quick info: 12 characters too many. A cell's caption, quick info and eight texts share 185

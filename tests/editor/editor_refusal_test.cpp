@@ -3,7 +3,9 @@
 // (records, Data(n), bytes, its encoding). The document's refusals as a table; then the panel, where
 // the room left shows under the field being typed in and a refusal stays until it no longer applies.
 
+#include "cell_clipboard.h"
 #include "cell_panel.h"
+#include "csv_source.h"
 #include "editor_dialogs.h"
 #include "editor_grid.h"
 #include "editor_window.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -178,6 +181,50 @@ namespace {
         ASSERT_TRUE(sign);
         EXPECT_EQ(*sign, QStringLiteral("Author: \"≈\" cannot be stored in a table file; use \"~\"."));
     }
+
+    // ---------------------------------------------------------------------------------------------
+    // A paste is refused whole, in the same words
+
+    struct PasteRefusalCase {
+        const char* name;
+        std::function<void(CellContent&)> change; // to iron's row, as a spreadsheet would hold it
+        QString message; // exactly, after "Nothing was pasted:"
+    };
+    void PrintTo(const PasteRefusalCase& c, std::ostream* os) { *os << c.name; }
+
+    const PasteRefusalCase kPasteRefusals[] = {
+        { "AQuickInfoTooLong", [](CellContent& c) { c.record.QuickInfo += more(kIronRoom + 12); },
+            QStringLiteral("Row 2 of the pasted text: 12 characters too many. ") + kCellShare },
+        { "AnAlmostEqualSignInAText", [](CellContent& c) { c.record.Data(3) = QStringLiteral("≈ 1538 °C"); },
+            QStringLiteral("Melt / Boil (Freeze) in row 2 of the pasted text: \"≈\" cannot be stored in a table file; "
+                           "use \"~\".") },
+        { "AColourTheViewerRefuses", [](CellContent& c) { c.record.ForeColor = static_cast<Int32>(0x7F000000); },
+            QStringLiteral("Text colour of Fe: colour 0x7F000000 is neither an RGB colour nor a system colour (row 2 "
+                           "of the pasted text)") },
+    };
+
+    class PasteRefusal : public testing::TestWithParam<PasteRefusalCase> { };
+
+    TEST_P(PasteRefusal, NamesTheFieldAndTheRowAndChangesNothing)
+    {
+        EditorDocument& doc = bundled();
+        CellContent row = doc.content(kIron);
+        GetParam().change(row);
+        // The spreadsheet's text: a header row, then the row, which names no place of its own.
+        QString text = authoring::cellsToCsv({ authoring::CsvCell { kIron, row.record, row.symbolPayload, 0 } });
+        text.replace(QStringLiteral("\r\n65,"), QStringLiteral("\r\n,"));
+        QMimeData data;
+        data.setText(text);
+        const QByteArray before = doc.bytes();
+        const auto refused = pasteCells(doc, { kManganese }, data);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(*refused, GetParam().message);
+        expectPlainWords(*refused);
+        EXPECT_EQ(doc.bytes(), before);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Editor, PasteRefusal, testing::ValuesIn(kPasteRefusals),
+        [](const testing::TestParamInfo<PasteRefusalCase>& info) { return std::string(info.param.name); });
 
     // ---------------------------------------------------------------------------------------------
     // Undo and Redo name the cell as it read before the step
