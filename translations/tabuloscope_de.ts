@@ -851,8 +851,8 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
         <translation>Eigenschafts&amp;fenster</translation>
     </message>
     <message>
-        <source>Record size</source>
-        <translation>Datensatzgröße</translation>
+        <source>Room</source>
+        <translation>Platz</translation>
     </message>
     <message>
         <source>Message</source>

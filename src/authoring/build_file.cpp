@@ -3,6 +3,7 @@
 #include "win1252.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace tabulo::authoring {
 
@@ -11,14 +12,39 @@ namespace tabulo::authoring {
 
 namespace {
 
+    // Hidden, the colours, HideProperties and nine byte counts.
+    constexpr qint64 kCellFixedBytes = 30;
+    // Three byte counts and ExtraNumber.
+    constexpr qint64 kFileInfoFixedBytes = 8;
+
+    // The characters of a text, a surrogate pair counted once.
+    qint64 characters(const QString& text)
+    {
+        qint64 count = text.size();
+        for (qsizetype i = 1; i < text.size(); ++i)
+            if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate())
+                --count;
+        return count;
+    }
+
+    // What the caption takes outside the texts' share: its type code, and its byte count or payload.
+    qint64 symbolFixedBytes(const ElementRecord& r, const QByteArray& symbolPayload)
+    {
+        if (r.Symbol.type() == VarType::String)
+            return 4;
+        return symbolPayload.isEmpty() ? tbfwrite::tagged(r.Symbol).size() : 2 + symbolPayload.size();
+    }
+
     // Lays out one record field by field, so that a refusal can name the field that does not fit.
     class RecordWriter {
     public:
-        // `textBudget`: the bytes the record's texts share, what its fixed fields leave of the 219.
-        RecordWriter(int record, QString where, qint64 textBudget)
+        // `room`: what the record's texts share and take in all; nothing shared for a record without
+        // a budget of its own (the header).
+        RecordWriter(int record, QString where, TextRoom room, TextRefusal::Texts texts = TextRefusal::Texts::Cell)
             : record_(record)
             , where_(std::move(where))
-            , textBudget_(textBudget)
+            , room_(room)
+            , texts_(texts)
         {
         }
 
@@ -55,13 +81,15 @@ namespace {
                 if (!toWindows1252(one)) {
                     const char32_t code
                         = pair ? QChar::surrogateToUcs4(value.at(i), value.at(i + 1)) : value.at(i).unicode();
-                    throw SourceFailure(place(field),
+                    SourceFailure failure(place(field),
                         QCoreApplication::translate(
                             "tabulo::authoring", "the character \"%1\" (U+%2) at position %3 has no Windows-1252 form")
                             .arg(one)
                             .arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'))
                             .arg(i + 1),
                         record_, field);
+                    failure.text = TextRefusal { TextRefusal::Kind::NoByte, texts_, 0, 0, one, i + 1 };
+                    throw failure;
                 }
                 if (pair)
                     ++i;
@@ -69,12 +97,12 @@ namespace {
             // Far beyond any record, and beyond what a byte count holds: refused here, not by the writer.
             const qsizetype size = toWindows1252(value)->size();
             if (size > 0xFFFF)
-                throw SourceFailure(place(field),
+                throw tooLong(field,
                     QCoreApplication::translate(
                         "tabulo::authoring", "%1 bytes in Windows-1252, far more than the %2 a record holds")
                         .arg(size)
                         .arg(kRecordLength),
-                    record_, field);
+                    size);
             return tbfwrite::text(value);
         }
 
@@ -86,18 +114,19 @@ namespace {
             bytes_ += bytes;
             if (countBytes > 0)
                 textBytes_ += bytes.size() - countBytes;
-            if (textBudget_ > 0 && textBytes_ > textBudget_) {
-                const qint64 needed = kRecordLength - textBudget_ + textBytes_;
-                throw SourceFailure(place(field),
+            const qint64 budget = room_.shared;
+            if (budget > 0 && textBytes_ > budget) {
+                const qint64 needed = kRecordLength - budget + textBytes_;
+                throw tooLong(field,
                     QCoreApplication::translate("tabulo::authoring",
                         "the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts "
                         "share %4 bytes in Windows-1252, and up to here they take %5")
                         .arg(needed)
                         .arg(needed - kRecordLength)
                         .arg(kRecordLength)
-                        .arg(textBudget_)
+                        .arg(budget)
                         .arg(textBytes_),
-                    record_, field);
+                    textBytes_);
             }
             if (bytes_.size() <= kRecordLength)
                 return;
@@ -111,19 +140,47 @@ namespace {
                 record_, field);
         }
 
+        // The texts take more than they share: by how much counts every text of the record, those
+        // after this field too, so that shortening any of them by that much makes the record fit.
+        SourceFailure tooLong(const QString& field, const QString& problem, qint64 takenSoFar) const
+        {
+            SourceFailure failure(place(field), problem, record_, field);
+            const qint64 excess = std::max(room_.used, takenSoFar) - room_.shared;
+            failure.text = TextRefusal { TextRefusal::Kind::TooLong, texts_, excess, room_.shared, {}, 0 };
+            return failure;
+        }
+
         int record_;
         QString where_;
-        qint64 textBudget_;
+        TextRoom room_;
+        TextRefusal::Texts texts_;
         QByteArray bytes_;
         qint64 textBytes_ = 0;
     };
 
 } // namespace
 
+TextRoom cellTextRoom(const ElementRecord& r, const QByteArray& symbolPayload)
+{
+    TextRoom room { kRecordLength - kCellFixedBytes - symbolFixedBytes(r, symbolPayload), 0 };
+    if (r.Symbol.type() == VarType::String)
+        room.used += characters(r.Symbol.textPayload());
+    room.used += characters(r.QuickInfo);
+    for (int row = 1; row <= kPropertyRows; ++row)
+        room.used += characters(r.Data(row));
+    return room;
+}
+
+TextRoom fileInfoTextRoom(const FileInfoRecord& info)
+{
+    return { kRecordLength - kFileInfoFixedBytes,
+        characters(info.AuthorName) + characters(info.CreatedOn) + characters(info.ExtraText) };
+}
+
 QByteArray fileInfoRecord(int record, const FileInfoRecord& info)
 {
-    // Three byte counts and ExtraNumber: 8 bytes; the three texts share the other 211.
-    RecordWriter out(record, QStringLiteral("fileInfo record %1").arg(record), kRecordLength - 8);
+    RecordWriter out(
+        record, QStringLiteral("fileInfo record %1").arg(record), fileInfoTextRoom(info), TextRefusal::Texts::ByLine);
     out.text(QStringLiteral("AuthorName"), info.AuthorName);
     out.text(QStringLiteral("CreatedOn"), info.CreatedOn);
     out.fixed(QStringLiteral("ExtraNumber"), tbfwrite::int16(info.ExtraNumber));
@@ -133,12 +190,8 @@ QByteArray fileInfoRecord(int record, const FileInfoRecord& info)
 
 QByteArray cellRecord(int cell, const ElementRecord& r, const QByteArray& symbolPayload)
 {
-    // Hidden, the colours, HideProperties and nine byte counts take 30 bytes, the Symbol its code and
-    // payload (a text Symbol: code and byte count, its characters sharing the budget).
-    const qint64 symbolFixed = r.Symbol.type() == VarType::String ? 4
-        : symbolPayload.isEmpty()                                 ? tbfwrite::tagged(r.Symbol).size()
-                                                                  : 2 + symbolPayload.size();
-    RecordWriter out(recordOfCell(cell), cellPlace(cell), kRecordLength - 30 - symbolFixed);
+    RecordWriter out(recordOfCell(cell), cellPlace(cell), cellTextRoom(r, symbolPayload),
+        r.Symbol.type() == VarType::String ? TextRefusal::Texts::CellWithTextCaption : TextRefusal::Texts::Cell);
     out.fixed(QStringLiteral("Hidden"), tbfwrite::int16(r.Hidden));
     out.tagged(QStringLiteral("Symbol"), { r.Symbol, symbolPayload });
     out.fixed(QStringLiteral("ForeColor"), tbfwrite::int32(r.ForeColor));
@@ -155,7 +208,7 @@ QByteArray buildFile(const TableSource& table)
     QByteArray file;
     file.reserve(kFileLength);
 
-    RecordWriter header(1, QStringLiteral("record 1"), 0);
+    RecordWriter header(1, QStringLiteral("record 1"), {});
     header.tagged(QStringLiteral("header"), table.header);
     file += header.finish();
 

@@ -609,7 +609,11 @@ namespace {
             try {
                 cellRecord(cell.cell > 0 ? cell.cell : 1, cell.record, cell.symbolPayload);
             } catch (const SourceFailure& failure) {
-                throw SourceFailure(place(line, columnOfField(failure.field)), failure.problem);
+                // Located at the line and column; the field and the numbers stay for an editor's words.
+                SourceFailure located(place(line, columnOfField(failure.field)), failure.problem, 0, failure.field);
+                located.text = failure.text;
+                located.line = line;
+                throw located;
             }
             cells_ << cell;
         }

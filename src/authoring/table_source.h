@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace tabulo::authoring {
@@ -31,9 +32,31 @@ struct TableSource {
     FileInfoRecord& infoRecord(int record) { return info.at(static_cast<std::size_t>(record - 2)); }
 };
 
+// Why a record's texts cannot be stored, in numbers rather than words, so that tbftool and the editor
+// each say it in their own terms.
+struct TextRefusal {
+    enum class Kind {
+        TooLong, // the texts take more characters than they share
+        NoByte, // a character the file's encoding has no byte for
+    };
+    // Whose texts share the record.
+    enum class Texts {
+        CellWithTextCaption, // a cell's caption, quick info and eight property texts
+        Cell, // a cell whose caption is a number, a date...: its quick info and eight property texts
+        ByLine, // the author, the date and the extra text
+    };
+    Kind kind = Kind::TooLong;
+    Texts texts = Texts::CellWithTextCaption;
+    qint64 excess = 0; // TooLong: how many characters the record's texts take beyond `shared`
+    qint64 shared = 0; // TooLong: the characters the record's texts share
+    QString character; // NoByte: the first such character (a surrogate pair stays whole)
+    qsizetype position = 0; // NoByte: its place in the field's text, from 1
+};
+
 // A source the tool cannot use: bad JSON or CSV, a missing or mistyped field, a record that does not fit.
 // `place` names where ("cell 26 (record 29), QuickInfo"), `problem` what is wrong there. A refusal of
-// buildFile also names the record and the field, so that a reader can point at them in its own terms.
+// buildFile also names the record and the field, so that a reader can point at them in its own terms,
+// and, for a text that cannot be stored, says why in numbers (`text`).
 class SourceFailure : public Failure {
 public:
     SourceFailure(const QString& place, const QString& problem, int record = 0, const QString& field = {})
@@ -48,6 +71,8 @@ public:
     QString problem;
     int record; // 1-based; 0 when the failure is not about one record's bytes
     QString field; // "QuickInfo", "Data(3)", "header", ...
+    std::optional<TextRefusal> text;
+    int line = 0; // a CSV source's line; 0 when not known
 };
 
 inline int recordOfCell(int cell) { return cell + kFirstElementRecord - 1; }

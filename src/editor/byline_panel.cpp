@@ -2,10 +2,12 @@
 
 #include "mod_elements.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QUndoStack>
 #include <limits>
 
 namespace tabulo::editor {
@@ -62,6 +64,8 @@ ByLinePanel::ByLinePanel(EditorDocument& document, QWidget* parent)
     form->addRow(message_);
 
     connect(&document_, &EditorDocument::byLineChanged, this, &ByLinePanel::refresh);
+    // After an undo or a redo, a refusal no longer applies.
+    connect(document_.undoStack(), &QUndoStack::indexChanged, message_, &QLabel::clear);
     connect(&document_, &EditorDocument::tableReplaced, this, [this] {
         message_->clear();
         refresh();
@@ -104,7 +108,10 @@ void ByLinePanel::edit(Field field, QWidget* editor, const std::function<void(Fi
                                                     : tr("Extra text");
     const auto why = document_.editByLine(field, what, change, true);
     if (why) {
-        message_->setText(tr("Not taken: ") + *why);
+        // Refused whole, with a beep; said again, it is spoken again.
+        QApplication::beep();
+        message_->setText(*why);
+        editor->setAccessibleDescription(QString());
         editor->setAccessibleDescription(message_->text());
         refresh(); // back to what the record holds
         return;

@@ -117,6 +117,20 @@ std::optional<QString> pasteCells(
     try {
         rows = authoring::cellsFromCsv(ours ? QString::fromUtf8(data.data(kCellsMimeType)) : data.text());
     } catch (const authoring::SourceFailure& failure) {
+        // A text that cannot be stored, named by the row as the author copied it: a character by its
+        // field as the panel labels it; a row too long as a whole, its texts sharing the room. The
+        // text's other faults are a spreadsheet's, in its words: its lines and columns.
+        if (failure.text && failure.line > 0) {
+            const QString row
+                = QCoreApplication::translate("tabulo::editor::CellClipboard", "row %1 of the pasted text")
+                      .arg(failure.line);
+            return refusalInWords(failure.text->kind == authoring::TextRefusal::Kind::NoByte
+                    ? QCoreApplication::translate("tabulo::editor::CellClipboard", "%1 in %2")
+                          .arg(labelOfFileField(failure.field), row)
+                    : QCoreApplication::translate("tabulo::editor::CellClipboard", "Row %1 of the pasted text")
+                          .arg(failure.line),
+                *failure.text);
+        }
         return failure.message();
     }
     // Places come only with the editor's own rows, each naming a different cell.
@@ -137,12 +151,15 @@ std::optional<QString> pasteCells(
         contents << CellContent { row.record, row.symbolPayload };
     if (auto why = document.replaceCells(
             cells, contents, QCoreApplication::translate("tabulo::editor::CellClipboard", "Paste"))) {
-        // The viewer would refuse a row's cell: say which row.
-        for (qsizetype k = 0; k < cells.size(); ++k)
-            if (why->startsWith(authoring::cellPlace(cells.at(k))))
-                return QCoreApplication::translate("tabulo::editor::CellClipboard", "line %1: %2")
-                    .arg(rows.at(k).line)
-                    .arg(*why);
+        // The viewer would refuse a row's cell, named by its caption: rows copied from a spreadsheet
+        // say which row, too.
+        if (!shaped)
+            for (qsizetype k = 0; k < cells.size(); ++k)
+                if (document.refusedCell() == cells.at(k))
+                    return QCoreApplication::translate(
+                        "tabulo::editor::CellClipboard", "%1 (row %2 of the pasted text)")
+                        .arg(*why)
+                        .arg(rows.at(k).line);
         return why;
     }
     if (filled)

@@ -7,8 +7,11 @@
 #include "failure.h"
 #include "labelled_combo_box.h"
 #include "palette_color.h"
+#include "stand_in.h"
 #include "stored_color.h"
+#include "win1252.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,6 +22,13 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
 namespace tabulo::editor {
 
@@ -222,21 +232,45 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
         row(propertyTopic(r), editor, QStringLiteral("data_%1").arg(r).toLatin1());
     }
 
+    // The characters the selected cells' texts share, and how many they take.
     meter_ = new QProgressBar(this);
-    meter_->setRange(0, kRecordLength);
     meter_->setTextVisible(true);
-    row(tr("Record size"), meter_, "recordSize");
+    row(tr("Room"), meter_, "textRoom");
 
-    message_ = new QLabel(this);
+    // Under the field being edited: the room it has, why an edit was not taken, and for a character a
+    // table file cannot hold, the offer of the nearest one. Only the offer takes the keyboard, next
+    // after the field.
+    note_ = new QWidget(this);
+    note_->setObjectName(QStringLiteral("note"));
+    auto* lines = new QVBoxLayout(note_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    room_ = new QLabel(note_);
+    room_->setObjectName(QStringLiteral("roomLeft"));
+    room_->setTextFormat(Qt::PlainText);
+    room_->setForegroundRole(QPalette::PlaceholderText);
+    lines->addWidget(room_);
+    message_ = new QLabel(note_);
     message_->setObjectName(QStringLiteral("panelMessage"));
     message_->setWordWrap(true);
     message_->setTextFormat(Qt::PlainText);
-    message_->setAccessibleName(tr("Message"));
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPalette warn = message_->palette();
-    warn.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
-    message_->setPalette(warn);
-    form->addRow(message_);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setContentsMargins(4, 2, 4, 2);
+    lines->addWidget(message_);
+    standIn_ = new QPushButton(note_);
+    standIn_->setObjectName(QStringLiteral("useStandIn"));
+    standIn_->hide();
+    connect(standIn_, &QPushButton::clicked, this, &CellPanel::takeStandIns);
+    lines->addWidget(standIn_, 0, Qt::AlignLeft);
+    lines->addStretch(1); // a row taller than its lines keeps them up against the field
+    message_->hide();
+    note_->hide();
+    // Each refusal, a repeated one too, shows the message inverted a moment.
+    flash_ = new QTimer(this);
+    flash_->setSingleShot(true);
+    flash_->setInterval(400);
+    connect(flash_, &QTimer::timeout, this, [this] { paintMessage(false); });
+    paintMessage(false);
 
     connect(&grid_, &EditorGrid::selectionChanged, this, [this] {
         document_.endTyping();
@@ -250,6 +284,9 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
         clearMessage();
         refresh();
     });
+    // An undo or a redo changes what a refusal was about.
+    connect(document_.undoStack(), &QUndoStack::indexChanged, this, [this] { clearMessage(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
     refresh();
 }
 
@@ -286,6 +323,7 @@ void CellPanel::refresh()
     updateColorButton(back_, Field::BackColor);
     updateContrast();
     updateMeter();
+    updateRoom();
     updating_ = false;
 }
 
@@ -337,33 +375,200 @@ void CellPanel::updateContrast()
 
 void CellPanel::updateMeter()
 {
+    // The fullest of the selected cells: the one an edit of them all runs out of room in first.
     const QList<int> cells = grid_.selection();
-    int most = 0;
-    for (int i : cells)
-        most = std::max(most, document_.recordBytes(i));
-    meter_->setValue(std::min(most, kRecordLength));
-    const QString text = cells.size() == 1 ? tr("%1 of %2 bytes").arg(most).arg(kRecordLength)
-                                           : tr("up to %1 of %2 bytes").arg(most).arg(kRecordLength);
+    authoring::TextRoom fullest { 1, 0 };
+    for (int i : cells) {
+        const authoring::TextRoom room = document_.textRoom(i);
+        if (room.left() < fullest.left() || fullest.used == 0)
+            fullest = room;
+    }
+    meter_->setRange(0, static_cast<int>(fullest.shared));
+    meter_->setValue(static_cast<int>(std::clamp<qint64>(fullest.used, 0, fullest.shared)));
+    const QString text = cells.size() == 1 ? tr("%1 of %2 characters used").arg(fullest.used).arg(fullest.shared)
+                                           : tr("up to %1 of %2 characters used").arg(fullest.used).arg(fullest.shared);
     meter_->setFormat(text);
     meter_->setAccessibleDescription(text);
 }
 
+void CellPanel::updateRoom()
+{
+    const QList<int> cells = grid_.selection();
+    // A caption that is no text (a number, a date) takes none of the room.
+    const bool counts = noteField_ && isTextField(noteField_)
+        && (noteField_ != caption_ || std::all_of(cells.cbegin(), cells.cend(), [this](int i) {
+               return document_.cell(i).Symbol.type() == VarType::String;
+           }));
+    if (!counts || cells.isEmpty()) {
+        room_->hide();
+        return;
+    }
+    qint64 left = std::numeric_limits<qint64>::max();
+    for (int i : cells)
+        left = std::min(left, document_.textRoom(i).left());
+    const auto n = static_cast<int>(std::max<qint64>(left, 0));
+    if (cells.size() == 1)
+        room_->setText(
+            n == 1 ? tr("1 character left in this cell") : tr("%n characters left in this cell", nullptr, n));
+    else
+        room_->setText(n == 1 ? tr("1 character left in the fullest cell")
+                              : tr("%n characters left in the fullest cell", nullptr, n));
+    room_->show();
+}
+
+void CellPanel::paintMessage(bool inverted)
+{
+    QPalette p = palette();
+    const QColor warning(0xA0, 0x00, 0x00);
+    p.setColor(QPalette::WindowText, inverted ? p.color(QPalette::Base) : warning);
+    p.setColor(QPalette::Window, inverted ? warning : p.color(QPalette::Window));
+    message_->setPalette(p);
+    message_->setAutoFillBackground(inverted);
+}
+
+bool CellPanel::isTextField(QWidget* w) const
+{
+    if (w == caption_ || w == quickInfo_)
+        return true;
+    return std::find(data_.cbegin(), data_.cend(), w) != data_.cend();
+}
+
+void CellPanel::focusChanged(QWidget* now)
+{
+    // Another of the panel's fields: a message about the one before no longer applies.
+    if (!now || (now != this && !isAncestorOf(now)))
+        return;
+    if (messageField_ && now != messageField_ && now != message_ && now != standIn_)
+        clearMessage();
+    if (isTextField(now)) {
+        placeNote(now);
+        updateRoom();
+    } else if (!messageField_) {
+        placeNote(nullptr);
+    }
+}
+
+void CellPanel::placeNote(QWidget* field)
+{
+    if (field == noteField_)
+        return;
+    auto* form = static_cast<QFormLayout*>(layout());
+    int row = -1;
+    QFormLayout::ItemRole role {};
+    form->getWidgetPosition(note_, &row, &role);
+    if (row >= 0) {
+        // The layout's items go; the note itself stays, to be put back elsewhere.
+        const QFormLayout::TakeRowResult taken = form->takeRow(row);
+        delete taken.labelItem;
+        delete taken.fieldItem;
+    }
+    noteField_ = field;
+    if (!field) {
+        note_->hide();
+        return;
+    }
+    form->getWidgetPosition(field, &row, &role);
+    form->insertRow(row + 1, static_cast<QWidget*>(nullptr), note_);
+    note_->show();
+}
+
+void CellPanel::showMessage(QWidget* field, const QString& text)
+{
+    placeNote(field);
+    updateRoom();
+    messageField_ = field;
+    message_->setText(text);
+    message_->show();
+    // An offer for the text refused before no longer applies.
+    standIn_->hide();
+    offered_.clear();
+    // A screen reader speaks a description that changes on the field it is on: cleared first, the
+    // same refusal again is spoken again.
+    field->setAccessibleDescription(QString());
+    field->setAccessibleDescription(text);
+    paintMessage(true);
+    flash_->start();
+    // Wholly in sight, the panel scrolled as far as it needs.
+    QTimer::singleShot(0, this, [this] {
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+                scroll->ensureWidgetVisible(note_, 0, 0);
+                break;
+            }
+    });
+}
+
 void CellPanel::refuse(QWidget* field, const QString& why)
 {
-    message_->setText(tr("Not taken: ") + why);
-    field->setAccessibleDescription(message_->text());
+    showMessage(field, why);
     pending_ = nullptr;
     refresh(); // the field goes back to the cells' values
 }
 
 void CellPanel::clearMessage()
 {
-    if (message_->text().isEmpty())
+    if (!messageField_)
         return;
+    messageField_->setAccessibleDescription(QString());
+    messageField_ = nullptr;
     message_->clear();
-    for (QWidget* w : findChildren<QWidget*>())
-        if (w != hidden_ && w != fore_ && w != back_ && w != meter_)
-            w->setAccessibleDescription(QString());
+    message_->hide();
+    standIn_->hide();
+    offered_.clear();
+    flash_->stop();
+    paintMessage(false);
+    QWidget* focused = QApplication::focusWidget();
+    placeNote(
+        focused && isTextField(focused) ? focused : (noteField_ && isTextField(noteField_) ? noteField_ : nullptr));
+    updateRoom();
+}
+
+void CellPanel::offerStandIns(QWidget* field, const QString& refused)
+{
+    const auto near = authoring::withStandIns(refused);
+    if (!near || *near == refused)
+        return;
+    // The button names the stand-in when there is one kind of character to replace, as the message
+    // does; several are replaced alike.
+    QStringList standIns;
+    for (qsizetype i = 0; i < refused.size(); ++i) {
+        const bool pair
+            = refused.at(i).isHighSurrogate() && i + 1 < refused.size() && refused.at(i + 1).isLowSurrogate();
+        const QString one = refused.mid(i, pair ? 2 : 1);
+        if (!toWindows1252(one) && !standIns.contains(one))
+            standIns << one;
+        if (pair)
+            ++i;
+    }
+    offered_ = *near;
+    standIn_->setText(standIns.size() == 1 ? tr("Use \"%1\"").arg(*authoring::storableStandIn(standIns.first()))
+                                           : tr("Use the nearest characters"));
+    standIn_->setAccessibleDescription(tr("Puts the nearest characters a table file holds into %1")
+                                           .arg(field == caption_ ? tr("the caption") : field->accessibleName()));
+    standIn_->show();
+    // Next after the field for the keyboard.
+    setTabOrder(field, standIn_);
+}
+
+void CellPanel::takeStandIns()
+{
+    QWidget* field = messageField_;
+    const QString text = offered_;
+    if (!field || text.isEmpty())
+        return;
+    clearMessage();
+    field->setFocus();
+    updating_ = true;
+    setEditorText(field, text);
+    updating_ = false;
+    if (field == caption_)
+        captionEdited(text);
+    else if (field == quickInfo_)
+        textEdited(Field::QuickInfo, field, text);
+    else
+        for (int r = 1; r <= kPropertyRows; ++r)
+            if (field == dataEdit(r))
+                textEdited(dataField(r), field, text);
 }
 
 void CellPanel::captionEdited(const QString& text)
@@ -379,8 +584,7 @@ void CellPanel::captionEdited(const QString& text)
         if (auto* why = std::get_if<QString>(&parsed)) {
             // Kept in the field, so that the author can go on typing; the cells keep their caption.
             pending_ = caption_;
-            message_->setText(tr("Not a caption of kind %1: %2").arg(kindName(type), *why));
-            caption_->setAccessibleDescription(message_->text());
+            showMessage(caption_, tr("Not a caption of kind %1: %2").arg(kindName(type), *why));
             return;
         }
         values.insert(int(type), std::get<TaggedValue>(parsed));
@@ -392,8 +596,11 @@ void CellPanel::captionEdited(const QString& text)
             c.symbolPayload.clear();
         },
         true);
-    if (why)
-        return refuse(caption_, *why);
+    if (why) {
+        dialogs_.beep();
+        refuse(caption_, *why);
+        return offerStandIns(caption_, text);
+    }
     pending_ = nullptr;
     clearMessage();
 }
@@ -407,8 +614,8 @@ void CellPanel::kindChosen(int index)
         // The caption as it reads now, read again as the new kind.
         auto parsed = parseCaption(type, captionText(document_.cell(i).Symbol));
         if (auto* why = std::get_if<QString>(&parsed))
-            return refuse(
-                kind_, tr("%1 cannot be of kind %2: %3").arg(cellName(document_.cell(i), i), kindName(type), *why));
+            return refuse(kind_,
+                tr("%1 cannot be of kind %2: %3").arg(plainCellName(document_.cell(i), i), kindName(type), *why));
         values.insert(i, std::get<TaggedValue>(parsed));
     }
     int k = 0;
@@ -470,7 +677,9 @@ void CellPanel::textEdited(Field field, QWidget* editor, const QString& text)
         },
         true);
     if (why) {
-        // Put back what the cells hold, keeping the cursor where the author was typing.
+        // Refused whole, a typed key and a pasted text alike: the field goes back to what the cells
+        // hold, the cursor where the author was typing.
+        dialogs_.beep();
         int cursor = 0;
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             cursor = line->cursorPosition();
@@ -489,6 +698,7 @@ void CellPanel::textEdited(Field field, QWidget* editor, const QString& text)
             box->setTextCursor(c);
         }
         updating_ = false;
+        offerStandIns(editor, text);
         return;
     }
     clearMessage();

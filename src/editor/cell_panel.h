@@ -1,8 +1,10 @@
 #pragma once
 
 // The cell panel: edits every field of the selected cells. With several cells selected a field shows
-// their common value or is marked as mixed, and a change applies to all of them as one step. An
-// edit that the viewer would refuse, or that would not fit a record, is not taken; the panel says why.
+// their common value or is marked as mixed, and a change applies to all of them as one step. Under
+// the text field being edited, a line says how many characters the cell has left. An edit that the
+// viewer would refuse, or that would not fit, is not taken whole (a typed key beeps) and the panel
+// says why under that field, until the message no longer applies.
 
 #include "editor_document.h"
 
@@ -16,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
+class QTimer;
 
 namespace tabulo::editor {
 
@@ -48,7 +52,15 @@ public:
     QComboBox* propertiesBox() const { return properties_; }
     QWidget* dataEdit(int row) const { return data_.at(static_cast<std::size_t>(row - 1)); }
     QProgressBar* meter() const { return meter_; }
+    // "34 characters left in this cell", under the text field being edited.
+    QLabel* roomLabel() const { return room_; }
+    // Why an edit was not taken, under the field it concerns; empty and hidden when nothing is said.
     QLabel* messageLabel() const { return message_; }
+    // The field the room and the message stand under; nothing while neither shows.
+    QWidget* noteField() const { return noteField_; }
+    // Under a text refused for a character a table file cannot hold: "Use "~"" puts the nearest ones
+    // in and tries again. Hidden when there is nothing to offer.
+    QPushButton* standInButton() const { return standIn_; }
 
     // Shows the selection's values; a field holding a refused text keeps it while it has the focus.
     void refresh();
@@ -64,10 +76,21 @@ private:
     void chooseColor(Field field);
     // Not taken: the field goes back to what it held and the panel says why.
     void refuse(QWidget* field, const QString& why);
+    // Says why under the field; a message said again stands out again.
+    void showMessage(QWidget* field, const QString& text);
+    void paintMessage(bool inverted);
     void clearMessage();
+    // Moves the room and the message under the field (nothing: hides them).
+    void placeNote(QWidget* field);
+    bool isTextField(QWidget* w) const;
+    void focusChanged(QWidget* now);
+    // After a refused text: offers it with the characters a file cannot hold replaced.
+    void offerStandIns(QWidget* field, const QString& refused);
+    void takeStandIns();
     void updateColorButton(ColorButton* button, Field field);
     void updateContrast();
     void updateMeter();
+    void updateRoom();
 
     EditorDocument& document_;
     EditorGrid& grid_;
@@ -82,7 +105,14 @@ private:
     QComboBox* properties_;
     std::array<QWidget*, kPropertyRows> data_ {};
     QProgressBar* meter_;
+    QWidget* note_; // the room and the message, as one row of the form
+    QLabel* room_;
     QLabel* message_;
+    QPushButton* standIn_;
+    QString offered_; // the refused text with the stand-ins
+    QWidget* noteField_ = nullptr;
+    QWidget* messageField_ = nullptr;
+    QTimer* flash_;
     QWidget* pending_ = nullptr; // a field showing a text that was not taken
     bool updating_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "file_dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 
 namespace tabulo::editor {
+
+void EditorDialogs::beep() { QApplication::beep(); }
 
 SaveChoice QtEditorDialogs::askToSave(QWidget* parent, const QString& name)
 {

@@ -62,6 +62,8 @@ public:
     // Shows the page as `paint` draws it, until the user closes the preview or prints from it.
     using PaintPage = std::function<void(QPrinter&, const print::RenderOptions&)>;
     virtual void showPreview(QWidget*, QPrinter&, print::RenderOptions&, const PaintPage&) { }
+    // A key or a text that was not taken: the desktop's beep.
+    virtual void beep();
 };
 
 // Qt's own boxes and dialogs.

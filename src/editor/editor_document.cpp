@@ -8,6 +8,8 @@
 #include "grid_geometry.h"
 #include "json_source.h"
 #include "mod_elements.h"
+#include "records.h"
+#include "stand_in.h"
 #include "stored_color.h"
 
 #include <QFile>
@@ -23,21 +25,32 @@ namespace {
     // Commands of one typing session in one field merge; every other command stands alone.
     constexpr int kTypingId = 1;
 
-    // Why the viewer would refuse the cell, located; nothing when it would show it. The record's
-    // layout is the library's, so that the budget here and in the saved file are one.
-    std::optional<QString> cellRefusal(int index, const CellContent& c)
+    // Why the viewer would refuse a record: the field (as the file names it), the reason located in
+    // the file's terms, the reason alone, and for a text that cannot be stored, the numbers.
+    struct Problem {
+        QString field;
+        QString located;
+        QString reason;
+        std::optional<authoring::TextRefusal> text;
+    };
+
+    // Why the viewer would refuse the cell; nothing when it would show it. The record's layout is the
+    // library's, so that the budget here and in the saved file are one.
+    std::optional<Problem> cellProblem(int index, const CellContent& c)
     {
         try {
             authoring::cellRecord(index, c.record, c.symbolPayload);
         } catch (const authoring::SourceFailure& failure) {
-            return failure.message();
+            return Problem { failure.field, failure.message(), failure.problem, failure.text };
         }
-        const auto check = [index](const QString& field, const std::function<void()>& step) -> std::optional<QString> {
+        const auto check = [index](const QString& field, const std::function<void()>& step) -> std::optional<Problem> {
             try {
                 step();
             } catch (const Failure& failure) {
-                return authoring::cellPlace(index) + QStringLiteral(", ") + field + QStringLiteral(": ")
-                    + failure.message();
+                return Problem { field,
+                    authoring::cellPlace(index) + QStringLiteral(", ") + field + QStringLiteral(": ")
+                        + failure.message(),
+                    failure.message(), std::nullopt };
             }
             return std::nullopt;
         };
@@ -49,14 +62,39 @@ namespace {
         return check(QStringLiteral("ForeColor"), [&c] { decodeColor(c.record.ForeColor); });
     }
 
-    std::optional<QString> infoRefusal(int record, const FileInfoRecord& info)
+    std::optional<Problem> infoProblem(int record, const FileInfoRecord& info)
     {
         try {
             authoring::fileInfoRecord(record, info);
         } catch (const authoring::SourceFailure& failure) {
-            return failure.message();
+            return Problem { failure.field, failure.message(), failure.problem, failure.text };
         }
         return std::nullopt;
+    }
+
+    bool isTextField(Field field)
+    {
+        return field == Field::Caption || field == Field::Kind || field == Field::QuickInfo
+            || (field >= Field::Data && field < dataField(kPropertyRows + 1));
+    }
+
+    // The refusal of a changed cell in the author's words. A text too long is the edited field's,
+    // whichever field the file's layout reaches first past the limit; in a change of whole cells (a
+    // paste, a move) it is the cell's. Several cells add the cell's name.
+    QString cellRefusalInWords(
+        const Problem& problem, Field edited, const ElementRecord& before, int index, bool several)
+    {
+        const QString cell = plainCellName(before, index);
+        const auto ofCell = [&](const QString& field) {
+            return several || edited == Field::Cells ? EditorDocument::tr("%1 of %2").arg(field, cell) : field;
+        };
+        if (!problem.text)
+            return EditorDocument::tr("%1: %2").arg(ofCell(labelOfFileField(problem.field)), problem.reason);
+        if (problem.text->kind == authoring::TextRefusal::Kind::NoByte)
+            return refusalInWords(ofCell(labelOfFileField(problem.field)), *problem.text);
+        if (!isTextField(edited))
+            return refusalInWords(cell, *problem.text);
+        return refusalInWords(ofCell(fieldLabel(edited == Field::Kind ? Field::Caption : edited)), *problem.text);
     }
 
     class CellsCommand : public QUndoCommand {
@@ -188,6 +226,101 @@ QString cellName(const ElementRecord& record, int index)
     return EditorDocument::tr("cell %1 (%2)").arg(index).arg(caption.isEmpty() ? placeName(index) : caption);
 }
 
+QString plainCellName(const ElementRecord& record, int index)
+{
+    QString caption;
+    try {
+        caption = record.Symbol.toText().trimmed();
+    } catch (const Failure&) {
+    }
+    return caption.isEmpty() ? EditorDocument::tr("the cell at %1").arg(placeName(index)) : caption;
+}
+
+QString fieldLabel(Field field)
+{
+    if (field >= Field::Data && field < dataField(kPropertyRows + 1))
+        return propertyTopic(static_cast<int>(field) - static_cast<int>(Field::Data) + 1);
+    switch (field) {
+    case Field::Caption:
+        return EditorDocument::tr("Caption");
+    case Field::Kind:
+        return EditorDocument::tr("Kind");
+    case Field::Hidden:
+        return EditorDocument::tr("Hidden");
+    case Field::ForeColor:
+        return EditorDocument::tr("Text colour");
+    case Field::BackColor:
+        return EditorDocument::tr("Background colour");
+    case Field::QuickInfo:
+        return EditorDocument::tr("Quick info");
+    case Field::HideProperties:
+        return EditorDocument::tr("Properties window");
+    case Field::AuthorName:
+        return EditorDocument::tr("Author");
+    case Field::CreatedOn:
+        return EditorDocument::tr("Created on");
+    case Field::ExtraNumber:
+        return EditorDocument::tr("Extra number");
+    case Field::ExtraText:
+        return EditorDocument::tr("Extra text");
+    default:
+        return EditorDocument::tr("Cells");
+    }
+}
+
+QString labelOfFileField(const QString& name)
+{
+    static const std::pair<const char*, Field> named[] = {
+        { "Symbol", Field::Caption },
+        { "QuickInfo", Field::QuickInfo },
+        { "ForeColor", Field::ForeColor },
+        { "BackColor", Field::BackColor },
+        { "Hidden", Field::Hidden },
+        { "HideProperties", Field::HideProperties },
+        { "AuthorName", Field::AuthorName },
+        { "CreatedOn", Field::CreatedOn },
+        { "ExtraNumber", Field::ExtraNumber },
+        { "ExtraText", Field::ExtraText },
+    };
+    for (const auto& [file, field] : named)
+        if (name == QLatin1String(file))
+            return fieldLabel(field);
+    for (int row = 1; row <= kPropertyRows; ++row)
+        if (name == authoring::dataName(row))
+            return fieldLabel(dataField(row));
+    return name;
+}
+
+QString refusalInWords(const QString& subject, const authoring::TextRefusal& refusal)
+{
+    if (refusal.kind == authoring::TextRefusal::Kind::NoByte) {
+        const auto near = authoring::storableStandIn(refusal.character);
+        return near
+            ? EditorDocument::tr("%1: \"%2\" cannot be stored in a table file; use \"%3\".")
+                  .arg(subject, refusal.character, *near)
+            : EditorDocument::tr("%1: \"%2\" cannot be stored in a table file.").arg(subject, refusal.character);
+    }
+    const auto excess = static_cast<int>(refusal.excess);
+    const QString tooMany = excess == 1
+        ? EditorDocument::tr("%1: 1 character too many.").arg(subject)
+        : EditorDocument::tr("%1: %n characters too many.", nullptr, excess).arg(subject);
+    const auto shared = static_cast<int>(refusal.shared);
+    QString share;
+    switch (refusal.texts) {
+    case authoring::TextRefusal::Texts::CellWithTextCaption:
+        share
+            = EditorDocument::tr("A cell's caption, quick info and eight texts share %n characters.", nullptr, shared);
+        break;
+    case authoring::TextRefusal::Texts::Cell:
+        share = EditorDocument::tr("A cell's quick info and eight texts share %n characters.", nullptr, shared);
+        break;
+    case authoring::TextRefusal::Texts::ByLine:
+        share = EditorDocument::tr("The by-line's author, date and extra text share %n characters.", nullptr, shared);
+        break;
+    }
+    return tooMany + u' ' + share;
+}
+
 EditorDocument::EditorDocument(QObject* parent)
     : QObject(parent)
     , table_(blankTable())
@@ -216,11 +349,11 @@ std::optional<QString> EditorDocument::refusal(const TableSource& table)
     if (table.header.value.type() != VarType::String || table.header.value.textPayload() != kHeaderText)
         return tr("record 1, header: %1 (%2)").arg(authoring::describeValue(table.header.value), headerMessage());
     for (int record = 2; record <= 3; ++record)
-        if (auto why = infoRefusal(record, table.infoRecord(record)))
-            return why;
+        if (auto why = infoProblem(record, table.infoRecord(record)))
+            return why->located;
     for (int i = 1; i <= kCellCount; ++i)
-        if (auto why = cellRefusal(i, { table.cells(i), table.symbolPayload(i) }))
-            return why;
+        if (auto why = cellProblem(i, { table.cells(i), table.symbolPayload(i) }))
+            return why->located;
     return std::nullopt;
 }
 
@@ -342,6 +475,11 @@ int EditorDocument::recordBytes(int index) const
     return known;
 }
 
+authoring::TextRoom EditorDocument::textRoom(int index) const
+{
+    return authoring::cellTextRoom(table_.cells(index), table_.symbolPayload(index));
+}
+
 QByteArray EditorDocument::bytes() const { return authoring::buildFile(table_); }
 
 void EditorDocument::save(const QString& path)
@@ -362,6 +500,7 @@ void EditorDocument::save(const QString& path)
 std::optional<QString> EditorDocument::editCells(const QList<int>& cells, Field field, const QString& what,
     const std::function<void(CellContent&)>& change, bool typing)
 {
+    refusedCell_ = 0;
     QList<int> changed;
     QList<CellContent> before;
     QList<CellContent> after;
@@ -371,23 +510,25 @@ std::optional<QString> EditorDocument::editCells(const QList<int>& cells, Field 
         change(next);
         if (next == now)
             continue;
-        if (auto why = cellRefusal(i, next))
-            return why;
+        if (auto why = cellProblem(i, next)) {
+            refusedCell_ = i;
+            return cellRefusalInWords(*why, field, now.record, i, cells.size() > 1);
+        }
         changed << i;
         before << now;
         after << next;
     }
     if (changed.isEmpty())
         return std::nullopt;
-    const QString text = changed.size() == 1 ? tr("%1 of cell %2").arg(what).arg(changed.first())
-                                             : tr("%1 of %2 cells").arg(what).arg(changed.size());
-    undo_.push(new CellsCommand(this, changed, before, after, field, typing ? typingSession_ : -1, text));
+    undo_.push(new CellsCommand(
+        this, changed, before, after, field, typing ? typingSession_ : -1, stepName(what, changed, before)));
     return std::nullopt;
 }
 
 std::optional<QString> EditorDocument::replaceCells(
     const QList<int>& cells, const QList<CellContent>& contents, const QString& what)
 {
+    refusedCell_ = 0;
     QList<int> changed;
     QList<CellContent> before;
     QList<CellContent> after;
@@ -395,18 +536,26 @@ std::optional<QString> EditorDocument::replaceCells(
         const int i = cells.at(k);
         if (contents.at(k) == content(i))
             continue;
-        if (auto why = cellRefusal(i, contents.at(k)))
-            return why;
+        if (auto why = cellProblem(i, contents.at(k))) {
+            refusedCell_ = i;
+            // Named as it would read: the pasted cell's caption, or where it goes.
+            return cellRefusalInWords(*why, Field::Cells, contents.at(k).record, i, cells.size() > 1);
+        }
         changed << i;
         before << content(i);
         after << contents.at(k);
     }
     if (changed.isEmpty())
         return std::nullopt;
-    const QString text = changed.size() == 1 ? tr("%1 of cell %2").arg(what).arg(changed.first())
-                                             : tr("%1 of %2 cells").arg(what).arg(changed.size());
-    undo_.push(new CellsCommand(this, changed, before, after, Field::Cells, -1, text));
+    undo_.push(new CellsCommand(this, changed, before, after, Field::Cells, -1, stepName(what, changed, before)));
     return std::nullopt;
+}
+
+QString EditorDocument::stepName(const QString& what, const QList<int>& cells, const QList<CellContent>& before)
+{
+    // The cell as it read before the step: "Undo Caption of Fe" while it reads "Zz", and Redo alike.
+    return cells.size() == 1 ? tr("%1 of %2").arg(what, plainCellName(before.first().record, cells.first()))
+                             : tr("%1 of %2 cells").arg(what).arg(cells.size());
 }
 
 std::optional<QString> EditorDocument::moveCells(const QList<int>& from, const QList<int>& to)
@@ -452,8 +601,10 @@ std::optional<QString> EditorDocument::editByLine(
     if (next == table_.info)
         return std::nullopt;
     for (int record = 2; record <= 3; ++record)
-        if (auto why = infoRefusal(record, next.at(static_cast<std::size_t>(record - 2))))
-            return why;
+        if (auto why = infoProblem(record, next.at(static_cast<std::size_t>(record - 2)))) {
+            const QString subject = fieldLabel(field);
+            return why->text ? refusalInWords(subject, *why->text) : tr("%1: %2").arg(subject, why->reason);
+        }
     undo_.push(new ByLineCommand(this, table_.info, next, field, typing ? typingSession_ : -1, what));
     return std::nullopt;
 }

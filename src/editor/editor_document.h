@@ -2,6 +2,7 @@
 
 // The table being edited, its file, and every change to it as a step on an undo stack.
 
+#include "build_file.h"
 #include "byte_named_file.h"
 #include "table_source.h"
 
@@ -90,6 +91,10 @@ public:
 
     // The bytes the cell's record takes of its 219.
     int recordBytes(int index) const;
+    // The characters the cell's texts share and take.
+    authoring::TextRoom textRoom(int index) const;
+    // The cell whose content the last refused editCells, replaceCells or moveCells named; 0 for none.
+    int refusedCell() const { return refusedCell_; }
 
     // The file's bytes, as Save writes them.
     QByteArray bytes() const;
@@ -97,12 +102,13 @@ public:
     // (from the root) and is unmodified. Throws FileFailure.
     void save(const QString& path);
 
-    // Changes the cells as one step. `change` edits each cell's content; when any changed cell would
-    // be one the viewer refuses, or would not fit its record, nothing changes and the reason, located
-    // at that cell, comes back. An edit that changes nothing adds no step.
+    // Changes the cells as one step, named "<what> of Fe" or "<what> of 3 cells". `change` edits each
+    // cell's content; when any changed cell would be one the viewer refuses, or would not fit its
+    // record, nothing changes and the reason comes back in the author's words, naming the field being
+    // edited (and the cell, when there are several). An edit that changes nothing adds no step.
     std::optional<QString> editCells(const QList<int>& cells, Field field, const QString& what,
         const std::function<void(CellContent&)>& change, bool typing = false);
-    // Gives each cell its own new content as one step, refused as editCells is.
+    // Gives each cell its own new content as one step, refused as editCells is, naming the cell.
     std::optional<QString> replaceCells(
         const QList<int>& cells, const QList<CellContent>& contents, const QString& what);
     // Moves the content of cells `from` to cells `to` (the same count, pairwise) as one step. What
@@ -112,7 +118,7 @@ public:
     // Every cell whose background colour is one of these cells' colours, in cell order.
     QList<int> similarCells(const QList<int>& cells) const;
 
-    // The by-line (record 3, and record 2 too for a new table), the same way.
+    // The by-line (record 3, and record 2 too for a new table), the same way; `what` names the step.
     std::optional<QString> editByLine(
         Field field, const QString& what, const std::function<void(FileInfoRecord&)>& change, bool typing = false);
     // Typing that follows starts a step of its own.
@@ -132,12 +138,15 @@ signals:
 
 private:
     void takeTable(const TableSource& table, const QString& fileName);
+    // "Quick info of Fe", "Paste of 3 cells": what the Edit menu's Undo and Redo name.
+    static QString stepName(const QString& what, const QList<int>& cells, const QList<CellContent>& before);
 
     TableSource table_;
     QString fileName_;
     FileStamp onDisk_;
     bool newTable_ = true;
     int typingSession_ = 0;
+    int refusedCell_ = 0;
     QUndoStack undo_;
     // Each cell's record size once counted (0: not yet). The meter asks for every selected cell after
     // every change, and counting means encoding the whole record.
@@ -146,5 +155,17 @@ private:
 
 // "cell 26 (Fe)", or "cell 26 (grid row 2, column 11)" for a cell with no caption.
 QString cellName(const ElementRecord& record, int index);
+// The cell as an author knows it: its caption ("Fe"), or its place in plain words ("the cell at grid
+// row 2, column 11") when it has none.
+QString plainCellName(const ElementRecord& record, int index);
+// A field as the panels label it: "Caption", "Quick info", "Additional Comments", "Author".
+QString fieldLabel(Field field);
+// The same, from the field's name in the file ("QuickInfo", "Data(8)", "AuthorName").
+QString labelOfFileField(const QString& name);
+
+// A text that cannot be stored, in the editor's words, about `subject` ("Quick info", "Quick info of
+// Fe"): "Quick info: 12 characters too many. A cell's caption, quick info and eight texts share 185
+// characters."; "Quick info: "≈" cannot be stored in a table file; use "~"."
+QString refusalInWords(const QString& subject, const authoring::TextRefusal& refusal);
 
 } // namespace tabulo::editor

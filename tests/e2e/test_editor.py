@@ -1,12 +1,14 @@
 """Tabuloscope Editor on a real X server with openbox: an author edits a table, saves it, and the
 viewer shows it; undo leads back to the file as it was; closing with changes asks first; two editors
-on one file tell each other's saves and never overwrite one unasked."""
+on one file tell each other's saves and never overwrite one unasked; a key past a cell's room is
+refused in the author's words, on the smallest screen, until Undo takes the message away."""
 
 import shutil
 
 from harness import (
     TABLE_TITLE,
     EditorTestCase,
+    descendants,
     TableWindow,
     bundled_table,
     click,
@@ -20,6 +22,7 @@ from harness import (
     key,
     pixel,
     restore,
+    role,
     tbftool_json,
     text,
     type_text,
@@ -39,6 +42,9 @@ QUICK_INFO = "Zz Zedium - made in the editor"
 BACKGROUND = (0x33, 0x66, 0xCC)
 BACKGROUND_STORED = "0x00CC6633"  # the file keeps 0x00BBGGRR
 ASK_TO_SAVE = 'Save the changes to "table.tbf" before closing it?'
+# Iron's texts take 161 of the 185 characters a cell's texts share.
+IRON_ROOM = 24
+REFUSAL = "Quick info: 1 character too many. A cell's caption, quick info and eight texts share 185 characters."
 
 
 def cell_json(table, index):
@@ -225,3 +231,58 @@ class TwoEditorsTest(EditorCase):
         caption = first.control("Caption", "text")
         wait_until(lambda: text(caption) == "Qb", lambda: f"the first editor to show Qb (it shows {text(caption)!r})")
         first.wait_title("table.tbf")
+
+
+class RoomAndRefusalTest(EditorCase):
+    screen = (1024, 768)
+
+    def showing_label(self, editor, predicate):
+        """The main window's showing label whose text satisfies predicate, or None."""
+        window = editor.window()
+        return next(iter(descendants(window, lambda a: role(a) == "label" and has_state(a, "showing")
+                                     and predicate(a.name))), None)
+
+    def test_a_key_past_the_room_is_refused_in_words_and_undo_takes_the_message_away(self):
+        editor, _ = self.open_copy_of_bundled()
+        editor.click_cell(IRON)
+        field = editor.focus(editor.control("Quick info", "text"))
+        key("End")
+
+        # The room left, under the field, counting down as the teacher types.
+        def room():
+            label = self.showing_label(editor, lambda name: name.endswith("characters left in this cell"))
+            return label.name if label else None
+
+        wait_until(lambda: room() == f"{IRON_ROOM} characters left in this cell",
+                   lambda: f"the room left to read {IRON_ROOM} characters (it reads {room()!r})")
+        full = IRON_QUICK_INFO + "x" * IRON_ROOM
+        type_text("x" * IRON_ROOM)
+        wait_until(lambda: text(field) == full, lambda: f"Quick info to read {full!r} (it reads {text(field)!r})")
+        wait_until(lambda: room() == "0 characters left in this cell",
+                   lambda: f"no room left (it reads {room()!r})")
+
+        # One more key: refused whole, said on the field as a screen reader reads it, and shown.
+        key("y")
+        wait_until(lambda: field.description == REFUSAL,
+                   lambda: f"Quick info to be described by the refusal (it reads {field.description!r})")
+        self.assertEqual(text(field), full)
+        message = wait_until(lambda: self.showing_label(editor, lambda name: name == REFUSAL),
+                             "the refusal to show in the panel")
+        # Wholly on the 1024 x 768 screen and inside the editor's window, beside the field.
+        mx, my, mw, mh = extents(message)
+        wx, wy, ww, wh = extents(editor.window())
+        fx, fy, fw, fh = extents(field)
+        self.assertTrue(wx <= mx and mx + mw <= wx + ww and wy <= my and my + mh <= wy + wh,
+                        f"the message at {(mx, my, mw, mh)} lies outside the window at {(wx, wy, ww, wh)}")
+        self.assertTrue(mx + mw <= self.screen[0] and my + mh <= self.screen[1])
+        self.assertGreaterEqual(my, fy + fh)
+        self.assertLess(my - (fy + fh), 4 * fh, "the message stands far from the field")
+
+        # Undo names the cell by its caption and takes the typing back, and the message with it.
+        undo = editor.menu_item("Undo")
+        self.assertEqual(undo.name, "Undo Quick info of Fe")
+        key("ctrl+z")
+        wait_until(lambda: text(field) == IRON_QUICK_INFO,
+                   lambda: f"Undo to bring back iron's quick info (it reads {text(field)!r})")
+        wait_until(lambda: field.description == "" and self.showing_label(editor, lambda n: n == REFUSAL) is None,
+                   lambda: f"the refusal to go (the field's description reads {field.description!r})")

@@ -294,12 +294,16 @@ namespace {
                 return QString(t).replace(
                     QStringLiteral(",Mn,8,0,"), QStringLiteral(",%1,8,0,").arg(QString(190, u'M')));
             },
-            { 10, 200 }, {}, QStringLiteral("line 3, column \"Symbol\"") },
+            { 10, 200 }, {},
+            QStringLiteral("Row 3 of the pasted text: 156 characters too many. A cell's caption, quick info and "
+                           "eight texts share 185 characters.") },
         { "AColourTheViewerRefuses",
             [](const QString& t) {
                 return withoutHeader(t).replace(QStringLiteral("#FFC0C0"), QStringLiteral("0x7F000000"));
             },
-            { 10, 200 }, {}, QStringLiteral("line 1: cell 200 (record 203), BackColor") },
+            { 10, 200 }, {},
+            QStringLiteral("Background colour of Fe: colour 0x7F000000 is neither an RGB colour nor a system colour "
+                           "(row 1 of the pasted text)") },
         { "MoreRowsThanSelectedCells", [](const QString& t) { return t; }, { 10, 11, 12 }, {},
             QStringLiteral("2 rows do not fit 3 selected cells") },
         { "PastTheGridsLastCell", [](const QString& t) { return t; }, { at(11, 17) }, {},
@@ -333,6 +337,7 @@ namespace {
             EXPECT_FALSE(pasted);
             ASSERT_EQ(dialogs.errors.size(), 1);
             EXPECT_TRUE(dialogs.errors.first().contains(c.refusal)) << dialogs.errors.first().toStdString();
+            EXPECT_TRUE(inPlainWords(dialogs.errors.first())) << dialogs.errors.first().toStdString();
             EXPECT_EQ(contents(c.selection), before);
             EXPECT_EQ(steps(), 0);
         }

@@ -4,6 +4,7 @@
 #include "build_file.h"
 #include "caption_kind.h"
 #include "editor_document.h"
+#include "grid_geometry.h"
 #include "qt_printing.h"
 
 #include <QDir>
@@ -134,8 +135,9 @@ namespace {
         const QByteArray before = doc.bytes();
         const auto refused = setInfo({ 9 }, quickInfoFor(220));
         ASSERT_TRUE(refused);
-        EXPECT_TRUE(refused->contains(QStringLiteral("cell 9")) && refused->contains(QStringLiteral("QuickInfo")))
-            << refused->toStdString();
+        EXPECT_EQ(*refused,
+            QStringLiteral("Quick info: 1 character too many. A cell's caption, quick info and eight texts share 185 "
+                           "characters."));
         EXPECT_EQ(doc.bytes(), before);
         EXPECT_EQ(doc.undoStack()->count(), 1);
     }
@@ -146,8 +148,7 @@ namespace {
         const auto refused = doc.editCells({ 1 }, editor::dataField(2), QStringLiteral("Mass"),
             [](CellContent& c) { c.record.Data(2) = QStringLiteral("≈ 1.008"); });
         ASSERT_TRUE(refused);
-        EXPECT_TRUE(refused->contains(QStringLiteral("U+2248")) && refused->contains(QStringLiteral("≈")))
-            << refused->toStdString();
+        EXPECT_EQ(*refused, QStringLiteral("Relative Atomic Mass: \"≈\" cannot be stored in a table file; use \"~\"."));
         EXPECT_EQ(doc.undoStack()->count(), 0);
         // "€" is a Windows-1252 character.
         EXPECT_EQ(doc.editCells({ 1 }, editor::dataField(2), QStringLiteral("Mass"),
@@ -166,7 +167,8 @@ namespace {
         const auto refused = doc.editCells({ 39, 40, 41 }, editor::dataField(1), QStringLiteral("Name"),
             [](CellContent& c) { c.record.Data(1) = QString(60, u'n'); });
         ASSERT_TRUE(refused);
-        EXPECT_TRUE(refused->contains(QStringLiteral("cell 40"))) << refused->toStdString();
+        EXPECT_TRUE(refused->startsWith(QStringLiteral("Atomic Number / Name of the cell at %1: ").arg(placeName(40))))
+            << refused->toStdString();
         EXPECT_EQ(doc.bytes(), before);
         EXPECT_EQ(doc.undoStack()->count(), 1);
     }

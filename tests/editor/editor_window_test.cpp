@@ -105,7 +105,7 @@ namespace {
             { "propertiesWindow", "Properties window" },
             { "data_1", "Atomic Number / Name" },
             { "data_8", "Additional Comments" },
-            { "recordSize", "Record size" },
+            { "textRoom", "Room" },
             { "author", "Author" },
             { "createdOn", "Created on" },
             { "extraNumber", "Extra number" },
@@ -119,7 +119,7 @@ namespace {
             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w);
             ASSERT_TRUE(reader) << object;
             EXPECT_EQ(reader->text(QAccessible::Name), QLatin1String(name)) << object;
-            if (QLatin1String(object) != QLatin1String("recordSize")) {
+            if (QLatin1String(object) != QLatin1String("textRoom")) {
                 EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0) << object << " cannot be reached by Tab";
             }
             // The label beside it reads the same, its mnemonic aside.
@@ -394,21 +394,23 @@ namespace {
         EXPECT_TRUE(window.cellPanel()->messageLabel()->text().contains(QStringLiteral("Whole number")));
     }
 
-    TEST_F(EditorWindowTest, TheMeterCountsTheRecordAndAnOverflowingKeyIsNotTaken)
+    TEST_F(EditorWindowTest, TheMeterCountsTheCharactersAndAnOverflowingKeyIsNotTaken)
     {
         click(26);
         QLineEdit* info = window.cellPanel()->quickInfoEdit();
-        const int used = window.document().recordBytes(26);
-        EXPECT_EQ(window.cellPanel()->meter()->format(), QStringLiteral("%1 of 219 bytes").arg(used));
+        const auto used = window.document().textRoom(26).used;
+        EXPECT_EQ(window.cellPanel()->meter()->format(), QStringLiteral("%1 of 185 characters used").arg(used));
         info->setFocus();
         info->end(false);
-        QTest::keyClicks(info, QString(219 - used, u'x'));
-        EXPECT_EQ(window.cellPanel()->meter()->format(), QStringLiteral("219 of 219 bytes"));
+        QTest::keyClicks(info, QString(185 - used, u'x'));
+        EXPECT_EQ(window.cellPanel()->meter()->format(), QStringLiteral("185 of 185 characters used"));
+        EXPECT_EQ(window.document().recordBytes(26), 219);
         const QString full = info->text();
         QTest::keyClick(info, Qt::Key_Y);
         EXPECT_EQ(info->text(), full);
         EXPECT_EQ(window.document().cell(26).QuickInfo, full);
-        EXPECT_TRUE(window.cellPanel()->messageLabel()->text().startsWith(QStringLiteral("Not taken")));
+        EXPECT_TRUE(
+            window.cellPanel()->messageLabel()->text().startsWith(QStringLiteral("Quick info: 1 character too many")));
     }
 
     TEST_F(EditorWindowTest, SeveralCellsShowTheirCommonValuesAndChangeAsOneStep)
