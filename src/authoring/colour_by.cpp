@@ -83,7 +83,7 @@ namespace {
     // One value, or none to speak of between them: one class around it.
     ClassBounds oneClass(double value)
     {
-        const int exponent = value == 0 ? 0 : exponentOf(std::abs(value)) - 1;
+        const int exponent = value == 0 ? 0 : exponentOf(std::abs(value));
         const qint64 low = floorUnits(value, exponent);
         return boundsOf({ { units(low, exponent), exponent }, { units(low + 1, exponent), exponent } });
     }
@@ -188,14 +188,26 @@ namespace {
     // The scale's colour for class i of n, lowest first.
     Rgb classColour(const ColourScale& scale, int i, int n) { return scale.at(n > 1 ? double(i) / (n - 1) : 0.0); }
 
-    // A caption that no other visible cell shows: a numeric caption gains decimals ("5" becomes "5.0")
-    // until it is unlike the others; others stay as they are.
-    QString distinctCaption(const QString& caption, const QSet<QString>& taken)
+    // The key's captions, unlike those of every other visible cell (the bundled table's group numbers 1 to
+    // 18 among them): its numbers gain a decimal, all alike ("0.0", "2.0", "6.0"), until none is taken.
+    QStringList distinctCaptions(const QList<KeyEntry>& key, const QSet<QString>& taken)
     {
         static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
-        QString out = caption;
-        while (taken.contains(out) && number.match(out).hasMatch() && out.size() < kLongestCaption + 2)
-            out += out.contains(QLatin1Char('.')) ? QStringLiteral("0") : QStringLiteral(".0");
+        QStringList out;
+        for (int extra = 0; extra <= 2; ++extra) {
+            out.clear();
+            bool clash = false;
+            for (const KeyEntry& entry : key) {
+                QString caption = entry.caption;
+                if (extra > 0 && number.match(caption).hasMatch())
+                    caption += (caption.contains(QLatin1Char('.')) ? QString() : QStringLiteral("."))
+                        + QString(extra, QLatin1Char('0'));
+                clash = clash || taken.contains(caption);
+                out << caption;
+            }
+            if (!clash)
+                break;
+        }
         return out;
     }
 
@@ -409,14 +421,17 @@ ClassBounds quantiles(QList<double> values, int classes)
         const qsizetype even = (2 * i * n + classes) / (2 * classes);
         std::optional<Bound> best;
         qsizetype bestCut = 0;
-        for (qsizetype cut = std::max(previous + 1, even - leeway); cut <= std::min(n - 1, even + leeway); ++cut) {
-            if (values.at(cut) == values.at(cut - 1)) // ties stay in one class
-                continue;
-            const Bound b = roundestBetween(values.at(cut - 1), values.at(cut));
-            if (!best || b.exponent > best->exponent
-                || (b.exponent == best->exponent && std::abs(cut - even) < std::abs(bestCut - even))) {
-                best = b;
-                bestCut = cut;
+        // Where ties fill the whole reach, it widens up to half a class either way.
+        for (qsizetype reach = leeway; !best && reach <= std::max(leeway, n / (2 * classes)); ++reach) {
+            for (qsizetype cut = std::max(previous + 1, even - reach); cut <= std::min(n - 1, even + reach); ++cut) {
+                if (values.at(cut) == values.at(cut - 1)) // ties stay in one class
+                    continue;
+                const Bound b = roundestBetween(values.at(cut - 1), values.at(cut));
+                if (!best || b.exponent > best->exponent
+                    || (b.exponent == best->exponent && std::abs(cut - even) < std::abs(bestCut - even))) {
+                    best = b;
+                    bestCut = cut;
+                }
             }
         }
         if (!best)
@@ -518,7 +533,9 @@ ColourPlan planColours(const ColourOptions& options, const QList<int>& among, co
         const QString word = QLatin1String(info.inQuickInfo);
         if (!v)
             return word + QStringLiteral(" unknown");
-        return word + QLatin1Char(' ') + plainNumber(*v) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+        // Pauling's is a scale without a unit: "electronegativity 1.83".
+        const bool withUnit = !unit.isEmpty() && options.property != P::Electronegativity;
+        return word + QLatin1Char(' ') + plainNumber(*v) + (withUnit ? QLatin1Char(' ') + unit : QString());
     };
 
     if (options.classing == Classing::Smooth) {
@@ -624,11 +641,13 @@ ColourResult colourTable(const TableSource& table, const ColourOptions& options,
         const QString quickInfo = e.title() + kDash + colour.value;
         ElementRecord changed = r;
         changed.QuickInfo = quickInfo;
-        if (const qsizetype over = charactersOver(cell, changed, table.symbolPayload(cell), charactersOf(quickInfo))) {
+        const qsizetype length = charactersOf(quickInfo);
+        if (const qsizetype over = charactersOver(cell, changed, table.symbolPayload(cell), length)) {
             result.problems << ColourProblem { cell, QStringLiteral("QuickInfo"),
-                tr("%1 (%2): the quick info \"%3\" needs %n more character(s) than the cell has room for.", nullptr,
-                    int(over))
-                    .arg(e.title(), placeName(cell), quickInfo) };
+                tr("%1 (%2): the quick info \"%3\" takes %4 characters, and the cell has room for %5.")
+                    .arg(e.title(), placeName(cell), quickInfo)
+                    .arg(length)
+                    .arg(length - over) };
             continue;
         }
         r = changed;
@@ -652,9 +671,9 @@ ColourResult colourTable(const TableSource& table, const ColourOptions& options,
     result.keyCellsNeeded = int(plan.key.size());
     if (result.keyCellsAvailable < result.keyCellsNeeded) {
         result.problems << ColourProblem { 0, {},
-            tr("The key needs %n cell(s), one for each colour, and this table has %1. Key cells show no properties "
-               "window and stand in a grid row without elements, as the bundled table's colour key does.",
-                nullptr, result.keyCellsNeeded)
+            tr("The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties "
+               "window and stand in a grid row without elements, as the bundled table's colour key does.")
+                .arg(result.keyCellsNeeded)
                 .arg(result.keyCellsAvailable) };
         return result;
     }
@@ -664,6 +683,7 @@ ColourResult colourTable(const TableSource& table, const ColourOptions& options,
         if (isShown(table.cells(cell)) && !cells.key.contains(cell))
             taken.insert(captionOf(table.cells(cell)));
     }
+    const QStringList captions = distinctCaptions(plan.key, taken);
     for (qsizetype i = 0; i < cells.key.size(); ++i) {
         const int cell = cells.key.at(i);
         ElementRecord& r = result.table.cells(cell);
@@ -678,17 +698,18 @@ ColourResult colourTable(const TableSource& table, const ColourOptions& options,
         const KeyEntry& key = plan.key.at(i);
         ElementRecord changed = r;
         changed.Hidden = 0;
-        changed.Symbol = TaggedValue::text(distinctCaption(key.caption, taken));
+        changed.Symbol = TaggedValue::text(captions.at(i));
         changed.QuickInfo = key.quickInfo;
         changed.BackColor = storedColour(key.background);
         changed.ForeColor = storedColour(key.text);
-        if (const qsizetype over = charactersOver(
-                cell, changed, {}, charactersOf(key.quickInfo) + charactersOf(changed.Symbol.textPayload()))) {
+        const qsizetype length = charactersOf(key.quickInfo) + charactersOf(changed.Symbol.textPayload());
+        if (const qsizetype over = charactersOver(cell, changed, {}, length)) {
             result.problems << ColourProblem { cell, QStringLiteral("QuickInfo"),
-                tr("The key cell at %1: its caption and the quick info \"%2\" need %n more character(s) than the "
-                   "cell has room for.",
-                    nullptr, int(over))
-                    .arg(placeName(cell), key.quickInfo) };
+                tr("The key cell at %1: its caption \"%2\" and quick info \"%3\" take %4 characters, and the cell "
+                   "has room for %5.")
+                    .arg(placeName(cell), changed.Symbol.textPayload(), key.quickInfo)
+                    .arg(length)
+                    .arg(length - over) };
             continue;
         }
         r = changed;

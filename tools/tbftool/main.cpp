@@ -277,12 +277,12 @@ ExitCode colourBy(const QString& inPath, const QString& outPath, const ColourOpt
     }
     if (!writeAtomically(outPath, bytes))
         return ExitCannotOpen;
-    out() << shownOut << ": "
-          << QCoreApplication::translate(
-                 "tbftool", "%n element cell(s) coloured by %1", nullptr, int(result.elementCells.size()))
-                 .arg(QCoreApplication::translate("ColourProperty", propertyInfo(options.property).name).toLower())
-          << ", " << QCoreApplication::translate("tbftool", "%n key cell(s)", nullptr, int(result.keyCells.size()))
-          << Qt::endl;
+    // The key's own words for the property: "State at 25 °C", "Covalent radius, pm".
+    const QString done = options.property == ColourProperty::None
+        ? QCoreApplication::translate("tbftool", "a worksheet (element cells: %1, key cells: %2)")
+        : QCoreApplication::translate("tbftool", "coloured by %1 (element cells: %2, key cells: %3)")
+              .arg(propertyHeading(options), QStringLiteral("%1"), QStringLiteral("%2"));
+    out() << shownOut << ": " << done.arg(result.elementCells.size()).arg(result.keyCells.size()) << Qt::endl;
     reportWhatTheViewerFinds(outPath);
     return ExitOk;
 }
