@@ -118,7 +118,7 @@ namespace {
         { "M", "Metals", "metal" },
         { "ML", "Metalloids", "metalloid" },
         { "NM", "Nonmetals", "nonmetal" },
-        { "?", "Metal, metalloid or nonmetal: unknown", "not known whether metal or nonmetal" },
+        { "?", "Metal, metalloid or nonmetal: unknown", "properties unknown" },
     };
     const Category kEras[] = {
         { "Anc.", "Discovered in antiquity", "known since antiquity" },
