@@ -1144,6 +1144,18 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
         <translation>Ä&amp;hnliche auswählen</translation>
     </message>
     <message>
+        <source>Select Colum&amp;n</source>
+        <translation>&amp;Spalte auswählen</translation>
+    </message>
+    <message>
+        <source>Select Ro&amp;w</source>
+        <translation>&amp;Zeile auswählen</translation>
+    </message>
+    <message>
+        <source>Select Same Kind o&amp;f Cell</source>
+        <translation>Zellen &amp;gleicher Art auswählen</translation>
+    </message>
+    <message>
         <source>Adds every cell with the same background colour to the selection</source>
         <translation>Fügt jede Zelle mit derselben Hintergrundfarbe zur Auswahl hinzu</translation>
     </message>

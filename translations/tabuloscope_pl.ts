@@ -1144,6 +1144,18 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
         <translation>Zaznacz p&amp;odobne</translation>
     </message>
     <message>
+        <source>Select Colum&amp;n</source>
+        <translation>Zaznacz kolu&amp;mnę</translation>
+    </message>
+    <message>
+        <source>Select Ro&amp;w</source>
+        <translation>Zaznacz wie&amp;rsz</translation>
+    </message>
+    <message>
+        <source>Select Same Kind o&amp;f Cell</source>
+        <translation>Zaznacz komórki tego &amp;samego rodzaju</translation>
+    </message>
+    <message>
         <source>Adds every cell with the same background colour to the selection</source>
         <translation>Dodaje do zaznaczenia każdą komórkę o tym samym kolorze tła</translation>
     </message>

@@ -90,11 +90,11 @@ namespace {
         QString byLine;
     };
 
-    QString hex(Int32 color) { return QString::fromLatin1(json::color(color)); }
-
-    Finding warning(int cell, const QString& caption, const QString& field, const QString& message)
+    Finding warning(FindingKind kind, int cell, const QString& caption, const QString& field)
     {
-        return Finding { recordOfCell(cell), cell, field, message, -1, caption };
+        Finding f { recordOfCell(cell), cell, field, {}, -1, caption };
+        f.kind = kind;
+        return f;
     }
 
     QString headerFinding(const TaggedValue& header)
@@ -124,22 +124,16 @@ namespace {
     bool isShown(const ElementRecord& r) { return static_cast<Int16>(~r.Hidden) != 0; } // as the loader does
 
     // The five bytes Windows-1252 leaves undefined read as C1 control characters: no character of it.
-    std::optional<QChar> foreignCharacter(const QString& text)
+    std::optional<char32_t> foreignCharacter(const QString& text)
     {
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
+        for (const char32_t u : text.toUcs4()) {
             if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
                 continue; // ASCII and Latin-1 past the C1 block: Windows-1252 holds them as they are
-            if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D || !toWindows1252(QString(c)))
-                return c;
+            if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D
+                || !toWindows1252(QString::fromUcs4(&u, 1)))
+                return u;
         }
         return std::nullopt;
-    }
-
-    QString foreignMessage(QChar c)
-    {
-        return QCoreApplication::translate("tabulo::authoring", "holds U+%1, a character Windows-1252 has none for")
-            .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
     }
 
     QString captionOf(const ElementRecord& r)
@@ -154,14 +148,11 @@ namespace {
     void addRecordFill(QList<Finding>& out, int record, int cell, const QString& caption, const QByteArray& bytes)
     {
         const qsizetype left = kRecordLength - bytes.size();
-        if (left <= kNearlyFullBytes)
-            out << Finding { record, cell, QStringLiteral("QuickInfo"),
-                QCoreApplication::translate(
-                    "tabulo::authoring", "the record is nearly full: %1 of its %2 bytes used, %3 left")
-                    .arg(bytes.size())
-                    .arg(kRecordLength)
-                    .arg(left),
-                -1, caption, true };
+        if (left <= kNearlyFullBytes) {
+            Finding f { record, cell, QStringLiteral("QuickInfo"), {}, -1, caption, true, FindingKind::NearlyFull };
+            f.bytesUsed = static_cast<int>(bytes.size());
+            out << f;
+        }
     }
 
 } // namespace
@@ -174,31 +165,44 @@ QList<Finding> checkTable(const TableSource& table)
         const std::pair<QString, const QString*> texts[] = { { QStringLiteral("AuthorName"), &info.AuthorName },
             { QStringLiteral("CreatedOn"), &info.CreatedOn }, { QStringLiteral("ExtraText"), &info.ExtraText } };
         for (const auto& [field, text] : texts)
-            if (const auto c = foreignCharacter(*text))
-                out << Finding { record, 0, field, foreignMessage(*c), -1, {} };
+            if (const auto c = foreignCharacter(*text)) {
+                Finding f { record, 0, field, {}, -1, {}, false, FindingKind::ForeignCharacter };
+                f.character = *c;
+                out << f;
+            }
         try {
             addRecordFill(out, record, 0, {}, fileInfoRecord(record, info));
         } catch (const SourceFailure&) {
         }
     }
 
-    QHash<QString, int> firstWithCaption;
+    QHash<QString, QList<int>> showing; // the visible cells that show each caption
     for (int i = 1; i <= kCellCount; ++i) {
         const ElementRecord& r = table.cells(i);
         const QString caption = captionOf(r);
-        const auto add
-            = [&](const QString& field, const QString& message) { out << warning(i, caption, field, message); };
+        const auto add = [&](FindingKind kind, const QString& field) -> Finding& {
+            out << warning(kind, i, caption, field);
+            return out.last();
+        };
 
-        QList<std::pair<QString, const QString*>> texts { { QStringLiteral("QuickInfo"), &r.QuickInfo } };
+        struct Text {
+            QString field;
+            const QString* text;
+            int row = 0;
+        };
+        QList<Text> texts { { QStringLiteral("QuickInfo"), &r.QuickInfo } };
         if (r.Symbol.type() == VarType::String)
             texts.prepend({ QStringLiteral("Symbol"), &caption });
         for (int row = 1; row <= kPropertyRows; ++row)
-            texts << std::pair { dataName(row), &r.Data(row) };
+            texts << Text { dataName(row), &r.Data(row), row };
         bool holdsTexts = false;
-        for (const auto& [field, text] : texts) {
-            if (const auto c = foreignCharacter(*text))
-                add(field, foreignMessage(*c));
-            holdsTexts = holdsTexts || (field != u"Symbol" && !text->isEmpty());
+        for (const Text& t : texts) {
+            if (const auto c = foreignCharacter(*t.text)) {
+                Finding& f = add(FindingKind::ForeignCharacter, t.field);
+                f.character = *c;
+                f.propertyRow = t.row;
+            }
+            holdsTexts = holdsTexts || (t.field != u"Symbol" && !t.text->isEmpty());
         }
         try {
             addRecordFill(out, recordOfCell(i), i, caption, cellRecord(i, r, table.symbolPayload(i)));
@@ -207,37 +211,36 @@ QList<Finding> checkTable(const TableSource& table)
 
         if (!isShown(r)) {
             if (holdsTexts)
-                add(QStringLiteral("Hidden"),
-                    QCoreApplication::translate("tabulo::authoring", "hidden, but still holds a quick info or texts"));
+                add(FindingKind::HiddenWithTexts, QStringLiteral("Hidden"));
             continue;
         }
         if (caption.isEmpty()) {
             if (!holdsTexts)
-                add(QStringLiteral("Symbol"),
-                    QCoreApplication::translate(
-                        "tabulo::authoring", "visible, but its caption, quick info and eight texts are all empty"));
+                add(FindingKind::EmptyCell, QStringLiteral("Symbol"));
             continue;
         }
         if (r.QuickInfo.isEmpty())
-            add(QStringLiteral("QuickInfo"),
-                QCoreApplication::translate("tabulo::authoring", "visible, but its quick info is empty"));
+            add(FindingKind::EmptyQuickInfo, QStringLiteral("QuickInfo"));
         const auto fore = fixedColor(r.ForeColor);
         const auto back = fixedColor(r.BackColor);
         if (fore && back) {
             const double ratio = contrastRatio(*fore, *back);
-            if (ratio < kMinimumContrast)
-                add(QStringLiteral("ForeColor"),
-                    QCoreApplication::translate("tabulo::authoring", "text %1 on %2 contrasts %3 : 1, less than %4 : 1")
-                        .arg(hex(r.ForeColor), hex(r.BackColor))
-                        .arg(ratio, 0, 'f', 2)
-                        .arg(kMinimumContrast));
+            if (ratio < kMinimumContrast) {
+                Finding& f = add(FindingKind::LowContrast, QStringLiteral("ForeColor"));
+                f.foreColor = r.ForeColor;
+                f.backColor = r.BackColor;
+                f.ratio = ratio;
+            }
         }
-        if (auto first = firstWithCaption.constFind(caption); first != firstWithCaption.constEnd())
-            add(QStringLiteral("Symbol"),
-                QCoreApplication::translate("tabulo::authoring", "shows the same symbol as cell %1").arg(*first));
-        else
-            firstWithCaption.insert(caption, i);
+        QList<int>& cells = showing[caption];
+        if (!cells.isEmpty())
+            add(FindingKind::SameCaption, QStringLiteral("Symbol"));
+        cells << i;
     }
+    // Each repeat names every cell that shows its caption, those after it too.
+    for (Finding& f : out)
+        if (f.kind == FindingKind::SameCaption)
+            f.cells = showing.value(f.caption);
     return out;
 }
 

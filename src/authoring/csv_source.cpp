@@ -142,7 +142,7 @@ namespace {
                     .arg(c.green, 2, 16, QLatin1Char('0'))
                     .arg(c.blue, 2, 16, QLatin1Char('0'))
                     .toUpper();
-            const QString& name = kSystemColorNames.at(static_cast<std::size_t>(c.systemIndex));
+            const QString& name = kSystemColorNames.at(static_cast<std::size_t>(c.systemIndex)).stored;
             return QStringLiteral("system: ") + (name.isEmpty() ? QString::number(c.systemIndex) : name);
         } catch (const DisplayFailure&) {
             return QString::fromLatin1(json::color(value)); // a value the cells refuse, carried as it is
@@ -792,7 +792,7 @@ namespace {
             if (t.startsWith(QStringLiteral("system:"), Qt::CaseInsensitive)) {
                 const QString name = t.mid(7).simplified();
                 for (int index = 0; index <= kLastSystemColor; ++index) {
-                    const QString& known = kSystemColorNames.at(static_cast<std::size_t>(index));
+                    const QString& known = kSystemColorNames.at(static_cast<std::size_t>(index)).stored;
                     if ((!known.isEmpty() && name.compare(known, Qt::CaseInsensitive) == 0)
                         || name == QString::number(index))
                         return static_cast<Int32>(0x80000000u | static_cast<quint32>(index));

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <utility>
+
 namespace tabulo {
 
 namespace {
@@ -28,6 +31,16 @@ int cellAtPlace(CellPlace place)
     if (place.row == 0)
         return kFirstTopRowCell + place.column;
     return (place.row - 1) * kGridColumns + (kGridColumns - place.column);
+}
+
+QList<int> inScreenOrder(QList<int> cells)
+{
+    std::sort(cells.begin(), cells.end(), [](int a, int b) {
+        const CellPlace p = placeOfCell(a);
+        const CellPlace q = placeOfCell(b);
+        return std::pair(p.row, p.column) < std::pair(q.row, q.column);
+    });
+    return cells;
 }
 
 int scaledPixels(int pixels, int percent) { return qRound(pixels * percent / 100.0); }

@@ -3,6 +3,7 @@
 // The grid of 216 cells, once: which cell stands at which row and column, its rectangle in the table
 // window's client area, and the name of its place. Nothing else numbers the cells.
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -27,6 +28,9 @@ inline constexpr int kFirstTopRowCell = 199;
 CellPlace placeOfCell(int index);
 // The cell at a place, or 0 when the place lies outside the grid.
 int cellAtPlace(CellPlace place);
+// The cells as a reader meets them on the screen: rows from the top, each from left to right. Cell
+// order is not that: it runs right to left in the grid rows.
+QList<int> inScreenOrder(QList<int> cells);
 
 // The zoom of the table and properties windows, in per cent of actual size.
 inline constexpr int kActualSize = 100;

@@ -24,4 +24,11 @@ CellColor decodeColor(Int32 value)
     throw DisplayFailure(QStringLiteral("colour 0x%1 is neither an RGB colour nor a system colour").arg(hex));
 }
 
+QString shownSystemColorName(int index)
+{
+    const char* shown = kSystemColorNames.at(static_cast<std::size_t>(index)).shown;
+    return shown ? QCoreApplication::translate("tabulo::SystemColor", shown)
+                 : QCoreApplication::translate("tabulo::SystemColor", "System Colour %1").arg(index);
+}
+
 } // namespace tabulo

@@ -2,6 +2,7 @@
 
 #include "types.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -28,41 +29,52 @@ struct CellColor {
 
 inline constexpr int kLastSystemColor = 30;
 
-// The system colours by the names Windows gives them (GetSysColor's COLOR_ constants, in words). Windows
-// leaves index 25 unused: it has no name.
-inline const std::array<QString, kLastSystemColor + 1> kSystemColorNames {
-    QStringLiteral("scroll bar"),
-    QStringLiteral("desktop"),
-    QStringLiteral("active caption"),
-    QStringLiteral("inactive caption"),
-    QStringLiteral("menu"),
-    QStringLiteral("window background"),
-    QStringLiteral("window frame"),
-    QStringLiteral("menu text"),
-    QStringLiteral("window text"),
-    QStringLiteral("caption text"),
-    QStringLiteral("active border"),
-    QStringLiteral("inactive border"),
-    QStringLiteral("application workspace"),
-    QStringLiteral("highlight"),
-    QStringLiteral("highlighted text"),
-    QStringLiteral("button face"),
-    QStringLiteral("button shadow"),
-    QStringLiteral("grey text"),
-    QStringLiteral("button text"),
-    QStringLiteral("inactive caption text"),
-    QStringLiteral("button highlight"),
-    QStringLiteral("3D dark shadow"),
-    QStringLiteral("3D light"),
-    QStringLiteral("info text"),
-    QStringLiteral("info background"),
-    QString(),
-    QStringLiteral("hot-tracked item"),
-    QStringLiteral("active caption gradient"),
-    QStringLiteral("inactive caption gradient"),
-    QStringLiteral("menu highlight"),
-    QStringLiteral("menu bar"),
+// The system colours by the names Windows gives them (GetSysColor's COLOR_ constants, in words): as the
+// CSV source, the clipboard's rows and tbftool write them ("window text"), and as the editor shows them
+// to people ("Window Text", translated: shownSystemColorName). Windows leaves index 25 unused: it has
+// no name.
+struct SystemColorName {
+    QString stored;
+    const char* shown;
 };
+inline const std::array<SystemColorName, kLastSystemColor + 1> kSystemColorNames { {
+    { QStringLiteral("scroll bar"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Scroll Bar") },
+    { QStringLiteral("desktop"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Desktop") },
+    { QStringLiteral("active caption"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Active Caption") },
+    { QStringLiteral("inactive caption"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Inactive Caption") },
+    { QStringLiteral("menu"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Menu") },
+    { QStringLiteral("window background"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Window Background") },
+    { QStringLiteral("window frame"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Window Frame") },
+    { QStringLiteral("menu text"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Menu Text") },
+    { QStringLiteral("window text"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Window Text") },
+    { QStringLiteral("caption text"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Caption Text") },
+    { QStringLiteral("active border"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Active Border") },
+    { QStringLiteral("inactive border"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Inactive Border") },
+    { QStringLiteral("application workspace"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Application Workspace") },
+    { QStringLiteral("highlight"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Highlight") },
+    { QStringLiteral("highlighted text"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Highlighted Text") },
+    { QStringLiteral("button face"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Button Face") },
+    { QStringLiteral("button shadow"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Button Shadow") },
+    { QStringLiteral("grey text"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Grey Text") },
+    { QStringLiteral("button text"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Button Text") },
+    { QStringLiteral("inactive caption text"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Inactive Caption Text") },
+    { QStringLiteral("button highlight"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Button Highlight") },
+    { QStringLiteral("3D dark shadow"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "3D Dark Shadow") },
+    { QStringLiteral("3D light"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "3D Light") },
+    { QStringLiteral("info text"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Info Text") },
+    { QStringLiteral("info background"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Info Background") },
+    { QString(), nullptr },
+    { QStringLiteral("hot-tracked item"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Hot-Tracked Item") },
+    { QStringLiteral("active caption gradient"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Active Caption Gradient") },
+    { QStringLiteral("inactive caption gradient"),
+        QT_TRANSLATE_NOOP("tabulo::SystemColor", "Inactive Caption Gradient") },
+    { QStringLiteral("menu highlight"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Menu Highlight") },
+    { QStringLiteral("menu bar"), QT_TRANSLATE_NOOP("tabulo::SystemColor", "Menu Bar") },
+} };
+
+// A system colour's name as the editor shows it, in the user's language: "Window Text"; "System
+// Colour 25" for the one without a name.
+QString shownSystemColorName(int index);
 
 // Throws DisplayFailure for a value that a cell refuses (see above for what the user then sees).
 CellColor decodeColor(Int32 value);

@@ -86,7 +86,13 @@ void ByLinePanel::refresh()
     set(createdOn_, info.CreatedOn);
     set(extraText_, info.ExtraText);
     extraNumber_->setValue(info.ExtraNumber);
-    preview_->setText(byLine(info));
+    // The viewer shows an empty part as nothing at all ("Made by  on "): here it is named.
+    FileInfoRecord shown = info;
+    if (shown.AuthorName.trimmed().isEmpty())
+        shown.AuthorName = tr("(no author)");
+    if (shown.CreatedOn.trimmed().isEmpty())
+        shown.CreatedOn = tr("(no date)");
+    preview_->setText(byLine(shown));
     updating_ = false;
 }
 

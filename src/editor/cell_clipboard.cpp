@@ -1,18 +1,41 @@
 #include "cell_clipboard.h"
 
 #include "csv_source.h"
+#include "grid_geometry.h"
 #include "mod_elements.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
+#include <QSet>
+#include <algorithm>
 
 namespace tabulo::editor {
+
+namespace {
+    // The top-left corner of the cells' bounding block, which need not be one of them.
+    CellPlace topLeft(const QList<int>& cells)
+    {
+        CellPlace corner { kGridRows, kGridColumns };
+        for (int i : cells) {
+            const CellPlace p = placeOfCell(i);
+            corner.row = std::min(corner.row, p.row);
+            corner.column = std::min(corner.column, p.column);
+        }
+        return corner;
+    }
+
+    // Places counted along the screen: the top row's first cell is 0, the grid's last cell the highest.
+    int readingIndex(CellPlace place) { return place.row * kGridColumns + place.column; }
+    CellPlace atReadingIndex(int index) { return { index / kGridColumns, index % kGridColumns }; }
+} // namespace
 
 QMimeData* cellsMimeData(const EditorDocument& document, const QList<int>& cells)
 {
     QList<authoring::CsvCell> rows;
-    for (int i : cells)
+    for (int i : inScreenOrder(cells))
         rows << authoring::CsvCell { i, document.cell(i), document.table().symbolPayload(i), 0 };
+    // The rows name their cells, so the editor's own type carries the block's shape; a spreadsheet
+    // gets the same rows as text.
     const QString text = authoring::cellsToCsv(rows);
     auto* data = new QMimeData;
     data->setText(text);
@@ -20,41 +43,95 @@ QMimeData* cellsMimeData(const EditorDocument& document, const QList<int>& cells
     return data;
 }
 
-QList<int> pasteTargets(const QList<int>& selection, qsizetype rows)
+PasteTargets shapedTargets(const QList<int>& copied, const QList<int>& selection)
 {
-    if (selection.size() == rows)
-        return selection;
-    if (selection.size() != 1 || selection.first() + rows - 1 > kCellCount)
-        return {};
-    QList<int> cells;
-    for (int i = selection.first(); i < selection.first() + rows; ++i)
-        cells << i;
-    return cells;
+    const CellPlace from = topLeft(copied);
+    const CellPlace to = topLeft(selection);
+    PasteTargets targets;
+    bool pastRight = false;
+    bool pastBottom = false;
+    for (int i : copied) {
+        const CellPlace p = placeOfCell(i);
+        const CellPlace landing { p.row - from.row + to.row, p.column - from.column + to.column };
+        pastRight = pastRight || landing.column >= kGridColumns;
+        pastBottom = pastBottom || landing.row >= kGridRows;
+        targets.cells << cellAtPlace(landing);
+    }
+    if (!pastRight && !pastBottom)
+        return targets;
+    targets.cells.clear();
+    const QString where = placeName(cellAtPlace(to));
+    if (!pastBottom)
+        targets.refusal = QCoreApplication::translate("tabulo::editor::CellClipboard",
+            "The copied cells do not fit from %1: they would run past the grid's right edge. "
+            "Select a cell further to the left.")
+                              .arg(where);
+    else if (!pastRight)
+        targets.refusal = QCoreApplication::translate("tabulo::editor::CellClipboard",
+            "The copied cells do not fit from %1: they would run past the grid's bottom edge. "
+            "Select a cell further up.")
+                              .arg(where);
+    else
+        targets.refusal = QCoreApplication::translate("tabulo::editor::CellClipboard",
+            "The copied cells do not fit from %1: they would run past the grid's right and "
+            "bottom edges. Select a cell further to the left and up.")
+                              .arg(where);
+    return targets;
+}
+
+PasteTargets orderedTargets(const QList<int>& selection, qsizetype rows)
+{
+    PasteTargets targets;
+    if (selection.size() == rows) {
+        targets.cells = inScreenOrder(selection);
+        return targets;
+    }
+    if (selection.size() != 1) {
+        targets.refusal = QCoreApplication::translate("tabulo::editor::CellClipboard",
+            "%1 rows do not fit %2 selected cells; select as many cells, or one to fill from")
+                              .arg(rows)
+                              .arg(selection.size());
+        return targets;
+    }
+    const int start = readingIndex(placeOfCell(selection.first()));
+    const int room = kGridRows * kGridColumns - start;
+    if (rows > room) {
+        targets.refusal = QCoreApplication::translate("tabulo::editor::CellClipboard",
+            "%1 rows do not fit from %2: the grid has room for %3 from there to its end, "
+            "left to right and top to bottom. Select an earlier cell.")
+                              .arg(rows)
+                              .arg(placeName(selection.first()))
+                              .arg(room);
+        return targets;
+    }
+    for (int k = start; k < start + rows; ++k)
+        targets.cells << cellAtPlace(atReadingIndex(k));
+    return targets;
 }
 
 std::optional<QString> pasteCells(
     EditorDocument& document, const QList<int>& selection, const QMimeData& data, QList<int>* filled)
 {
+    const bool ours = data.hasFormat(kCellsMimeType);
     QList<authoring::CsvCell> rows;
     try {
-        rows = authoring::cellsFromCsv(
-            data.hasFormat(kCellsMimeType) ? QString::fromUtf8(data.data(kCellsMimeType)) : data.text());
+        rows = authoring::cellsFromCsv(ours ? QString::fromUtf8(data.data(kCellsMimeType)) : data.text());
     } catch (const authoring::SourceFailure& failure) {
         return failure.message();
     }
-    const QList<int> cells = pasteTargets(selection, rows.size());
-    if (cells.isEmpty() && selection.size() == 1)
-        // Filling from one cell: the grid ends too soon after it.
-        return QCoreApplication::translate("tabulo::editor::CellClipboard",
-            "%1 rows do not fit: the grid has room for %2 from %3 on; select an earlier cell")
-            .arg(rows.size())
-            .arg(kCellCount - selection.first() + 1)
-            .arg(cellName(document.cell(selection.first()), selection.first()));
-    if (cells.isEmpty())
-        return QCoreApplication::translate("tabulo::editor::CellClipboard",
-            "%1 rows do not fit %2 selected cells; select as many cells, or one to fill from")
-            .arg(rows.size())
-            .arg(selection.size());
+    // Places come only with the editor's own rows, each naming a different cell.
+    QList<int> copied;
+    QSet<int> seen;
+    for (const authoring::CsvCell& row : rows)
+        if (row.cell >= 1 && row.cell <= kCellCount && !seen.contains(row.cell)) {
+            copied << row.cell;
+            seen.insert(row.cell);
+        }
+    const bool shaped = ours && copied.size() == rows.size();
+    const PasteTargets targets = shaped ? shapedTargets(copied, selection) : orderedTargets(selection, rows.size());
+    if (targets.cells.isEmpty())
+        return targets.refusal;
+    const QList<int>& cells = targets.cells;
     QList<CellContent> contents;
     for (const authoring::CsvCell& row : rows)
         contents << CellContent { row.record, row.symbolPayload };
@@ -69,7 +146,7 @@ std::optional<QString> pasteCells(
         return why;
     }
     if (filled)
-        *filled = cells;
+        *filled = inScreenOrder(cells);
     return std::nullopt;
 }
 

@@ -50,15 +50,14 @@ namespace {
         }
     }
 
-    // "#FF0000", or "system: window text" as the CSV source names a system colour.
+    // "#FF0000"; a system colour by its name, "Window Text": its shade is the desktop's, not a value.
     QString colorName(Int32 stored)
     {
         try {
             const CellColor c = decodeColor(stored);
             if (c.kind == CellColor::Kind::Rgb)
                 return QColor(c.red, c.green, c.blue).name().toUpper();
-            const QString& name = kSystemColorNames.at(static_cast<std::size_t>(c.systemIndex));
-            return QStringLiteral("system: ") + (name.isEmpty() ? QString::number(c.systemIndex) : name);
+            return shownSystemColorName(c.systemIndex);
         } catch (const Failure&) {
             return QString();
         }
@@ -166,11 +165,10 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
         connect(choose, &QAction::triggered, this, [this, field] { chooseColor(field); });
         QMenu* system = menu->addMenu(tr("System Colour"));
         for (int index = 0; index <= kLastSystemColor; ++index) {
-            const QString& name = kSystemColorNames.at(static_cast<std::size_t>(index));
-            if (name.isEmpty())
+            if (!kSystemColorNames.at(static_cast<std::size_t>(index)).shown)
                 continue;
             const auto stored = static_cast<Int32>(0x80000000u | static_cast<quint32>(index));
-            QAction* action = system->addAction(name);
+            QAction* action = system->addAction(shownSystemColorName(index));
             action->setObjectName(QStringLiteral("system_%1").arg(index));
             QPixmap swatch(16, 16);
             swatch.fill(toQColor(stored, palette()));

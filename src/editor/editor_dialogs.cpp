@@ -2,10 +2,17 @@
 
 #include "file_dialog.h"
 
+#include <QButtonGroup>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
 
 namespace tabulo::editor {
 
@@ -29,18 +36,47 @@ SaveChoice QtEditorDialogs::askToSave(QWidget* parent, const QString& name)
 
 NewChoice QtEditorDialogs::askNewTable(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, tr("New Table"),
-        tr("Start the new table from the periodic table, or from a blank table?"), QMessageBox::Cancel, parent);
-    box.setObjectName(QStringLiteral("askNewTable"));
-    QPushButton* periodic = box.addButton(tr("&Periodic Table"), QMessageBox::AcceptRole);
-    QPushButton* blank = box.addButton(tr("&Blank Table"), QMessageBox::AcceptRole);
-    box.setDefaultButton(periodic);
-    box.exec();
-    if (box.clickedButton() == periodic)
-        return NewChoice::PeriodicTable;
-    if (box.clickedButton() == blank)
-        return NewChoice::Blank;
-    return NewChoice::Cancel;
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("askNewTable"));
+    dialog.setWindowTitle(tr("New Table"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(tr("Start the new table from:"), &dialog));
+    auto* starts = new QButtonGroup(&dialog);
+    const auto start = [&](NewChoice choice, const QString& text, const QString& about, const char* name) {
+        auto* button = new QRadioButton(text, &dialog);
+        button->setObjectName(QLatin1String(name));
+        button->setAccessibleDescription(about);
+        starts->addButton(button, static_cast<int>(choice));
+        layout->addWidget(button);
+        // Beneath the choice, in line with its text.
+        auto* note = new QLabel(about, &dialog);
+        note->setWordWrap(true);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int indent = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button).left();
+        note->setContentsMargins(indent, 0, 0, 6);
+        layout->addWidget(note);
+        return button;
+    };
+    start(NewChoice::PeriodicTable, tr("The &periodic table"),
+        tr("The 118 elements with their colours, quick info and texts, as the viewer shows them."), "startPeriodic")
+        ->setChecked(true);
+    start(NewChoice::SymbolsOnly, tr("Periodic table layout, &symbols only"),
+        tr("The 118 elements' symbols in their places, in one colour, each with its name as quick info and "
+           "no texts: a worksheet, or a start for your own data."),
+        "startSymbols");
+    start(NewChoice::Blank, tr("&Blank table"),
+        tr("Every cell hidden: select a cell, untick Hidden and type its caption."), "startBlank");
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
+    buttons->addButton(tr("&Create"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    starts->checkedButton()->setFocus();
+    dialog.setMinimumWidth(dialog.fontMetrics().averageCharWidth() * 60);
+    if (dialog.exec() != QDialog::Accepted)
+        return NewChoice::Cancel;
+    return static_cast<NewChoice>(starts->checkedId());
 }
 
 QString QtEditorDialogs::openFileName(QWidget* parent, const QString& folder)

@@ -17,7 +17,8 @@ class QWidget;
 namespace tabulo::editor {
 
 enum class SaveChoice { Save, Discard, Cancel };
-enum class NewChoice { PeriodicTable, Blank, Cancel };
+// What New starts from: the bundled periodic table, its layout with the symbols alone, or every cell hidden.
+enum class NewChoice { PeriodicTable, SymbolsOnly, Blank, Cancel };
 enum class RecoverChoice { Recover, Discard, Later };
 enum class OverwriteChoice { Overwrite, SaveAs, Cancel };
 enum class DiskChangeChoice { Reload, Keep };

@@ -71,8 +71,42 @@ EditorGrid::EditorGrid(QWidget* parent)
     quickInfo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     quickInfo_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    // Above the cells, clear of the pointer: a click goes to the cell beneath.
+    hint_ = new QLabel(tr("All cells are hidden. Select a cell, untick Hidden and type its caption."), this);
+    hint_->setObjectName(QStringLiteral("emptyHint"));
+    hint_->setFont(QApplication::font());
+    hint_->setTextFormat(Qt::PlainText);
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setFrameShape(QFrame::Box);
+    hint_->setMargin(8);
+    hint_->setAutoFillBackground(true);
+    hint_->setPalette(QApplication::palette());
+    hint_->setBackgroundRole(QPalette::ToolTipBase);
+    hint_->setForegroundRole(QPalette::ToolTipText);
+    hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hint_->hide();
+
     band_ = new QRubberBand(QRubberBand::Rectangle, this);
     applySelection({ 1 }, 1, 1);
+}
+
+void EditorGrid::updateHint()
+{
+    const bool empty = shownCells_ == 0;
+    if (empty == hint_->isVisible())
+        return;
+    if (empty) {
+        // Across the middle of the grid, over the gap between the main table and the f-block.
+        const int w = width() - 2 * cellPitch().width();
+        const int h = hint_->heightForWidth(w);
+        const QRect gap = cellRect(cellAtPlace({ 8, 0 })).united(cellRect(cellAtPlace({ 8, kGridColumns - 1 })));
+        hint_->setGeometry((width() - w) / 2, gap.center().y() - h / 2, w, h);
+        hint_->raise();
+    }
+    hint_->setVisible(empty);
+    setAccessibleDescription(empty ? hint_->text() : QString());
+    notify(this, QAccessible::DescriptionChanged);
 }
 
 CellLabel* EditorGrid::cell(int index) const
@@ -89,6 +123,10 @@ void EditorGrid::showCell(int index, const ElementRecord& r)
     const bool hidden = static_cast<Int16>(~r.Hidden) == 0;
     const bool hiddenChanged = hidden != isCellHidden(index);
     hidden_.at(static_cast<std::size_t>(index)) = hidden;
+    if (hiddenChanged) {
+        shownCells_ += hidden ? -1 : 1;
+        updateHint();
+    }
     c->setHiddenLook(hidden);
     try {
         c->setCaption(r.Symbol.toText());
@@ -126,6 +164,26 @@ void EditorGrid::selectAll()
         all.insert(i);
     applySelection(all, current_, anchor_);
 }
+
+QSet<int> EditorGrid::wholeLines(const QSet<int>& cells, bool columns)
+{
+    QSet<int> lines;
+    for (int i : cells) {
+        const CellPlace p = placeOfCell(i);
+        lines.insert(columns ? p.column : p.row);
+    }
+    QSet<int> whole;
+    for (int i = 1; i <= kCellCount; ++i) {
+        const CellPlace p = placeOfCell(i);
+        if (lines.contains(columns ? p.column : p.row))
+            whole.insert(i);
+    }
+    return whole;
+}
+
+void EditorGrid::selectColumns() { applySelection(wholeLines(selected_, true), current_, anchor_); }
+
+void EditorGrid::selectRows() { applySelection(wholeLines(selected_, false), current_, anchor_); }
 
 void EditorGrid::applySelection(const QSet<int>& cells, int current, int anchor)
 {
@@ -281,6 +339,20 @@ void EditorGrid::mouseReleaseEvent(QMouseEvent* event)
             emit moveRequested(selection(), targets);
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void EditorGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The top row is where a table shows its group numbers: a double-click there takes the column
+    // below as well (with Ctrl, adds it to the selection).
+    const int hit = event->button() == Qt::LeftButton ? cellAt(event->position().toPoint()) : 0;
+    if (!hit || placeOfCell(hit).row != 0)
+        return QWidget::mouseDoubleClickEvent(event);
+    QSet<int> cells = wholeLines({ hit }, true);
+    if (event->modifiers() & Qt::ControlModifier)
+        cells.unite(selected_);
+    dragFrom_ = 0;
+    applySelection(cells, hit, hit);
 }
 
 void EditorGrid::keyPressEvent(QKeyEvent* event)

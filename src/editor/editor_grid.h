@@ -32,7 +32,14 @@ public:
     // Selects `cells`, `current` the one the keyboard moves from (and a Shift+click measures from).
     void setSelection(const QList<int>& cells, int current);
     void selectAll();
+    // Every cell of the selection's grid columns, or of its rows, hidden ones and the top row's
+    // included; the current cell stays.
+    void selectColumns();
+    void selectRows();
     bool isCellHidden(int index) const;
+    // While every cell is hidden, a line over the grid says how to begin; screen readers hear it as
+    // the grid's description.
+    QLabel* emptyHint() const { return hint_; }
 
     // The cell under a point of the grid, or 0.
     int cellAt(QPoint point) const;
@@ -50,17 +57,23 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void applySelection(const QSet<int>& cells, int current, int anchor);
+    void updateHint();
     QSet<int> rectangle(int from, int to) const;
+    // The cells of the columns (or rows) where `cells` stand.
+    static QSet<int> wholeLines(const QSet<int>& cells, bool columns);
 
     std::array<CellLabel*, kCellCount + 1> cells_ {};
     std::array<bool, kCellCount + 1> hidden_ {};
     QLabel* quickInfo_ = nullptr;
+    QLabel* hint_ = nullptr;
+    int shownCells_ = kCellCount;
     QRubberBand* band_ = nullptr;
     QSet<int> selected_;
     QSet<int> selectedAtPress_;

@@ -1,5 +1,6 @@
 #include "editor_window.h"
 
+#include "account_name.h"
 #include "byline_panel.h"
 #include "cell_panel.h"
 #include "editor_dialogs.h"
@@ -8,6 +9,7 @@
 #include "grid_geometry.h"
 #include "menu_keys.h"
 #include "program_icon.h"
+#include "table_starts.h"
 #include "viewer_launch.h"
 
 #include <QAction>
@@ -22,10 +24,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -37,6 +41,8 @@ namespace tabulo::editor {
 namespace {
     constexpr int kRecentFiles = 8;
     const QString kRecentKey = QStringLiteral("recentFiles");
+    // What a desktop's frame takes around the window, with its title bar: the window leaves it room.
+    constexpr QSize kFrameAllowance { 8, 40 };
     // Long enough for a save's rename and the events after it to come in together.
     constexpr int kDiskSettleMs = 300;
 
@@ -90,7 +96,10 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget*
     scroll->setWidget(cellPanel_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumWidth(cellPanel_->sizeHint().width() + 24);
+    // As narrow as the panel's fields allow, so that the window fits a 1024 x 768 screen; the panel
+    // scrolls where it is taller than the window.
+    scroll->setMinimumWidth(cellPanel_->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+        + 2 * scroll->frameWidth());
     columns->addWidget(scroll, 1);
     setCentralWidget(central);
 
@@ -132,16 +141,17 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget*
             failure = f.message();
         }
     }
-    if (file.isEmpty() || failure) {
-        document_.newTable(EditorDocument::bundledTable());
-    }
+    if (file.isEmpty() || failure)
+        startTable(EditorDocument::bundledTable());
     if (failure)
         QTimer::singleShot(0, this, [this, file, why = *failure] { showOpenFailure(file, why); });
     grid_->setFocus();
-    // Room for the whole panel, so that nothing needs scrolling on an ordinary screen.
-    resize(std::max(sizeHint().width(), grid_->width() + scroll->minimumWidth() + 40),
+    // Room for the whole panel, so that nothing needs scrolling on an ordinary screen; on a small one,
+    // the free area less the frame that the desktop puts around the window.
+    const QSize wanted(std::max(sizeHint().width(), grid_->width() + cellPanel_->sizeHint().width() + 64),
         std::max(sizeHint().height(),
             cellPanel_->sizeHint().height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + 40));
+    resize(wanted.boundedTo(screen()->availableGeometry().size() - kFrameAllowance));
 }
 
 void EditorWindow::createMenus()
@@ -286,15 +296,28 @@ bool EditorWindow::newTable()
         return false;
     switch (dialogs_.askNewTable(this)) {
     case NewChoice::PeriodicTable:
-        document_.newTable(EditorDocument::bundledTable());
+        startTable(EditorDocument::bundledTable());
+        return true;
+    case NewChoice::SymbolsOnly:
+        startTable(symbolsOnlyTable(EditorDocument::bundledTable()));
         return true;
     case NewChoice::Blank:
-        document_.newTable(EditorDocument::blankTable());
+        startTable(hiddenTable());
         return true;
     case NewChoice::Cancel:
         break;
     }
     return false;
+}
+
+void EditorWindow::startTable(TableSource table)
+{
+    // Made by the person at the keyboard, today.
+    const std::optional<AccountEntry> account = currentAccount();
+    const QString author
+        = storableAuthor(accountFullName(account), account ? QString::fromLocal8Bit(account->login) : QString());
+    table.infoRecord(3) = newByLine(table.infoRecord(3), author, QDate::currentDate(), QLocale::system());
+    document_.newTable(table);
 }
 
 bool EditorWindow::open()

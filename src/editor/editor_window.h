@@ -27,7 +27,7 @@ class EditorWindow : public QMainWindow {
 public:
     static inline const QString kProgramName = QStringLiteral("Tabuloscope Editor");
 
-    // Starts with a new table from the periodic table.
+    // Starts with a new table from the periodic table, made by the user today.
     explicit EditorWindow(EditorDialogs& dialogs, QWidget* parent = nullptr);
     // Starts with `file` open: the periodic table is read only when the file cannot be opened, whose
     // box then comes up over the shown window.
@@ -59,6 +59,8 @@ public:
     bool cutCells();
     bool pasteCells();
     void selectSimilar();
+    // Every cell hidden or shown, and setting the properties window, as a selected cell is and does.
+    void selectSameKind();
     bool moveCells(const QList<int>& from, const QList<int>& to);
 
     // Offers each table that editors which ended without saving left behind: Recover or Discard. A
@@ -78,9 +80,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Starts a new table from `table`, its by-line naming the user and today.
+    void startTable(TableSource table);
     void showOpenFailure(const QString& path, const QString& why);
     void createMenus();
-    void createBulkEditing(QMenu* edit); // Cut, Copy, Paste, Select Similar, moves, the Problems list
+    // Select Column and Row, Cut, Copy, Paste, Select Similar and Same Kind, moves, the Problems list
+    void createBulkEditing(QMenu* edit);
     void createOutputActions(QMenu* file, QAction* before);
     void keepRecovery();
     void updateRecovery();

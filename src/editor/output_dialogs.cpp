@@ -77,13 +77,17 @@ namespace {
 RecoverChoice QtEditorDialogs::askRecover(
     QWidget* parent, const QString& name, const QString& folder, const QDateTime& changed)
 {
-    const QString when = QLocale().toString(changed.toLocalTime(), QLocale::LongFormat);
+    // The copy keeps UTC; the user's clock shows local time, which needs no zone's name beside it.
+    const QDateTime local = changed.toLocalTime();
+    const QString day = QLocale().toString(local.date(), QLocale::LongFormat);
+    const QString time = QLocale().toString(local.time(), QLocale::ShortFormat);
     QMessageBox box(QMessageBox::Question, tr("Recover Table"),
-        folder.isEmpty()
-            ? tr("The editor ended before \"%1\" was saved. Its changes were kept, as they were at %2.").arg(name, when)
-            : tr("The editor ended before \"%1\" in the folder %2 was saved. Its changes were kept, as they were "
-                 "at %3.")
-                  .arg(name, folder, when),
+        folder.isEmpty() ? tr("The editor ended before \"%1\" was saved. Its changes were kept, as they were on %2 "
+                              "at %3.")
+                               .arg(name, day, time)
+                         : tr("The editor ended before \"%1\" in the folder %2 was saved. Its changes were kept, as "
+                              "they were on %3 at %4.")
+                               .arg(name, folder, day, time),
         QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("askRecover"));
     box.setTextFormat(Qt::PlainText);

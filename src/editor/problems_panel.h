@@ -1,10 +1,17 @@
 #pragma once
 
 // The Problems list: what `tbftool check` finds in the table, from the same rules, kept up to date
-// as the author types. Each row names the cell; activating a row selects that cell.
+// as the author types and worded in the author's terms. Warnings come first, each with the style's
+// warning icon; notes (records nearly full) only when asked for. Each row names its cells by caption,
+// or by place; activating a row selects them.
 
+#include <QList>
 #include <QListWidget>
 #include <QTimer>
+
+namespace tabulo::authoring {
+struct Finding;
+}
 
 namespace tabulo::editor {
 
@@ -14,7 +21,9 @@ class EditorGrid;
 class ProblemsPanel : public QListWidget {
     Q_OBJECT
 public:
-    static constexpr int kCellRole = Qt::UserRole; // the cell a row names; 0 for records 2 and 3
+    static constexpr int kCellRole = Qt::UserRole; // the first cell a row names; 0 for the by-line
+    static constexpr int kCellsRole = Qt::UserRole + 1; // QList<int>: every cell the row names
+    static constexpr int kWarningRole = Qt::UserRole + 2; // true for a warning, false for a note
     // The checks run this long after the last change, so that typing stays smooth.
     static constexpr int kDelayMs = 300;
 
@@ -23,12 +32,33 @@ public:
     // Checks the table now.
     void refresh();
 
+    // Notes are left out unless shown; they are not wrong, only worth knowing.
+    void setShowNotes(bool show);
+    bool showsNotes() const { return showNotes_; }
+
+    // The warnings the last check found; -1 before the first.
+    int warningCount() const { return warnings_; }
+
+signals:
+    void warningCountChanged(int warnings);
+
 private:
+    struct Row {
+        QString text;
+        QList<int> cells;
+        QVariant warning; // true, false for a note, nothing for the row that says all is well
+    };
+
+    QList<Row> rowsOf(const QList<authoring::Finding>& findings) const;
+    QString problemText(const authoring::Finding& f) const;
+    void showRows(const QList<Row>& rows);
     void activate(QListWidgetItem* item);
 
     EditorDocument& document_;
     EditorGrid& grid_;
     QTimer delay_;
+    bool showNotes_ = false;
+    int warnings_ = -1;
 };
 
 } // namespace tabulo::editor

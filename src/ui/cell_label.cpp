@@ -157,27 +157,24 @@ void CellLabel::paintEvent(QPaintEvent*)
         p.fillRect(r, veil);
         p.fillRect(r, QBrush(QColor(0, 0, 0, 110), Qt::BDiagPattern));
     }
-    if (selectedLook_) {
-        QColor tint = palette().color(QPalette::Highlight);
-        tint.setAlpha(90);
-        p.fillRect(r, tint);
-        QPen edge(palette().color(QPalette::Highlight), 2);
-        edge.setJoinStyle(Qt::MiterJoin);
-        p.setPen(edge);
+    // The selection is a frame in the highlight colour, never a tint: the cell's colours stay true.
+    // Both frames are two pixels wide at actual size, just inside the border, scaling with the display
+    // and the zoom; the keyboard's lies inside the selection's. A pen runs along the middle of its
+    // band, so that the band covers whole pixels.
+    const qreal width = scaledPixels(2, zoom_);
+    const auto frame = [&p, &r, width](const QColor& color, qreal inset) {
+        QPen pen(color, width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(1, 1, r.width() - 2, r.height() - 2));
-    }
-    if (keyboardFrame_) {
-        // Two pixels wide at actual size, just inside the border: it scales with the display and the
-        // zoom, and the colour keeps at least 4.5 : 1 against any background. The pen runs along the
-        // middle of the band, so that the band covers whole pixels.
-        const qreal width = scaledPixels(2, zoom_);
-        QPen frame(frameColorOn(back_), width);
-        frame.setJoinStyle(Qt::MiterJoin);
-        p.setPen(frame);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(1 + width / 2, 1 + width / 2, r.width() - 2 - width, r.height() - 2 - width));
-    }
+        const qreal edge = inset + width / 2;
+        p.drawRect(QRectF(edge, edge, r.width() - 2 * edge, r.height() - 2 * edge));
+    };
+    if (selectedLook_)
+        frame(palette().color(QPalette::Highlight), 1);
+    // The colour keeps at least 4.5 : 1 against any background.
+    if (keyboardFrame_)
+        frame(frameColorOn(back_), selectedLook_ ? 1 + width : 1);
 }
 
 void CellLabel::mouseMoveEvent(QMouseEvent* event)

@@ -34,7 +34,7 @@ public:
     void setKeyboardFrame(bool on);
     // The table's zoom in per cent: the focus frame widens with it; the border stays one line.
     void setZoom(int percent);
-    // For an editor: a selected cell is tinted with the highlight colour, a hidden one hatched. The
+    // For an editor: a selected cell is framed in the highlight colour, a hidden one hatched. The
     // viewer sets neither, and paints as before.
     void setSelectedLook(bool on);
     void setHiddenLook(bool on);

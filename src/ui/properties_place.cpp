@@ -63,6 +63,10 @@ namespace {
         }
     };
 
+    // The start nearest `wanted` within [first, last]; a window larger than the screen has last < first,
+    // and then starts at first (the place is dropped later as off the screen).
+    int nearestStart(int wanted, int first, int last) { return std::max(first, std::min(wanted, last)); }
+
     // The best place at one zoom of the properties window; none when no place lies on the screen clear
     // of the quick-info line and the current cell, or, unless `anyCover`, when every place covers a cell.
     std::optional<PropertiesPlace> bestAt(
@@ -76,10 +80,10 @@ namespace {
 
         std::vector<QPoint> places { targetOuter,
             // Below the table window and right of it, as near the target as the screen allows.
-            { qBound(available.left(), targetOuter.x(), available.right() + 1 - outerSize.width()),
+            { nearestStart(targetOuter.x(), available.left(), available.right() + 1 - outerSize.width()),
                 around.table.bottom() + 1 },
             { around.table.right() + 1,
-                qBound(available.top(), targetOuter.y(), available.bottom() + 1 - outerSize.height()) } };
+                nearestStart(targetOuter.y(), available.top(), available.bottom() + 1 - outerSize.height()) } };
         const std::vector<int> xs = startsAlong(around, true, outerSize.width());
         const std::vector<int> ys = startsAlong(around, false, outerSize.height());
         for (const int y : ys) {

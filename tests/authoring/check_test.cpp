@@ -1,5 +1,5 @@
-// The checks give their findings as data, each located by record, cell and field, so that an editor can
-// point at the cell; tbftool's text is made from them.
+// The checks give their findings as data, each located by record, cell and field and carrying its facts,
+// so that an editor can point at the cell and word it; tbftool's text is made from the same data.
 
 #include "build_file.h"
 #include "check.h"
@@ -16,12 +16,15 @@ namespace tabulo::test {
 namespace {
 
     using authoring::checkFile;
+    using authoring::Finding;
+    using authoring::FindingKind;
     using authoring::Verdict;
 
     struct Located {
         int cell;
         QString field;
-        QString message; // a part of it
+        QString message; // for a refusal, a part of it
+        FindingKind kind = FindingKind::Refusal;
     };
 
     struct FindingCase {
@@ -45,13 +48,13 @@ namespace {
                     r.BackColor = 0x808080;
                 });
             },
-            Verdict::Loads, { 7, QStringLiteral("ForeColor"), QStringLiteral("less than 4.5 : 1") } },
+            Verdict::Loads, { 7, QStringLiteral("ForeColor"), {}, FindingKind::LowContrast } },
         { "DuplicateSymbol",
             [](TbfBuilder& b) {
                 const TaggedValue symbol = b.cellAt(5).Symbol;
                 b.editCell(9, [&symbol](ElementRecord& r) { r.Symbol = symbol; });
             },
-            Verdict::Loads, { 9, QStringLiteral("Symbol"), QStringLiteral("same symbol as cell 5") } },
+            Verdict::Loads, { 9, QStringLiteral("Symbol"), {}, FindingKind::SameCaption } },
     };
 
     class CheckFindings : public testing::TestWithParam<FindingCase> { };
@@ -76,6 +79,7 @@ namespace {
         EXPECT_EQ(found->cell, want.cell);
         EXPECT_EQ(found->record, want.cell + kFirstElementRecord - 1);
         EXPECT_EQ(found->field, want.field);
+        EXPECT_EQ(found->kind, want.kind);
         EXPECT_TRUE(found->message.contains(want.message)) << found->message.toStdString();
         EXPECT_FALSE(found->message.contains(QStringLiteral("cell %1 ").arg(want.cell)))
             << "the message says what, the other fields say where";
@@ -90,8 +94,9 @@ namespace {
     struct TableCase {
         const char* name;
         std::function<void(authoring::TableSource&)> edit;
-        Located expected; // cell 0: no finding at all
-        bool note = false;
+        Located expected; // no field: no finding at all
+        std::function<void(const Finding&)> facts = {}; // what the kind tells beyond its place
+        int count = 1; // the findings, all alike
         int record = 0; // for a record that is not a cell's
     };
     void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
@@ -105,20 +110,67 @@ namespace {
     const TableCase kTableCases[] = {
         { "Clean", [](authoring::TableSource&) {}, {} },
         { "LowContrast", [](authoring::TableSource& t) { t.cells(12).ForeColor = 0x777777; },
-            { 12, QStringLiteral("ForeColor"), QStringLiteral("contrasts 4.48 : 1, less than 4.5 : 1") } },
+            { 12, QStringLiteral("ForeColor"), {}, FindingKind::LowContrast },
+            [](const Finding& f) {
+                EXPECT_EQ(f.foreColor, 0x777777);
+                EXPECT_EQ(f.backColor, 0xFFFFFF);
+                EXPECT_NEAR(f.ratio, 4.48, 0.005);
+            } },
         { "NoWindows1252Character",
             [](authoring::TableSource& t) { t.cells(30).Data(4) = QStringLiteral("1s2\u0081"); },
-            { 30, QStringLiteral("Data(4)"), QStringLiteral("U+0081, a character Windows-1252 has none for") } },
+            { 30, QStringLiteral("Data(4)"), {}, FindingKind::ForeignCharacter },
+            [](const Finding& f) {
+                EXPECT_EQ(f.character, U'\u0081');
+                EXPECT_EQ(f.propertyRow, 4);
+            } },
+        { "CharacterBeyondTheBasicPlaneIsOneCharacter",
+            [](authoring::TableSource& t) { t.cells(30).QuickInfo = QStringLiteral(u"a \U0001F600"); },
+            { 30, QStringLiteral("QuickInfo"), {}, FindingKind::ForeignCharacter },
+            [](const Finding& f) {
+                EXPECT_EQ(f.character, U'\U0001F600');
+                EXPECT_EQ(f.propertyRow, 0);
+            } },
         { "NoWindows1252CharacterInTheByLine",
             [](authoring::TableSource& t) { t.infoRecord(3).AuthorName = QStringLiteral("\u009D"); },
-            { 0, QStringLiteral("AuthorName"), QStringLiteral("U+009D") }, false, 3 },
+            { 0, QStringLiteral("AuthorName"), {}, FindingKind::ForeignCharacter },
+            [](const Finding& f) { EXPECT_EQ(f.character, U'\u009D'); }, 1, 3 },
         { "VisibleWithAnEmptyQuickInfo", [](authoring::TableSource& t) { t.cells(44).QuickInfo.clear(); },
-            { 44, QStringLiteral("QuickInfo"), QStringLiteral("visible, but its quick info is empty") } },
+            { 44, QStringLiteral("QuickInfo"), {}, FindingKind::EmptyQuickInfo } },
+        { "VisibleAndEmpty",
+            [](authoring::TableSource& t) {
+                ElementRecord& r = t.cells(44);
+                r.Symbol = TaggedValue::text(QString());
+                r.QuickInfo.clear();
+                for (int row = 1; row <= kPropertyRows; ++row)
+                    r.Data(row).clear();
+            },
+            { 44, QStringLiteral("Symbol"), {}, FindingKind::EmptyCell } },
         { "HiddenWithTexts", [](authoring::TableSource& t) { t.cells(45).Hidden = -1; },
-            { 45, QStringLiteral("Hidden"), QStringLiteral("hidden, but still holds") } },
+            { 45, QStringLiteral("Hidden"), {}, FindingKind::HiddenWithTexts } },
         { "HiddenAndEmptied",
             [](authoring::TableSource& t) {
                 ElementRecord& r = t.cells(45);
+                r.Hidden = -1;
+                r.QuickInfo.clear();
+                for (int row = 1; row <= kPropertyRows; ++row)
+                    r.Data(row).clear();
+            },
+            {} },
+        // Each cell after the first that shows a caption is a finding, and each names all of them.
+        { "SameCaptionThrice",
+            [](authoring::TableSource& t) {
+                t.cells(20).Symbol = t.cells(60).Symbol;
+                t.cells(90).Symbol = t.cells(60).Symbol;
+            },
+            { 60, QStringLiteral("Symbol"), {}, FindingKind::SameCaption },
+            [](const Finding& f) {
+                EXPECT_EQ(f.cells, QList<int>({ 20, 60, 90 }));
+            },
+            2 },
+        { "SameCaptionOfAHiddenCellIsFine",
+            [](authoring::TableSource& t) {
+                t.cells(20).Symbol = t.cells(60).Symbol;
+                ElementRecord& r = t.cells(60);
                 r.Hidden = -1;
                 r.QuickInfo.clear();
                 for (int row = 1; row <= kPropertyRows; ++row)
@@ -132,8 +184,11 @@ namespace {
                 const int used = static_cast<int>(authoring::cellRecord(50, r).size());
                 r.Data(8) += QString(kRecordLength - authoring::kNearlyFullBytes - used, u'x');
             },
-            { 50, QStringLiteral("QuickInfo"), QStringLiteral("nearly full: 209 of its 219 bytes used, 10 left") },
-            true },
+            { 50, QStringLiteral("QuickInfo"), {}, FindingKind::NearlyFull },
+            [](const Finding& f) {
+                EXPECT_TRUE(f.note);
+                EXPECT_EQ(f.bytesUsed, 209);
+            } },
         { "ElevenBytesLeftIsNotNearlyFull",
             [](authoring::TableSource& t) {
                 ElementRecord& r = t.cells(50);
@@ -151,19 +206,22 @@ namespace {
         for (int i = 1; i <= kCellCount; ++i)
             blackOnWhite(table.cells(i));
         GetParam().edit(table);
-        const QList<authoring::Finding> found = authoring::checkTable(table);
+        const QList<Finding> found = authoring::checkTable(table);
         const Located& want = GetParam().expected;
         if (want.field.isEmpty()) {
-            EXPECT_TRUE(found.isEmpty()) << found.first().message.toStdString();
+            EXPECT_TRUE(found.isEmpty()) << found.first().field.toStdString();
             return;
         }
-        ASSERT_EQ(found.size(), 1) << found.first().message.toStdString();
-        const authoring::Finding& f = found.first();
+        ASSERT_EQ(found.size(), GetParam().count) << found.first().field.toStdString();
+        const Finding& f = found.first();
         EXPECT_EQ(f.cell, want.cell);
         EXPECT_EQ(f.record, GetParam().record ? GetParam().record : want.cell + kFirstElementRecord - 1);
         EXPECT_EQ(f.field, want.field);
-        EXPECT_EQ(f.note, GetParam().note);
-        EXPECT_TRUE(f.message.contains(want.message)) << f.message.toStdString();
+        EXPECT_EQ(f.kind, want.kind);
+        EXPECT_EQ(f.note, want.kind == FindingKind::NearlyFull);
+        if (GetParam().facts)
+            for (const Finding& each : found)
+                GetParam().facts(each);
     }
 
     INSTANTIATE_TEST_SUITE_P(Authoring, CheckTable, testing::ValuesIn(kTableCases),

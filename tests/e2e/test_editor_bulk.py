@@ -1,4 +1,6 @@
-"""Rows copied in LibreOffice Calc, pasted into the editor's cells.
+"""Selecting and pasting as a teacher does: group 17 recoloured through Select Column and the colour
+dialog, cells copied from a row pasted into another in the same order, and rows copied in LibreOffice
+Calc pasted into the editor's cells.
 
 Calc (headless, in a profile of its own) opens a CSV of two cells' rows with every column as text,
 selects the rows, with the header row and without it, and hands over what Copy puts on the
@@ -10,6 +12,7 @@ cells, read back through AT-SPI, as is the Problems list that follows the paste.
 import csv
 import io
 import os
+import shutil
 import subprocess
 from pathlib import Path
 from xml.sax.saxutils import escape
@@ -18,12 +21,21 @@ from harness import (
     EDITOR_NAME,
     EditorTestCase,
     _end_with_parent,
+    bundled_table,
     children,
+    extents,
+    find,
+    has_state,
     key,
+    pixel,
+    tbftool_json,
     text,
+    type_text,
     viewer_binary,
     wait_until,
+    window_ids,
 )
+from tbf import Cell, Table, cell_place, write
 
 # What Calc put on the clipboard, for a person to read; written when its folder exists.
 CALC_TEXT = Path(os.environ.get("TABULO_CALC_CLIPBOARD", "/work/wt/briefs/calc-clipboard.txt"))
@@ -76,6 +88,113 @@ clipboard.set_text(open(sys.argv[1], encoding="utf-8").read(), -1)
 print("owned", flush=True)
 Gtk.main()
 """
+
+
+def cell_at(row, column):
+    """The cell at a place: row 0 is the top row, rows 1 to 11 the grid rows (numbered right to left)."""
+    return 199 + column if row == 0 else (row - 1) * 18 + (18 - column)
+
+
+YELLOW = (0xFF, 0xFF, 0x00)
+YELLOW_STORED = "0x0000FFFF"  # the file keeps 0x00BBGGRR
+
+
+class GroupColourTest(EditorTestCase):
+    def test_group_17_takes_a_new_colour_through_select_column_in_six_actions(self):
+        path = self.session.new_case_folder() / "table.tbf"
+        shutil.copy(bundled_table(), path)
+        before = tbftool_json(path)
+        editor = self.start_editor(path)
+        editor.wait_title("table.tbf")
+        editor.wait_active(editor.title())
+
+        actions = []
+
+        def act(what, do):
+            actions.append(what)
+            do()
+
+        group_17 = [cell_at(row, 16) for row in range(12)]  # "17", F, Cl, Br, I, At, Ts and hidden cells
+        chlorine = cell_at(3, 16)
+        act("click chlorine", lambda: editor.click_cell(chlorine))
+        act("Select Column", lambda: key("ctrl+space"))
+        for index in group_17:
+            cell = editor.cell(index)
+            wait_until(lambda: has_state(cell, "selected"), f"cell {index} of group 17 to be selected")
+        self.assertFalse(has_state(editor.cell(cell_at(3, 15)), "selected"), "sulfur, beside the column")
+        button = editor.control("Background colour", "push button")
+        act("open the colour dialog", lambda: editor.press(button))
+        dialog = editor.dialog("Background Colour")
+        editor.wait_active("Background Colour")
+        html = find(dialog, "text", "HTML:")
+        act("go to the HTML field", lambda: key("alt+h"))
+        wait_until(lambda: has_state(html, "focused"), "the dialog's HTML field to hold the focus")
+        act("type the colour", lambda: type_text("#ffff00"))
+        wait_until(lambda: text(html) == "#ffff00", lambda: f"the HTML field to read #ffff00 (it reads {text(html)!r})")
+        act("press Enter", lambda: key("Return"))
+        wait_until(lambda: not window_ids("Background Colour", editor.pid), "the colour dialog to close on Enter")
+        wait_until(lambda: button.description == "#FFFF00",
+                   lambda: f"the Background colour button to read #FFFF00 (it reads {button.description!r})")
+        self.assertLessEqual(len(actions), 6, actions)
+
+        # Still selected, bromine shows the colour as it is: a frame around it, no tint over it.
+        gx, gy, _, _ = extents(editor.grid())
+        px, py, _, _ = cell_place(cell_at(4, 16))
+        self.assertEqual(pixel(gx + px + 5, gy + py + 5), YELLOW)
+
+        key("ctrl+s")
+        editor.wait_title("table.tbf")
+        saved = {c["cell"]: c for c in tbftool_json(path)["cells"]}
+        old = {c["cell"]: c for c in before["cells"]}
+        for index in saved:
+            expected = YELLOW_STORED if index in group_17 else old[index]["BackColor"]
+            self.assertEqual(saved[index]["BackColor"], expected, f"cell {index}")
+
+
+# A teacher's own table: three alkali metals side by side in grid row 2, grid row 4 left empty.
+LI, NA, K = cell_at(2, 0), cell_at(2, 1), cell_at(2, 2)
+ALKALI = Table(
+    author="A Teacher",
+    created_on="1 September 2025",
+    cells={
+        LI: Cell("Li", "3 Li Lithium", ("3 / Lithium",) + ("",) * 7),
+        NA: Cell("Na", "11 Na Sodium", ("11 / Sodium",) + ("",) * 7),
+        K: Cell("K", "19 K Potassium", ("19 / Potassium",) + ("",) * 7),
+    },
+)
+
+
+class CopyPasteOrderTest(EditorTestCase):
+    def test_cells_copied_from_a_row_paste_into_another_row_in_the_same_order(self):
+        path = self.session.new_case_folder() / "alkali.tbf"
+        write(path, ALKALI)
+        editor = self.start_editor(path)
+        editor.wait_title("alkali.tbf")
+        editor.wait_active(editor.title())
+
+        editor.click_cell(LI)
+        editor.click_cell(K, modifiers="shift")
+        wait_until(lambda: has_state(editor.cell(NA), "selected"), "sodium, between them, to be selected")
+        key("ctrl+c")
+        row_4 = [cell_at(4, column) for column in range(18)]
+        editor.click_cell(row_4[0])
+        key("ctrl+v")
+
+        def names(cells):
+            return [editor.cell(i).name for i in cells]
+
+        expected = ["3 Li Lithium", "11 Na Sodium", "19 K Potassium"]
+        wait_until(lambda: names(row_4[:3]) == expected,
+                   lambda: f"grid row 4 to start with Li, Na, K (it reads {names(row_4[:3])})")
+        editor.wait_title("alkali.tbf", modified=True)
+        # Where the three do not fit, the paste is refused in words, and nothing changes.
+        editor.click_cell(row_4[16])
+        key("ctrl+v")
+        editor.message_box("from grid row 4, column 17: they would run past the grid's right edge")
+        key("Return")
+        wait_until(lambda: not window_ids("Paste Cells", editor.pid), "the message to close")
+        self.assertEqual(names(row_4[:3]), expected)
+        self.assertEqual(names(row_4[15:]), ["grid row 4, column 16", "grid row 4, column 17", "grid row 4, column 18"])
 
 
 class EditorPasteFromCalcTest(EditorTestCase):
@@ -157,22 +276,24 @@ class EditorPasteFromCalcTest(EditorTestCase):
             acc = editor.cell(index)
             return f"{acc.name}: {acc.description}"
 
-        # From one selected cell, the rows fill it and the next.
+        # From one selected cell, the rows fill it and the next in screen order: cell 1 ends grid row 1,
+        # so manganese goes on to the start of grid row 2.
         self.own_clipboard(with_header)
         key("ctrl+v")
         wait_until(lambda: IRON_QUICK_INFO in cell(1), "iron's row in cell 1")
         self.assertTrue(cell(1).startswith("Fe: "), cell(1))
-        self.assertIn("25 Mn Manganese", cell(2))
+        self.assertIn("25 Mn Manganese", cell(cell_at(2, 0)))
         editor.wait_title("Untitled", modified=True)
         # The Problems list, as a screen reader reads it, now finds iron twice.
         problems = editor.control("Problems", "list")
-        wait_until(lambda: any(item.name == "cell 65 (Fe), Symbol: shows the same symbol as cell 1"
-                               for item in children(problems)), "the repeated symbol in the Problems list")
+        same = 'grid row 1, column 18 and grid row 4, column 8: the same caption "Fe"'
+        wait_until(lambda: any(item.name == same for item in children(problems)),
+                   "the repeated symbol in the Problems list")
 
-        # One step back, then the rows without the header into the two selected cells.
+        # One step back, then the rows without the header into the two selected cells, top one first.
         key("ctrl+z")
         wait_until(lambda: "2 He Helium" in cell(1), "helium back in cell 1")
         self.own_clipboard(without_header)
         key("ctrl+v")
         wait_until(lambda: IRON_QUICK_INFO in cell(1), "iron's row in cell 1 again")
-        self.assertIn("25 Mn Manganese", cell(2))
+        self.assertIn("25 Mn Manganese", cell(cell_at(2, 0)))

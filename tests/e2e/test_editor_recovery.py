@@ -85,10 +85,10 @@ class EditorRecoveryTest(EditorTestCase):
 
         second = self.start()
         box = second.dialog("Recover Table")
-        # The box names the table's file and when it was kept.
+        # The box names the table's file, its folder and when it was kept, by the local clock.
         said = " ".join(label.name for label in find_all(box, "label"))
-        self.assertIn('"Klasse 7b.tbf"', said)
-        self.assertIn("were kept, as they were at", said)
+        self.assertIn(f'"Klasse 7b.tbf" in the folder {self.table.parent}', said)
+        self.assertRegex(said, r"were kept, as they were on .+ at \d\d?:\d\d(:\d\d)?\.")
         press(find(box, "push button", "Recover"))
 
         second.wait_title(self.table.name, modified=True)

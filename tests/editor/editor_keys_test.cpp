@@ -49,10 +49,13 @@ namespace {
                 "Edit > Undo = Ctrl+Z",
                 "Edit > Redo = Ctrl+Shift+Z",
                 "Edit > Select All Cells = Ctrl+A",
+                "Edit > Select Column = Ctrl+Space",
+                "Edit > Select Row = Shift+Space",
                 "Edit > Cut Cells = Ctrl+X",
                 "Edit > Copy Cells = Ctrl+C",
                 "Edit > Paste Cells = Ctrl+V",
                 "Edit > Select Similar =",
+                "Edit > Select Same Kind of Cell =",
                 "Help > About Tabuloscope Editor =",
                 "Help > About Qt =",
             }));

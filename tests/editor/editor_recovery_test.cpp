@@ -10,11 +10,15 @@
 #include "recovery.h"
 #include "special_files.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -170,6 +174,53 @@ namespace {
             }
             QFile::remove(path);
         }
+    }
+
+    // The box names the table's folder and tells when its changes were kept in the user's own time, not
+    // in the UTC the copy stores: here three hours east of it.
+    TEST_F(Recovery, TheBoxShowsTheLocalTimeAndTheFolder)
+    {
+        RecoveredTable left;
+        left.table = EditorDocument::bundledTable();
+        left.fileName = files.filePath(QStringLiteral("Klasse 7b.tbf"));
+        left.newTable = false;
+        left.written = QDateTime(QDate(2026, 12, 14), QTime(12, 4, 5), Qt::UTC);
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        QFile file(QDir(folder()).filePath(QStringLiteral("left.recovery")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(recoveryBytes(left));
+        file.close();
+
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "XYZ-3");
+        ::tzset();
+        // Qt's own box, the rest answered quietly.
+        class BoxDialogs : public QtEditorDialogs {
+        public:
+            SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Discard; }
+            void showError(QWidget*, const QString&, const QString&) override { }
+        } dialogs;
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            box->done(0); // closed: kept for the next start
+        });
+        EditorWindow window(dialogs);
+        EXPECT_FALSE(window.offerRecovery());
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        ::tzset();
+
+        EXPECT_TRUE(shown.contains(QStringLiteral("\"Klasse 7b.tbf\" in the folder %1").arg(files.path())))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("14 December 2026 at 15:04"))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("12:04"))) << shown.toStdString();
+        // Local time, as the clock on the screen shows it: no zone beside it ("UTC" on a machine set to it).
+        EXPECT_FALSE(shown.contains(QStringLiteral("XYZ"))) << shown.toStdString();
     }
 
     TEST_F(Recovery, ADamagedCopyIsReportedAndSetAsideNeverOpened)

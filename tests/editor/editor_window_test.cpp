@@ -293,6 +293,37 @@ namespace {
         EXPECT_EQ(grid->selection(), (QList<int> { 1, 2 }));
     }
 
+    TEST_F(EditorWindowTest, ASelectedCellKeepsItsColoursInsideAFrameOfTheHighlightColour)
+    {
+        EditorGrid* grid = window.grid();
+        constexpr int kChromium = 67; // beside manganese, of the same pink
+        grid->setSelection({ kIron, kManganese }, kIron);
+        grid->setFocus();
+        const QImage image = grid->grab().toImage();
+        const QColor pink(0xFF, 0xC0, 0xC0);
+        const QColor highlight = grid->palette().color(QPalette::Highlight);
+        ASSERT_NE(highlight, pink);
+        // Along a cell's left edge at mid height, from its border inwards.
+        const auto edge = [&image](int cell) {
+            const QRect r = cellRect(cell);
+            QList<QColor> seen;
+            for (int x = 0; x < 6; ++x)
+                seen << image.pixelColor(r.left() + x, r.center().y());
+            return seen;
+        };
+        const QColor black(Qt::black);
+        // Two pixels of the highlight inside the black border, then the cell's own colour.
+        EXPECT_EQ(edge(kManganese), (QList<QColor> { black, highlight, highlight, pink, pink, pink }));
+        // The cell the keyboard is on shows its own frame inside the selection's.
+        EXPECT_EQ(edge(kIron), (QList<QColor> { black, highlight, highlight, black, black, pink }));
+        EXPECT_EQ(edge(kChromium), (QList<QColor> { black, pink, pink, pink, pink, pink }));
+        // The frame runs along the top and the right as well.
+        const QRect r = cellRect(kManganese);
+        EXPECT_EQ(image.pixelColor(r.left() + 4, r.top() + 1), highlight);
+        EXPECT_EQ(image.pixelColor(r.right() - 1, r.top() + 4), highlight);
+        EXPECT_EQ(image.pixelColor(r.left() + 4, r.top() + 3), pink);
+    }
+
     TEST_F(EditorWindowTest, ArrowKeysReachHiddenCellsWhichSayHidden)
     {
         EditorGrid* grid = window.grid();

@@ -24,7 +24,7 @@ namespace {
         try {
             const CellColor c = decodeColor(value);
             if (c.kind == CellColor::Kind::System) {
-                const QString& name = kSystemColorNames.at(static_cast<std::size_t>(c.systemIndex));
+                const QString& name = kSystemColorNames.at(static_cast<std::size_t>(c.systemIndex)).stored;
                 if (name.isEmpty())
                     return QCoreApplication::translate("TbftoolDump", "%1 (system colour %2)")
                         .arg(hex)

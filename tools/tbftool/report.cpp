@@ -1,8 +1,10 @@
 #include "report.h"
 
+#include "contrast.h"
 #include "grid_geometry.h"
 #include "json_text.h"
 #include "table_source.h"
+#include "tbf_format.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -26,6 +28,40 @@ namespace {
             .arg(record, f.field, QString::number(f.offset), f.message);
     }
 
+    // What a check found, in the file's terms. The texts keep the checks' own translation context.
+    QString whatIsWrong(const Finding& f)
+    {
+        switch (f.kind) {
+        case FindingKind::Refusal:
+            break;
+        case FindingKind::LowContrast:
+            return QCoreApplication::translate("tabulo::authoring", "text %1 on %2 contrasts %3 : 1, less than %4 : 1")
+                .arg(QString::fromLatin1(json::color(f.foreColor)), QString::fromLatin1(json::color(f.backColor)))
+                .arg(f.ratio, 0, 'f', 2)
+                .arg(kMinimumContrast);
+        case FindingKind::ForeignCharacter:
+            return QCoreApplication::translate("tabulo::authoring", "holds U+%1, a character Windows-1252 has none for")
+                .arg(QString::number(f.character, 16).toUpper().rightJustified(4, u'0'));
+        case FindingKind::EmptyQuickInfo:
+            return QCoreApplication::translate("tabulo::authoring", "visible, but its quick info is empty");
+        case FindingKind::EmptyCell:
+            return QCoreApplication::translate(
+                "tabulo::authoring", "visible, but its caption, quick info and eight texts are all empty");
+        case FindingKind::HiddenWithTexts:
+            return QCoreApplication::translate("tabulo::authoring", "hidden, but still holds a quick info or texts");
+        case FindingKind::SameCaption:
+            return QCoreApplication::translate("tabulo::authoring", "shows the same symbol as cell %1")
+                .arg(f.cells.value(0));
+        case FindingKind::NearlyFull:
+            return QCoreApplication::translate(
+                "tabulo::authoring", "the record is nearly full: %1 of its %2 bytes used, %3 left")
+                .arg(f.bytesUsed)
+                .arg(kRecordLength)
+                .arg(kRecordLength - f.bytesUsed);
+        }
+        return f.message;
+    }
+
     QString formatWarning(const Finding& f)
     {
         QString name = f.cell > 0
@@ -36,8 +72,8 @@ namespace {
             : QCoreApplication::translate("tbftool", "record %1 (file information), %2").arg(f.record).arg(f.field);
         if (!f.caption.isEmpty())
             name += QStringLiteral(" ") + QString::fromUtf8(json::string(f.caption));
-        return f.note ? QCoreApplication::translate("tbftool", "note: %1: %2\n").arg(name, f.message)
-                      : QCoreApplication::translate("tbftool", "warning: %1: %2\n").arg(name, f.message);
+        return f.note ? QCoreApplication::translate("tbftool", "note: %1: %2\n").arg(name, whatIsWrong(f))
+                      : QCoreApplication::translate("tbftool", "warning: %1: %2\n").arg(name, whatIsWrong(f));
     }
 
 } // namespace
