@@ -19,7 +19,7 @@ from harness import (
 )
 
 MERCURY, BROMINE, IRON = 97, 56, 65
-KEY_CELL = 198  # the first of the key row, at its left end
+KEY_CELL = 194  # the key row's first shown cell: grid row 11, column 5
 STATES = 8  # "State at a temperature", down from "Electronegativity" in the Property list
 LIQUID = (0xE6, 0x9F, 0x00)
 MERCURY_QUICK_INFO = "80 Hg Mercury \u2013 liquid at 25 \u00b0C"
