@@ -480,12 +480,22 @@ const Verb* findVerb(const QString& name)
 QString description()
 {
     constexpr qsizetype kHelpColumn = 29;
+    constexpr qsizetype kHelpWidth = 80;
+    constexpr qsizetype kSynopsisIndent = 4;
     QString text = QCoreApplication::translate("tbftool", kSummary) + QStringLiteral("\n\n")
         + QCoreApplication::translate("tbftool", "Verbs:") + QLatin1Char('\n');
     for (const Verb& verb : verbs()) {
         QString line = QStringLiteral("  ") + QLatin1String(verb.synopsis);
-        // A synopsis too long for its column gets a line of its own.
+        // A synopsis too long for its column gets a line of its own, and one too long for the screen
+        // goes on, indented, before an option.
         if (line.size() >= kHelpColumn) {
+            while (line.size() > kHelpWidth) {
+                const qsizetype cut = line.lastIndexOf(QStringLiteral(" ["), kHelpWidth - 1);
+                if (cut <= kSynopsisIndent)
+                    break;
+                text += line.left(cut) + QLatin1Char('\n');
+                line = QString(kSynopsisIndent, QLatin1Char(' ')) + line.mid(cut + 1);
+            }
             text += line + QLatin1Char('\n');
             line.clear();
         }
