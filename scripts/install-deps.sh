@@ -13,6 +13,7 @@ packages=(
     librsvg2-bin help2man poppler-utils
     openbox x11-utils dbus at-spi2-core python3-pyatspi
     libx11-dev libxdamage-dev
+    chromium
     "$@"
 )
 

@@ -42,4 +42,24 @@ double contrastRatio(Rgb a, Rgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+Rgb lightenedForBlack(Rgb fill, double ratio)
+{
+    constexpr Rgb kBlack {};
+    // Each channel a share t of the way to 255; the luminance grows with t, so the least t that
+    // reaches the ratio is found by halving, on whole channel values as the colour will be stored.
+    const auto mixed = [&fill](double t) {
+        const auto channel = [t](int c) { return static_cast<int>(std::ceil(c + t * (255 - c))); };
+        return Rgb { channel(fill.red), channel(fill.green), channel(fill.blue) };
+    };
+    if (contrastRatio(fill, kBlack) >= ratio)
+        return fill;
+    double low = 0;
+    double high = 1;
+    for (int step = 0; step < 32; ++step) {
+        const double t = (low + high) / 2;
+        (contrastRatio(mixed(t), kBlack) >= ratio ? high : low) = t;
+    }
+    return mixed(high);
+}
+
 } // namespace tabulo

@@ -24,4 +24,8 @@ double relativeLuminance(Rgb c);
 // WCAG contrast ratio, from 1 (none) to 21 (black on white); symmetric.
 double contrastRatio(Rgb a, Rgb b);
 
+// `fill` mixed toward white, as little as it takes for black on it to reach `ratio` (at most 21): a
+// fill that reaches it already comes back as it is. The hue stays, so that fills stay apart.
+Rgb lightenedForBlack(Rgb fill, double ratio);
+
 } // namespace tabulo

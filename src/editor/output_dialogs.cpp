@@ -5,9 +5,11 @@
 #include "file_dialog.h"
 #include "file_name.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -15,12 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -38,28 +42,119 @@ namespace {
             QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "PNG picture of the page (*.png)") },
         FormatEntry { ExportFormat::Svg,
             QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "SVG drawing of the table (*.svg)") },
+        FormatEntry {
+            ExportFormat::Html, QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "Web page (HTML) (*.html)") },
         FormatEntry { ExportFormat::Csv,
             QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "CSV table, as tbftool dump --csv (*.csv)") },
         FormatEntry { ExportFormat::Json,
             QT_TRANSLATE_NOOP("tabulo::editor::QtEditorDialogs", "JSON source, as tbftool dump --json (*.json)") },
     };
 
-    // The two drawing options, as check boxes with their mnemonics.
+    // The drawing options, each with its mnemonic and a name for screen readers: the same choices in the
+    // Export dialog and on the print dialog's Table tab.
     struct OptionBoxes {
-        explicit OptionBoxes(QWidget* parent, const print::RenderOptions& options)
+        OptionBoxes(QWidget* parent, const print::RenderOptions& options)
             : white(new QCheckBox(QtEditorDialogs::tr("&White background"), parent))
             , blank(new QCheckBox(QtEditorDialogs::tr("&Blank captions (a worksheet)"), parent))
+            , worksheet(new QCheckBox(QtEditorDialogs::tr("Wor&ksheet lines"), parent))
+            , title(new QLineEdit(options.title, parent))
+            , titleLabel(new QLabel(QtEditorDialogs::tr("&Title:"), parent))
+            , fills(new QComboBox(parent))
+            , fillsLabel(new QLabel(QtEditorDialogs::tr("Fi&lls:"), parent))
         {
             white->setObjectName(QStringLiteral("whiteBackground"));
             white->setToolTip(QtEditorDialogs::tr("White where the window is grey; the cells keep their colours."));
             white->setChecked(options.whiteBackground);
             blank->setObjectName(QStringLiteral("blankCaptions"));
-            blank->setToolTip(QtEditorDialogs::tr("The cells keep their colours and lose their symbols."));
+            blank->setToolTip(QtEditorDialogs::tr("The elements lose their symbols; the group numbers, the markers "
+                                                  "and the colour key keep their captions."));
             blank->setChecked(options.blankCaptions);
+            worksheet->setObjectName(QStringLiteral("worksheetLines"));
+            worksheet->setToolTip(QtEditorDialogs::tr(
+                "A title line, a line for a pupil's name, class and date, and the period numbers beside the grid."));
+            worksheet->setChecked(options.worksheet);
+            title->setObjectName(QStringLiteral("worksheetTitle"));
+            title->setAccessibleName(QtEditorDialogs::tr("Worksheet title"));
+            title->setPlaceholderText(QtEditorDialogs::tr("The table's by-line"));
+            titleLabel->setBuddy(title);
+            fills->setObjectName(QStringLiteral("fills"));
+            fills->setAccessibleName(QtEditorDialogs::tr("Fills"));
+            fills->addItem(QtEditorDialogs::tr("As in the table"), static_cast<int>(print::Fills::AsShown));
+            fills->addItem(
+                QtEditorDialogs::tr("Light fills, writable on a copy"), static_cast<int>(print::Fills::Light));
+            fills->addItem(QtEditorDialogs::tr("Outline only, no fills"), static_cast<int>(print::Fills::Outline));
+            fills->setCurrentIndex(fills->findData(static_cast<int>(options.fills)));
+            fillsLabel->setBuddy(fills);
+            // A worksheet comes with its lines; they can still be left out.
+            QObject::connect(blank, &QCheckBox::toggled, worksheet, &QCheckBox::setChecked);
+            QObject::connect(worksheet, &QCheckBox::toggled, title, &QWidget::setEnabled);
+            QObject::connect(worksheet, &QCheckBox::toggled, titleLabel, &QWidget::setEnabled);
+            title->setEnabled(options.worksheet);
+            titleLabel->setEnabled(options.worksheet);
         }
-        print::RenderOptions options() const { return { white->isChecked(), blank->isChecked() }; }
+        void addTo(QFormLayout* form) const
+        {
+            form->addRow(white);
+            form->addRow(blank);
+            form->addRow(worksheet);
+            form->addRow(titleLabel, title);
+            form->addRow(fillsLabel, fills);
+        }
+        void setEnabled(bool on) const
+        {
+            for (QWidget* w :
+                { static_cast<QWidget*>(white), static_cast<QWidget*>(blank), static_cast<QWidget*>(worksheet),
+                    static_cast<QWidget*>(fills), static_cast<QWidget*>(fillsLabel) })
+                w->setEnabled(on);
+            title->setEnabled(on && worksheet->isChecked());
+            titleLabel->setEnabled(on && worksheet->isChecked());
+        }
+        print::RenderOptions options() const
+        {
+            print::RenderOptions o;
+            o.whiteBackground = white->isChecked();
+            o.blankCaptions = blank->isChecked();
+            o.worksheet = worksheet->isChecked();
+            o.title = title->text().trimmed();
+            o.fills = static_cast<print::Fills>(fills->currentData().toInt());
+            return o;
+        }
         QCheckBox* white;
         QCheckBox* blank;
+        QCheckBox* worksheet;
+        QLineEdit* title;
+        QLabel* titleLabel;
+        QComboBox* fills;
+        QLabel* fillsLabel;
+    };
+
+    // Qt opens the print preview at most two thirds of the screen wide, where the choices' row and the page
+    // buttons partly hide behind an extension button: once it is laid out for showing, it is widened to
+    // hold them, as far as the screen allows, and can still be made narrower.
+    class WideEnough : public QObject {
+    public:
+        explicit WideEnough(QWidget& dialog)
+            : dialog_(dialog)
+        {
+            dialog.installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == &dialog_ && event->type() == QEvent::Show) {
+                dialog_.removeEventFilter(this);
+                const QScreen* screen = dialog_.screen();
+                const int room = screen ? screen->availableGeometry().width() : dialog_.width();
+                const int wanted = qMin(dialog_.sizeHint().width(), room);
+                if (dialog_.width() < wanted)
+                    dialog_.resize(wanted, dialog_.height());
+            }
+            return false;
+        }
+
+    private:
+        QWidget& dialog_;
     };
 
     QString withSuffix(const QString& path, ExportFormat format)
@@ -147,20 +242,20 @@ std::optional<ExportRequest> QtEditorDialogs::askExport(QWidget* parent, const E
     orientation->setCurrentIndex(request.page.orientation == QPageLayout::Landscape ? 0 : 1);
     form->addRow(tr("&Orientation:"), orientation);
     const OptionBoxes boxes(&dialog, request.page.render);
-    form->addRow(boxes.white);
-    form->addRow(boxes.blank);
+    boxes.addTo(form);
 
     const auto chosen = [format] { return static_cast<ExportFormat>(format->currentData().toInt()); };
     const auto update = [&] {
         const ExportFormat f = chosen();
         file->setText(withSuffix(file->text(), f));
         // The sources carry the table itself; the page belongs to the page formats alone.
+        // A web page shows every text of the table: no worksheet.
         const bool drawn = f == ExportFormat::Png || f == ExportFormat::Svg || f == ExportFormat::Pdf;
         const bool paged = f == ExportFormat::Png || f == ExportFormat::Pdf;
         size->setEnabled(paged);
         orientation->setEnabled(paged);
-        boxes.white->setEnabled(drawn);
-        boxes.blank->setEnabled(drawn);
+        boxes.setEnabled(drawn);
+        boxes.white->setEnabled(drawn || f == ExportFormat::Html);
     };
     QObject::connect(format, &QComboBox::currentIndexChanged, &dialog, update);
     update();
@@ -207,8 +302,9 @@ bool QtEditorDialogs::askPrint(QWidget* parent, QPrinter& printer, print::Render
     tab->setWindowTitle(tr("Table"));
     const OptionBoxes boxes(tab, options);
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(boxes.white);
-    layout->addWidget(boxes.blank);
+    auto* form = new QFormLayout;
+    boxes.addTo(form);
+    layout->addLayout(form);
     layout->addStretch(1);
     dialog.setOptionTabs({ tab });
     if (dialog.exec() != QDialog::Accepted)
@@ -224,10 +320,21 @@ void QtEditorDialogs::showPreview(
     dialog.setObjectName(QStringLiteral("printPreview"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
         [&options, &paint](QPrinter* target) { paint(*target, options); });
-    // The drawing options beside the preview's own page buttons, redrawn as they change.
-    if (auto* bar = dialog.findChild<QToolBar*>()) {
-        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    // The drawing options on a row of their own under the preview's page buttons, whose row has no room
+    // left for them (they would hide behind its extension button); the page is redrawn as they change.
+    QToolBar* bar = nullptr;
+    if (auto* frame = dialog.findChild<QMainWindow*>()) {
+        bar = new QToolBar(tr("Drawing"), frame);
+        bar->setObjectName(QStringLiteral("drawingChoices"));
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        frame->addToolBarBreak();
+        frame->addToolBar(bar);
+    } else if ((bar = dialog.findChild<QToolBar*>())) {
         bar->addSeparator();
+    }
+    if (bar) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
         const auto toggle = [&](const QString& text, bool print::RenderOptions::*member) {
             QAction* action = bar->addAction(text);
             action->setCheckable(true);
@@ -237,10 +344,47 @@ void QtEditorDialogs::showPreview(
                 if (preview)
                     preview->updatePreview();
             });
+            return action;
         };
         toggle(tr("White Background"), &print::RenderOptions::whiteBackground);
-        toggle(tr("Blank Captions"), &print::RenderOptions::blankCaptions);
+        QAction* blank = toggle(tr("Blank Captions"), &print::RenderOptions::blankCaptions);
+        QAction* lines = toggle(tr("Worksheet Lines"), &print::RenderOptions::worksheet);
+        // As in the dialogs: a worksheet comes with its lines, which can still be left out.
+        QObject::connect(blank, &QAction::toggled, lines, &QAction::setChecked);
+        auto* title = new QLineEdit(options.title, bar);
+        title->setObjectName(QStringLiteral("worksheetTitle"));
+        title->setAccessibleName(tr("Worksheet title"));
+        title->setPlaceholderText(tr("Title: the table's by-line"));
+        title->setToolTip(tr("The worksheet's title line; empty for the table's by-line."));
+        title->setMaximumWidth(title->fontMetrics().averageCharWidth() * 28);
+        bar->addWidget(title);
+        QObject::connect(title, &QLineEdit::editingFinished, &dialog, [&options, title, preview] {
+            if (options.title == title->text().trimmed())
+                return;
+            options.title = title->text().trimmed();
+            if (preview)
+                preview->updatePreview();
+        });
+        // Light fills or an outline, or neither.
+        auto* fills = new QActionGroup(&dialog);
+        fills->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        const auto fill = [&](const QString& text, print::Fills kind) {
+            QAction* action = bar->addAction(text);
+            action->setCheckable(true);
+            action->setData(static_cast<int>(kind));
+            action->setChecked(options.fills == kind);
+            fills->addAction(action);
+        };
+        QObject::connect(fills, &QActionGroup::triggered, &dialog, [&options, fills, preview] {
+            const QAction* checked = fills->checkedAction();
+            options.fills = checked ? static_cast<print::Fills>(checked->data().toInt()) : print::Fills::AsShown;
+            if (preview)
+                preview->updatePreview();
+        });
+        fill(tr("Light Fills"), print::Fills::Light);
+        fill(tr("Outline Only"), print::Fills::Outline);
     }
+    WideEnough wide(dialog);
     dialog.exec();
 }
 

@@ -4,6 +4,7 @@
 #include "byte_named_file.h"
 #include "csv_source.h"
 #include "file_name.h"
+#include "html_page.h"
 #include "json_source.h"
 #include "table_window.h"
 
@@ -37,6 +38,8 @@ QString exportSuffix(ExportFormat format)
         return QStringLiteral("svg");
     case ExportFormat::Pdf:
         return QStringLiteral("pdf");
+    case ExportFormat::Html:
+        return QStringLiteral("html");
     case ExportFormat::Csv:
         return QStringLiteral("csv");
     case ExportFormat::Json:
@@ -59,18 +62,21 @@ void writeExport(const authoring::TableSource& table, const ExportRequest& reque
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
         if (request.format == ExportFormat::Png) {
-            const QImage page
-                = print::renderPage(window.table(), request.page.layout(), kPictureScale, request.page.render);
+            const QImage page = print::renderPage(window, request.page.layout(), kPictureScale, request.page.render);
             QImageWriter writer(&buffer, "png");
             if (!writer.write(page))
                 reason = writer.errorString();
+        } else if (request.format == ExportFormat::Html) {
+            print::HtmlOptions html;
+            html.whiteBackground = request.page.render.whiteBackground;
+            data = print::htmlPage(window, html);
         } else if (request.format == ExportFormat::Svg) {
-            reason = print::writeSvg(
-                window.table(), buffer, QStringLiteral("Drawn by Tabuloscope Editor"), request.page.render);
+            reason
+                = print::writeSvg(window, buffer, QStringLiteral("Drawn by Tabuloscope Editor"), request.page.render);
         } else {
             QSizeF mm;
-            reason = print::writePdf(window.table(), buffer, QStringLiteral("Tabuloscope Editor"), mm,
-                request.page.render, request.page.layout());
+            reason = print::writePdf(
+                window, buffer, QStringLiteral("Tabuloscope Editor"), mm, request.page.render, request.page.layout());
         }
     }
     authoring::AtomicFile file(request.path);
@@ -84,7 +90,7 @@ void printTable(const authoring::TableSource& table, QPrinter& printer, const pr
 {
     print::TableWindow window;
     load(window, table);
-    const QString reason = print::printTable(window.table(), printer, options);
+    const QString reason = print::printTable(window, printer, options);
     if (!reason.isEmpty())
         throw Failure(reason);
 }

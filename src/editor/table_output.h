@@ -1,7 +1,8 @@
 #pragma once
 
 // What the editor writes besides the table's own file: a picture, an SVG or a PDF of the viewer's table
-// window, the CSV and JSON sources that `tbftool dump` prints; and the table on a printer.
+// window, a web page that works like the viewer, the CSV and JSON sources that `tbftool dump` prints;
+// and the table on a printer.
 
 #include "table_print.h"
 #include "table_source.h"
@@ -13,7 +14,7 @@ class QPrinter;
 
 namespace tabulo::editor {
 
-enum class ExportFormat { Png, Svg, Pdf, Csv, Json };
+enum class ExportFormat { Png, Svg, Pdf, Html, Csv, Json };
 
 // "png", ... : the file name's suffix for the format.
 QString exportSuffix(ExportFormat format);
@@ -28,7 +29,9 @@ struct PageOptions {
 struct ExportRequest {
     QString path;
     ExportFormat format = ExportFormat::Pdf;
-    PageOptions page; // PNG and PDF take all of it; SVG, the client area alone, only the drawing options
+    // PNG and PDF take all of it; SVG, the client area alone, only the drawing options; the web page only the
+    // white background.
+    PageOptions page;
 };
 
 // Writes the export atomically. Throws FileFailure when it cannot be written.

@@ -48,6 +48,12 @@ namespace {
         return translator;
     }
 
+    QString& installedName()
+    {
+        static QString name;
+        return name;
+    }
+
     std::unique_ptr<QTranslator>& qtTranslator()
     {
         static std::unique_ptr<QTranslator> translator;
@@ -84,6 +90,7 @@ QString installTranslators(const QStringList& languages)
     // Destroying a translator removes it from the application.
     programTranslator().reset();
     qtTranslator().reset();
+    installedName().clear();
 
     QString chosen;
     for (const QString& uiLanguage : languages) {
@@ -99,10 +106,13 @@ QString installTranslators(const QStringList& languages)
 
     if (!install(programTranslator(), QLatin1String(kPrefix) + chosen, QLatin1String(kFolder)))
         return {};
+    installedName() = chosen;
     // Qt's catalogue may be missing (qt6-translations-l10n not installed): Qt's few own texts then
     // stay English.
     install(qtTranslator(), QStringLiteral("qtbase_") + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return chosen;
 }
+
+QString installedLanguage() { return installedName(); }
 
 } // namespace tabulo

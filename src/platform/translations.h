@@ -15,4 +15,7 @@ QStringList interfaceLanguages();
 // text in English. Returns the language installed ("de", "pt_BR"), or an empty text for English.
 QString installTranslators(const QStringList& languages = interfaceLanguages());
 
+// The language that installTranslators installed last ("de", "pt_BR"), or an empty text for English.
+QString installedLanguage();
+
 } // namespace tabulo

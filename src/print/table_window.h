@@ -27,6 +27,9 @@ public:
     QStringList loadBytes(const QByteArray& bytes);
 
     FrmTable& table() { return table_; }
+    FrmDescription& description() { return description_; }
+    // What the window does not show itself: each cell's record and the file information.
+    const ModElements& module() const { return module_; }
 
 private:
     QStringList loaded(const std::function<void()>& load);

@@ -143,10 +143,14 @@ void CellLabel::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QRect r = rect();
     p.fillRect(r, back_);
-    // Flat single border: one cosmetic line, so it stays one device pixel at any scale.
-    QPen border(Qt::black, 0);
-    p.setPen(border);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    // Flat single border: the outermost pixel all round, filled as four bands on the same rectangle as
+    // the fill. Drawn at any scale (a display's pixel ratio, a page's resolution), the fill then ends
+    // where the border does, and a neighbour's band lies on the same pixels: one line between them.
+    const QColor border(Qt::black);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), border);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), border);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), border);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), border);
     p.setPen(fore_);
     p.setClipRect(r.adjusted(1, 1, -1, -1));
     p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, caption_);

@@ -3,8 +3,9 @@
 An edit, then kill -9: the next start offers the table, and Recover brings the edit back, unsaved.
 Started again from another folder, Recover then Ctrl+S saves the table where it was opened, never a
 file of the same name in the folder the editor now starts in.
-A blank-captions PDF exported through the Export dialog: pdftotext finds no symbol on it, and
-pdftoppm shows the coloured cells.
+A blank-captions PDF exported through the Export dialog, its choices found by their names as a screen
+reader finds them: pdftotext finds no element symbol on it, but the group numbers, the markers, the
+colour key, the typed title and the name line; pdftoppm shows the coloured cells.
 """
 
 import os
@@ -15,6 +16,7 @@ from pathlib import Path
 
 from harness import (
     EditorTestCase,
+    atspi,
     bundled_table,
     editor_title,
     find,
@@ -135,19 +137,45 @@ class EditorRecoveryTest(EditorTestCase):
         pdf = self.case / "Klasse 7b worksheet.pdf"
         set_text(find(dialog, "text", "File"), str(pdf))
         press(find(dialog, "check box", "Blank captions (a worksheet)"))
+        lines = find(dialog, "check box", "Worksheet lines")
+        wait_until(lambda: has_state(lines, "checked"), "the worksheet's lines along with blank captions")
+        set_text(find(dialog, "text", "Worksheet title"), "Klasse 7b Quiz")
+        fills = labelled(dialog, "combo box", "Fills:")  # Qt names a combo box by its text, and its label
+        self.assertEqual(fills.name, "As in the table")
+        key("alt+l")  # the label's access key
+        wait_until(lambda: has_state(fills, "focused"), "the focus on Fills")
+        key("Down")  # from "As in the table" to the light fills
+        wait_until(lambda: fills.name.startswith("Light fills"), "Light fills chosen")
         press(find(dialog, "check box", "White background"))
         press(find(dialog, "push button", "Export"))
         wait_until(lambda: pdf.exists() and pdf.stat().st_size > 0, "the exported PDF")
 
-        words = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout.split()
-        self.assertEqual(words, [], "no symbol and no quick info on a worksheet")
+        words = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout.decode().split()
+        cells = tbftool_json(self.table)["cells"]
+        symbols = {c["Symbol"]["value"] for c in cells if c["Hidden"] != -1 and c["HideProperties"] == 0}
+        kept = {c["Symbol"]["value"] for c in cells if c["Hidden"] != -1 and c["HideProperties"] != 0}
+        self.assertGreater(len(symbols), 117)
+        self.assertEqual(symbols & set(words), set(), "no element symbol on a worksheet")
+        self.assertLessEqual(kept, set(words), "the group numbers, the markers and the colour key stay")
+        for word in ("Name", "Class", "Date", "Klasse", "7b", "Quiz"):
+            self.assertIn(word, words)
         page = self.case / "worksheet"
         subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", pdf, page], check=True)
         png = page.with_suffix(".png")
         colours = set(subprocess.run(
             ["convert", png, "-format", "%c", "histogram:info:-"], capture_output=True, check=True
         ).stdout.decode().split("\n"))
-        self.assertGreater(len(colours), 8, "the cells keep their colours")
+        self.assertGreater(len(colours), 8, "the cells keep their colours, lightened")
         if WORKSHEET_PNG.parent.is_dir():
             shutil.copyfile(png, WORKSHEET_PNG)
         self.assertEqual(window_title(editor.wait_title(self.table.name)), title, "an export leaves the table saved")
+
+
+def labelled(acc, role_name, label):
+    """The object below acc with that role that a screen reader reads with the label named `label`."""
+    for candidate in find_all(acc, role_name):
+        for relation in candidate.getRelationSet():
+            if relation.getRelationType() == atspi().RELATION_LABELLED_BY and any(
+                    relation.getTarget(i).name == label for i in range(relation.getNTargets())):
+                return candidate
+    raise AssertionError(f"no {role_name} labelled {label!r} below {acc.name!r}")

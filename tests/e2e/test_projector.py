@@ -132,11 +132,6 @@ class TypeToFindTest(ProjectorCase):
             focus.stop()
 
 
-def chord(modifier, name):
-    """A modifier held a moment around its key, as a hand presses it (xdotool waits, not the test)."""
-    x("xdotool", "keydown", modifier, "sleep", "0.15", "key", name, "sleep", "0.15", "keyup", modifier)
-
-
 def scaled(pixels, percent):
     """A length of the layout at a zoom: its last pixel scaled, as the viewer scales edges."""
     return int((pixels - 1) * percent / 100 + 0.5) + 1
@@ -180,7 +175,7 @@ class ProjectorScreenTest(ProjectorCase):
         """Ctrl+= up to a step; waits until both windows have their sizes and the desktop has them too."""
         while extents(self.cell(40))[2] < scaled(33, percent):
             before = extents(self.cell(40))[2]
-            chord("ctrl", "equal")
+            key("ctrl+equal")
             wait_until(lambda: extents(self.cell(40))[2] != before, f"a zoom step towards {percent} %")
         self.wait_cell_size(40, (scaled(33, percent), scaled(25, percent)))
         self.wait_placed(tuple(scaled(n, properties_percent) for n in PROPERTIES_SIZE))
@@ -215,7 +210,7 @@ class ProjectorScreenTest(ProjectorCase):
                     print(f"\nthe windows at {percent} % on {width} x {height}: {screenshot(f'projector{percent}')}")
 
         # Ctrl+0: both windows exactly at their own places again.
-        chord("ctrl", "0")
+        key("ctrl+0")
         wait_until(lambda: geometry(self.wid) == TABLE_PLACE and geometry(self.properties_wid) == PROPERTIES_PLACE,
                    lambda: f"the windows back at {TABLE_PLACE} and {PROPERTIES_PLACE} "
                    f"(they are at {geometry(self.wid)} and {geometry(self.properties_wid)})")
@@ -226,7 +221,7 @@ class ProjectorScreenTest(ProjectorCase):
         self.zoom_to(300, 100)
         before = self.properties_frame()
         cell = self.cell(index)
-        chord("shift", symbol[0].lower())
+        key("shift+" + symbol[0].lower())
         key(symbol[1])
         self.viewer.wait_quick_info(quick_info_of(cell))
         self.assertEqual(quick_info_of(cell).split()[1], symbol)
@@ -266,7 +261,7 @@ class ProjectorScreenTest(ProjectorCase):
         frame = self.properties_frame()
         self.assertEqual(frame[1] + frame[3], self.screen[1])
 
-        chord("ctrl", "0")
+        key("ctrl+0")
         wait_until(lambda: geometry(self.properties_wid) == PROPERTIES_PLACE,
                    lambda: f"the properties window back at {PROPERTIES_PLACE} (it is at {geometry(self.properties_wid)}"
                    f", moved by the user to {moved})")

@@ -1,17 +1,29 @@
 // Export and print from the editor, headless: each format written from the table being edited, the
-// drawing options seen in the output (pdftotext for blank captions, pixels for the white background), the
-// sources the same as `tbftool dump` prints, and printing through a QPrinter into a PDF file.
+// drawing options seen in the output (pdftotext for blank captions and a worksheet's lines, pixels for the
+// white background), the sources the same as `tbftool dump` prints, printing through a QPrinter into a PDF
+// file; and the drawing choices as the Export dialog, the print dialog's Table tab and Print Preview's
+// toolbar offer them.
 
 #include "editor_dialogs.h"
 #include "editor_window.h"
 #include "frm_table.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QMap>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tabulo::test {
@@ -97,6 +109,27 @@ namespace {
         return page.pixelColor(at.toPoint());
     }
 
+    // A worksheet's words: the group numbers, the markers and the colour key stay, the elements' symbols
+    // go (the edited iron among them), and the name line is there when the worksheet's lines are.
+    void expectWorksheet(const QStringList& words, const authoring::TableSource& table, bool lines)
+    {
+        for (int group = 1; group <= 18; ++group)
+            EXPECT_TRUE(words.contains(QString::number(group))) << group;
+        for (const char* kept : { "*", "**", "AM", "NG", "?" })
+            EXPECT_TRUE(words.contains(QLatin1String(kept))) << kept;
+        EXPECT_EQ(words.contains(QStringLiteral("Name")), lines);
+        EXPECT_FALSE(words.contains(QStringLiteral("Zz")));
+        int symbols = 0;
+        for (int cell = 1; cell <= kCellCount; ++cell) {
+            const ElementRecord& r = table.cells(cell);
+            if (r.Hidden != True && r.HideProperties == 0) {
+                EXPECT_FALSE(words.contains(r.Symbol.toText())) << r.Symbol.toText().toStdString();
+                ++symbols;
+            }
+        }
+        EXPECT_GE(symbols, 118);
+    }
+
     class EditorOutput : public testing::Test {
     protected:
         void SetUp() override
@@ -139,8 +172,14 @@ namespace {
         worksheet.orientation = QPageLayout::Portrait;
         worksheet.render.blankCaptions = true;
         const QString sheet = exported(ExportFormat::Pdf, worksheet);
-        EXPECT_EQ(pdfWords(sheet), QStringList()) << "no symbol, no quick info";
+        expectWorksheet(pdfWords(sheet), window.document().table(), false);
         EXPECT_EQ(pdfPageSize(sheet), QStringLiteral("612x792")) << "Letter portrait";
+
+        worksheet.render.worksheet = true;
+        worksheet.render.title = QStringLiteral("Klasse 7b");
+        const QStringList lined = pdfWords(exported(ExportFormat::Pdf, worksheet));
+        expectWorksheet(lined, window.document().table(), true);
+        EXPECT_TRUE(lined.contains(QStringLiteral("7b")));
     }
 
     TEST_F(EditorOutput, PicturesTakeTheWhiteBackgroundAndBlankCaptions)
@@ -173,6 +212,21 @@ namespace {
         EXPECT_TRUE(svgPlain.readAll().contains("Zz"));
     }
 
+    // The web page of the table as edited, unsaved changes included, on white when asked.
+    TEST_F(EditorOutput, AWebPageShowsTheTableAsEdited)
+    {
+        PageOptions white;
+        white.render.whiteBackground = true;
+        const QString path = exported(ExportFormat::Html, white);
+        EXPECT_EQ(path, dir.filePath(QStringLiteral("out.html")));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray page = file.readAll();
+        EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+        EXPECT_TRUE(page.contains("{\"c\":\"Zz\"")) << "the unsaved caption";
+        EXPECT_TRUE(page.contains("#table .client{width:593px;height:337px;background:#ffffff;"));
+    }
+
     // The sources of the table as edited, byte for byte what tbftool dump prints of it once saved.
     TEST_F(EditorOutput, CsvAndJsonAreWhatTbftoolDumpPrints)
     {
@@ -198,9 +252,155 @@ namespace {
         EXPECT_EQ(pdfPageSize(dialogs.printTo), QStringLiteral("842x595"));
 
         dialogs.printOptions.blankCaptions = true;
+        dialogs.printOptions.worksheet = true;
         ASSERT_TRUE(window.print());
-        EXPECT_EQ(pdfWords(dialogs.printTo), QStringList());
+        expectWorksheet(pdfWords(dialogs.printTo), window.document().table(), true);
         EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
+    }
+
+    // The drawing choices, each named for a screen reader, as the Export dialog and the print dialog's
+    // Table tab offer them: Blank captions brings the worksheet's lines, which can still be left out, and
+    // what is chosen comes back as the options.
+    struct ChoicesCase {
+        const char* name;
+        std::function<void(QtEditorDialogs&, print::RenderOptions&)> open;
+    };
+
+    const ChoicesCase kChoices[] = {
+        { "Export",
+            [](QtEditorDialogs& d, print::RenderOptions& options) {
+                ExportRequest request;
+                request.path = QStringLiteral("/nowhere/table.pdf");
+                if (const auto chosen = d.askExport(nullptr, request))
+                    options = chosen->page.render;
+            } },
+        { "Print",
+            [](QtEditorDialogs& d, print::RenderOptions& options) {
+                const QTemporaryDir dir; // a file not there yet: nothing to ask about replacing
+                QPrinter printer;
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+                d.askPrint(nullptr, printer, options);
+            } },
+    };
+
+    class DrawingChoices : public testing::TestWithParam<ChoicesCase> { };
+
+    TEST_P(DrawingChoices, AreNamedAndComeBackAsTheOptions)
+    {
+        QStringList names;
+        bool worksheetFollowed = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (const char* box : { "whiteBackground", "blankCaptions", "worksheetLines" }) {
+                auto* check = dialog->findChild<QCheckBox*>(QLatin1String(box));
+                ASSERT_NE(check, nullptr) << box;
+                names << check->text().remove(u'&');
+            }
+            auto* title = dialog->findChild<QLineEdit*>(QStringLiteral("worksheetTitle"));
+            auto* fills = dialog->findChild<QComboBox*>(QStringLiteral("fills"));
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(fills, nullptr);
+            names << title->accessibleName() << fills->accessibleName();
+            for (int i = 0; i < fills->count(); ++i)
+                names << fills->itemText(i);
+
+            dialog->findChild<QCheckBox*>(QStringLiteral("blankCaptions"))->click();
+            worksheetFollowed
+                = dialog->findChild<QCheckBox*>(QStringLiteral("worksheetLines"))->isChecked() && title->isEnabled();
+            title->setText(QStringLiteral("  Year 9  "));
+            fills->setCurrentIndex(fills->findData(static_cast<int>(print::Fills::Outline)));
+            dialog->accept();
+        });
+        QtEditorDialogs dialogs;
+        print::RenderOptions options;
+        GetParam().open(dialogs, options);
+        EXPECT_EQ(names,
+            QStringList({ "White background", "Blank captions (a worksheet)", "Worksheet lines", "Worksheet title",
+                "Fills", "As in the table", "Light fills, writable on a copy", "Outline only, no fills" }));
+        EXPECT_TRUE(worksheetFollowed);
+        EXPECT_TRUE(options.blankCaptions);
+        EXPECT_TRUE(options.worksheet);
+        EXPECT_FALSE(options.whiteBackground);
+        EXPECT_EQ(options.title, QStringLiteral("Year 9"));
+        EXPECT_EQ(options.fills, print::Fills::Outline);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Editor, DrawingChoices, testing::ValuesIn(kChoices),
+        [](const testing::TestParamInfo<ChoicesCase>& info) { return std::string(info.param.name); });
+
+    // Print Preview's toolbars: the same choices, each in sight (none hidden behind a toolbar's extension
+    // button) and each redrawing the page; Blank Captions brings the worksheet's lines, the light fills and
+    // the outline take each other's place, and either can be turned off again.
+    TEST(PrintPreviewChoices, AreInSightAndRedrawThePage)
+    {
+        QStringList texts;
+        QStringList hidden;
+        QList<print::Fills> fillsSeen;
+        QString titleName;
+        bool linesFollowed = false;
+        print::RenderOptions options;
+        int painted = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QApplication::processEvents(); // the toolbars laid out at the dialog's own size
+            QMap<QString, QAction*> actions;
+            QLineEdit* title = nullptr;
+            for (QToolBar* bar : dialog->findChildren<QToolBar*>()) {
+                for (QAction* action : bar->actions()) {
+                    if (!action->isCheckable() || action->text().isEmpty())
+                        continue;
+                    actions[action->text()] = action;
+                    const QWidget* button = bar->widgetForAction(action);
+                    if (!button || !button->isVisible())
+                        hidden << action->text();
+                }
+                if (!title)
+                    title = bar->findChild<QLineEdit*>(QStringLiteral("worksheetTitle"));
+            }
+            for (const char* text :
+                { "White Background", "Blank Captions", "Worksheet Lines", "Light Fills", "Outline Only" }) {
+                ASSERT_TRUE(actions.contains(QLatin1String(text))) << text;
+                texts << QLatin1String(text);
+            }
+            // Only the choices count here: how the preview's own buttons fit is Qt's affair.
+            hidden.removeIf([&texts](const QString& text) { return !texts.contains(text); });
+            ASSERT_NE(title, nullptr);
+            titleName = title->accessibleName();
+            if (!title->isVisible())
+                hidden << titleName;
+
+            const int before = painted;
+            actions[QStringLiteral("Blank Captions")]->trigger();
+            linesFollowed = actions[QStringLiteral("Worksheet Lines")]->isChecked();
+            actions[QStringLiteral("Light Fills")]->trigger();
+            fillsSeen << options.fills;
+            actions[QStringLiteral("Outline Only")]->trigger();
+            fillsSeen << options.fills;
+            EXPECT_FALSE(actions[QStringLiteral("Light Fills")]->isChecked());
+            actions[QStringLiteral("Outline Only")]->trigger();
+            fillsSeen << options.fills;
+            title->setText(QStringLiteral("Quiz"));
+            emit title->editingFinished();
+            QApplication::processEvents();
+            EXPECT_GT(painted, before) << "the page is drawn again";
+            dialog->reject();
+        });
+        QtEditorDialogs dialogs;
+        QPrinter printer;
+        dialogs.showPreview(
+            nullptr, printer, options, [&painted](QPrinter&, const print::RenderOptions&) { ++painted; });
+        EXPECT_EQ(texts.size(), 5);
+        EXPECT_EQ(hidden, QStringList()) << "behind a toolbar's extension button";
+        EXPECT_EQ(titleName, QStringLiteral("Worksheet title"));
+        EXPECT_TRUE(linesFollowed) << "Blank Captions brings the worksheet's lines";
+        EXPECT_TRUE(options.blankCaptions);
+        EXPECT_EQ(
+            fillsSeen, QList<print::Fills>({ print::Fills::Light, print::Fills::Outline, print::Fills::AsShown }));
+        EXPECT_TRUE(options.worksheet);
+        EXPECT_EQ(options.title, QStringLiteral("Quiz"));
     }
 
 } // namespace

@@ -56,7 +56,28 @@ const QCommandLineOption kScaleOption(QStringLiteral("scale"),
 const QCommandLineOption kWhiteOption(QStringLiteral("white"),
     QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "render: a white background instead of the window's grey.")));
 const QCommandLineOption kBlankCaptionsOption(QStringLiteral("blank-captions"),
-    QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "render: leave out the symbols; the cells keep their colours.")));
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool",
+        "render: leave out the elements' symbols (the cells that show the properties window); every other "
+        "cell keeps its caption. Adds the worksheet's lines unless --no-worksheet.")));
+const QCommandLineOption kWorksheetOption(QStringLiteral("worksheet"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool",
+        "render: a worksheet's lines: a title line, a line for name, class and date, and the period numbers "
+        "left of the grid.")));
+const QCommandLineOption kNoWorksheetOption(QStringLiteral("no-worksheet"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "render: --blank-captions without the worksheet's lines.")));
+const QCommandLineOption kTitleOption(QStringLiteral("title"),
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "tbftool", "render: the worksheet's title line (default: the table's by-line); adds the worksheet's lines.")),
+    QStringLiteral("TEXT"));
+const QCommandLineOption kOutlineOption(QStringLiteral("outline"),
+    QStringLiteral(
+        QT_TRANSLATE_NOOP("tbftool", "render: no fills: black borders and black captions on white, for a copier.")));
+const QCommandLineOption kLightFillsOption(QStringLiteral("light-fills"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool",
+        "render: each fill lightened until black on it contrasts as black on the window's grey; captions black.")));
+const QCommandLineOption kWindowOption(QStringLiteral("window"),
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "tbftool", "render: a PNG of the whole window, menu bar included, as a user sees it (documentation).")));
 const QCommandLineOption kClassesOption(QStringLiteral("classes"),
     QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "colour-by: 3 to 9 classes (default 5), or smooth.")),
     QStringLiteral("N"));
@@ -306,8 +327,11 @@ ExitCode runRender(const QStringList& files, const QCommandLineParser& parser)
     const auto format = renderFormatFor(files.at(1));
     if (!format)
         return usage(QCoreApplication::translate(
-            "tbftool", "render writes OUT.png, OUT.svg or OUT.pdf (by the extension), not \"%1\"")
+            "tbftool", "render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not \"%1\"")
                          .arg(displayFileName(files.at(1))));
+    if (parser.isSet(kBlankCaptionsOption) && *format == RenderFormat::Html)
+        return usage(QCoreApplication::translate(
+            "tbftool", "--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table"));
     if (parser.isSet(kScaleOption) && *format != RenderFormat::Png)
         return usage(QCoreApplication::translate(
             "tbftool", "--scale belongs to PNG pictures; SVG and PDF are drawn as vectors"));
@@ -315,10 +339,28 @@ ExitCode runRender(const QStringList& files, const QCommandLineParser& parser)
     const double scale = parser.value(kScaleOption).toDouble(&ok);
     if (!ok || !(scale >= 1 && scale <= 8))
         return usage(QCoreApplication::translate("tbftool", "--scale takes a number from 1 to 8"));
+    if (parser.isSet(kOutlineOption) && parser.isSet(kLightFillsOption))
+        return usage(QCoreApplication::translate("tbftool", "--outline and --light-fills exclude each other"));
+    if (parser.isSet(kWorksheetOption) && parser.isSet(kNoWorksheetOption))
+        return usage(QCoreApplication::translate("tbftool", "--worksheet and --no-worksheet exclude each other"));
     print::RenderOptions options;
     options.whiteBackground = parser.isSet(kWhiteOption);
     options.blankCaptions = parser.isSet(kBlankCaptionsOption);
-    return renderTable(files.at(0), files.at(1), *format, scale, options, out(), err());
+    options.title = parser.value(kTitleOption);
+    options.worksheet = !parser.isSet(kNoWorksheetOption)
+        && (parser.isSet(kWorksheetOption) || parser.isSet(kTitleOption) || options.blankCaptions);
+    options.fills = parser.isSet(kOutlineOption) ? print::Fills::Outline
+        : parser.isSet(kLightFillsOption)        ? print::Fills::Light
+                                                 : print::Fills::AsShown;
+    const bool window = parser.isSet(kWindowOption);
+    if (window && *format != RenderFormat::Png)
+        return usage(QCoreApplication::translate("tbftool", "--window belongs to PNG pictures"));
+    if (window && (parser.isSet(kWorksheetOption) || parser.isSet(kTitleOption)))
+        return usage(QCoreApplication::translate(
+            "tbftool", "--window draws the window as it is; a worksheet's lines belong to the table's own picture"));
+    if (window)
+        options.worksheet = false; // blank captions on the window itself
+    return renderTable(files.at(0), files.at(1), *format, scale, window, options, out(), err());
 }
 
 ExitCode runColourBy(const QStringList& files, const QCommandLineParser& parser)
@@ -432,17 +474,26 @@ const std::vector<Verb>& verbs()
                 "temporary file and renamed over OUT only when\n"
                 "complete."),
             2, false, {}, runBuild },
-        { "render", "render FILE OUT.{png,svg,pdf} [--scale N] [--white] [--blank-captions]",
+        { "render", "render FILE OUT.{png,svg,pdf,html} [OPTION...]",
             QT_TRANSLATE_NOOP("tbftool",
-                "Draw the table window as the viewer shows FILE,\n"
+                "Draw the table as the viewer shows FILE,\n"
                 "offscreen, into OUT by its extension: OUT.png, a\n"
-                "picture of the window's size times --scale;\n"
-                "OUT.svg and OUT.pdf, the table as shapes and\n"
-                "real text for print, the PDF on one A4\n"
-                "landscape page. --white draws on white instead\n"
-                "of the window's grey; --blank-captions leaves\n"
-                "out the symbols, for a worksheet."),
-            2, true, { &kScaleOption, &kWhiteOption, &kBlankCaptionsOption }, runRender },
+                "picture of the window's client area (--window:\n"
+                "the whole window, menu bar included) times\n"
+                "--scale; OUT.svg and OUT.pdf, the table as\n"
+                "shapes and real text for print, the PDF on one\n"
+                "A4 landscape page; OUT.html, one web page that\n"
+                "works like the viewer in any browser. --white\n"
+                "draws on white instead of the window's grey;\n"
+                "--blank-captions leaves out the elements'\n"
+                "symbols, for a worksheet with a title line\n"
+                "(--title), a line for a pupil's name and the\n"
+                "period numbers; --outline draws no fills,\n"
+                "--light-fills light ones, for a copier."),
+            2, true,
+            { &kScaleOption, &kWindowOption, &kWhiteOption, &kBlankCaptionsOption, &kWorksheetOption,
+                &kNoWorksheetOption, &kTitleOption, &kOutlineOption, &kLightFillsOption },
+            runRender },
         { "colour-by",
             "colour-by PROPERTY IN OUT [--classes N] [--quantiles] [--scale NAME] [--temperature T] "
             "[--value-in-quick-info]",

@@ -5,6 +5,7 @@
 #include "failure.h"
 #include "file_name.h"
 #include "frm_table.h"
+#include "html_page.h"
 #include "report.h"
 #include "table_print.h"
 #include "table_window.h"
@@ -28,10 +29,12 @@ std::optional<RenderFormat> renderFormatFor(const QString& path)
         return RenderFormat::Svg;
     if (suffix == u"pdf")
         return RenderFormat::Pdf;
+    if (suffix == u"html" || suffix == u"htm")
+        return RenderFormat::Html;
     return std::nullopt;
 }
 
-ExitCode renderTable(const QString& path, const QString& target, RenderFormat format, double scale,
+ExitCode renderTable(const QString& path, const QString& target, RenderFormat format, double scale, bool wholeWindow,
     const print::RenderOptions& options, QTextStream& out, QTextStream& err)
 {
     print::TableWindow window;
@@ -70,11 +73,12 @@ ExitCode renderTable(const QString& path, const QString& target, RenderFormat fo
     AtomicFile file(target);
     QString reason;
     QString summary;
-    const QSize client = frame->centralWidget()->size();
+    const QSize sheet = print::sheetSize(window, options);
     if (!file.open()) {
         reason = file.errorString();
     } else if (format == RenderFormat::Png) {
-        const QImage image = print::renderWindow(table, scale, options);
+        const QImage image
+            = wholeWindow ? print::renderWindow(window, scale, options) : print::renderSheet(window, scale, options);
         // Encoded in memory, then written: a write that failed inside libpng (a full disk) would
         // jump out of Qt's encoder and leave its picture behind.
         QByteArray png;
@@ -90,13 +94,20 @@ ExitCode renderTable(const QString& path, const QString& target, RenderFormat fo
                       .arg(image.height())
                       .arg(frame->width())
                       .arg(frame->height());
+    } else if (format == RenderFormat::Html) {
+        print::HtmlOptions html;
+        html.whiteBackground = options.whiteBackground;
+        const QByteArray page = print::htmlPage(window, html);
+        if (file.device().write(page) != page.size())
+            reason = file.errorString();
+        summary = QCoreApplication::translate("tbftool", "web page of %1 bytes").arg(page.size());
     } else if (format == RenderFormat::Svg) {
-        reason = print::writeSvg(table, file.device(), QStringLiteral("Drawn by tbftool render"), options);
+        reason = print::writeSvg(window, file.device(), QStringLiteral("Drawn by tbftool render"), options);
         summary
-            = QCoreApplication::translate("tbftool", "SVG of %1 x %2 pixels").arg(client.width()).arg(client.height());
+            = QCoreApplication::translate("tbftool", "SVG of %1 x %2 pixels").arg(sheet.width()).arg(sheet.height());
     } else {
         QSizeF mm;
-        reason = print::writePdf(table, file.device(), QStringLiteral("tbftool render"), mm, options);
+        reason = print::writePdf(window, file.device(), QStringLiteral("tbftool render"), mm, options);
         summary = QCoreApplication::translate("tbftool", "one A4 landscape page, the table %1 x %2 mm")
                       .arg(qRound(mm.width()))
                       .arg(qRound(mm.height()));
