@@ -1,7 +1,8 @@
 // Tabuloscope Editor's work on the real windows, headless: one field edit down to the repainted cell,
-// the undo (and redo) of a colour change of all 216 cells, and a save. Run:
+// the undo (and redo) of a colour change of all 216 cells, Colour by Property's preview, and a save. Run:
 // QT_QPA_PLATFORM=offscreen build/bench_editor (the default when QT_QPA_PLATFORM is not set).
 #include "cell_panel.h"
+#include "colour_by_dialog.h"
 #include "editor_dialogs.h"
 #include "editor_grid.h"
 #include "editor_window.h"
@@ -81,6 +82,26 @@ void BM_UndoColourOf216Cells(benchmark::State& state)
 BENCHMARK(BM_UndoColourOf216Cells)->Unit(benchmark::kMicrosecond);
 
 // Save: the file's bytes, written atomically beside the old file and renamed over it.
+// Colour by Property's preview: a choice changed in the dialog, down to the grid repainted with the
+// table coloured afresh (all 118 elements and the key). The choices alternate, so that every element
+// cell really changes.
+void BM_ColourByPreviewToRepaintedGrid(benchmark::State& state)
+{
+    ShownEditor e;
+    ColourByDialog* dialog = e.window.colourByProperty();
+    authoring::ColourOptions options[2];
+    options[1].classing = authoring::Classing::Quantiles;
+    options[1].scale.kind = authoring::ColourScale::Kind::Blues;
+    QApplication::processEvents();
+    int pass = 0;
+    for (auto _ : state) {
+        dialog->setOptions(options[pass++ % 2]);
+        e.window.grid()->repaint();
+    }
+    dialog->reject();
+}
+BENCHMARK(BM_ColourByPreviewToRepaintedGrid)->Unit(benchmark::kMillisecond);
+
 void BM_Save(benchmark::State& state)
 {
     ShownEditor e;

@@ -1,15 +1,18 @@
 // RefreshTable on the real 216 cells followed by ShowElement(1): the work of every successful load
-// apart from reading the file; the hover rule; and a zoom step. Run headless: QT_QPA_PLATFORM=offscreen
-// build/bench_ui. Run under an X server with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and an accessibility
-// bus, it measures the same work with a screen reader's bridge listening.
+// apart from reading the file; the hover rule; a zoom step; and a trend table coloured and repainted. Run headless:
+// QT_QPA_PLATFORM=offscreen build/bench_ui. Run under an X server with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and an
+// accessibility bus, it measures the same work with a screen reader's bridge listening.
+#include "colour_by.h"
 #include "fixture_writer.h"
 #include "frm_description.h"
 #include "frm_table.h"
+#include "json_source.h"
 #include "mod_elements.h"
 #include "properties_place.h"
 #include "recording_targets.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMainWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -128,6 +131,56 @@ void BM_PlaceProperties(benchmark::State& state)
         benchmark::DoNotOptimize(placeProperties(around));
 }
 BENCHMARK(BM_PlaceProperties)->Unit(benchmark::kMicrosecond);
+
+// Colour by Property on the bundled table, as the editor's preview and tbftool do it: the classes, the
+// colours, the key and each changed record's room checked; alone, and then applied to the viewer's
+// table window and repainted. The argument is the property; each pass alternates two ways of colouring,
+// so that every element cell really changes.
+void BM_ColourBy(benchmark::State& state)
+{
+    QFile file(QStringLiteral(DEFAULT_TABLE_SOURCE));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no bundled table source");
+        return;
+    }
+    const authoring::TableSource bundled = authoring::fromJson(file.readAll());
+    authoring::ColourOptions options[2];
+    options[0].property = options[1].property = authoring::ColourProperty(state.range(0));
+    options[1].classing = authoring::Classing::Quantiles;
+    options[1].scale = *authoring::ColourScale::fromName(QStringLiteral("blues"));
+    options[1].temperature = *authoring::Temperature::fromText(QStringLiteral("-40C"));
+    int pass = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(authoring::colourTable(bundled, options[pass++ % 2]));
+    state.SetLabel(authoring::propertyInfo(options[0].property).option);
+}
+BENCHMARK(BM_ColourBy)
+    ->Arg(int(authoring::ColourProperty::Electronegativity))
+    ->Arg(int(authoring::ColourProperty::State))
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_ColourByAndRepaint(benchmark::State& state)
+{
+    QFile file(QStringLiteral(DEFAULT_TABLE_SOURCE));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no bundled table source");
+        return;
+    }
+    const authoring::TableSource bundled = authoring::fromJson(file.readAll());
+    ShownWindows w;
+    authoring::ColourOptions options[2];
+    options[1].classing = authoring::Classing::Quantiles;
+    options[1].scale = *authoring::ColourScale::fromName(QStringLiteral("blues"));
+    int pass = 0;
+    for (auto _ : state) {
+        const authoring::ColourResult result = authoring::colourTable(bundled, options[pass++ % 2]);
+        for (int i = 1; i <= kCellCount; ++i)
+            w.mod.ElementTable(i) = result.table.cells(i);
+        w.mod.RefreshTable();
+        w.table.mainWindow()->repaint();
+    }
+}
+BENCHMARK(BM_ColourByAndRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

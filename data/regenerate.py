@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 """Regenerate data/default-table.json, the readable source of the bundled DEFAULT.TBF.
 
+It also writes data/element-properties.json, the element properties that trend tables colour the
+cells by (one line per element, a missing value null), from the same sources and corrections.
+
 Inputs (Debian packages, no network):
   - bodr                  /usr/share/bodr/elements.xml, isotopes.xml
   - python3-periodictable names, densities, natural isotopes and abundances
@@ -8,8 +11,8 @@ plus the reference tables and the corrections kept in this file, where those
 packages are stale or wrong. Each correction names its reference.
 
 Usage:
-  data/regenerate.py                 write data/default-table.json, print a summary
-  data/regenerate.py --check         regenerate in memory, fail unless the file is up to date
+  data/regenerate.py                 write data/default-table.json and data/element-properties.json
+  data/regenerate.py --check         regenerate in memory, fail unless both files are up to date
   data/regenerate.py --corrections   print the corrections as a Markdown table (for data/README.md)
 
 Any failed check stops the script with a message naming the element and the field.
@@ -31,6 +34,7 @@ except ImportError:  # the pyenv python on PATH lacks it; Debian's /usr/bin/pyth
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUTPUT = os.path.join(HERE, "default-table.json")
+PROPERTIES_OUTPUT = os.path.join(HERE, "element-properties.json")
 BODR_ELEMENTS = "/usr/share/bodr/elements.xml"
 BODR_ISOTOPES = "/usr/share/bodr/isotopes.xml"
 CML = "{http://www.xml-cml.org/schema}"
@@ -76,6 +80,15 @@ REFS = {
     "PRED": "predicted ground states: Hoffman, Lee, Pershina, Transactinide Elements and Future "
             "Elements, in The Chemistry of the Actinide and Transactinide Elements, 3rd ed. "
             "(2006), ch. 14",
+    "CONFIG": "the element's ground-state configuration (the table's Shell / Orbital text): the "
+              "subshell its last electron fills names its block",
+    "ROTHE2013": "S. Rothe et al., Measurement of the first ionization potential of astatine by laser "
+                 "ionization spectroscopy, Nat. Commun. 4 (2013) 1835",
+    "SATO2015": "T. K. Sato et al., Measurement of the first ionization potential of lawrencium, "
+                "element 103, Nature 520 (2015) 209",
+    "LEIMBACH2020": "D. Leimbach et al., The electron affinity of astatine, Nat. Commun. 11 (2020) 3824",
+    "NONE": "no reference: the source's value is an estimate, a prediction or a placeholder, which "
+            "element-properties.json leaves out (null) rather than pass on a guess",
 }
 
 # --------------------------------------------------------------------------------------------
@@ -525,7 +538,18 @@ CORRECTIONS = [
     (97, "density", "14.78 g/cm³", "periodictable: 14, an estimate", "CRC"),
     (98, "density", "15.1 g/cm³", "periodictable: none", "CRC"),
     (99, "density", "8.84 g/cm³", "periodictable: none", "CRC"),
-]
+
+    # Element properties for trend tables (element-properties.json); "" is null
+    (2, "block", "s", "BODR: p, the block of its column; its configuration 1s2 fills an s subshell",
+     "CONFIG"),
+    (85, "ionisation", "9.31751 eV", "BODR: 0, no value", "ROTHE2013"),
+    (103, "ionisation", "4.96 eV", "BODR: 4.9 eV, an estimate from before the measurement",
+     "SATO2015"),
+    (104, "ionisation", "", "BODR: 6.0 eV, a prediction", "NONE"),
+    (84, "affinity", "", "BODR: 1.9 eV, an estimate", "NONE"),
+    (85, "affinity", "2.41578 eV", "BODR: 2.8 eV, an estimate", "LEIMBACH2020"),
+] + [(z, "affinity", "", "BODR: 0.5 eV, one placeholder for every element from Ce to Lu", "NONE")
+     for z in range(58, 72)]
 
 # --------------------------------------------------------------------------------------------
 
@@ -806,6 +830,7 @@ def build_table():
     bodr, natural_bodr = read_bodr()
     used = set()
     elements, fixes = element_texts(bodr, natural_bodr, used)
+    properties = element_properties(elements, fixes, used)
 
     unused = [(z, f) for z, f, *_ in CORRECTIONS if (z, f) not in used]
     if unused:
@@ -853,7 +878,8 @@ def build_table():
     table = [cells[i] for i in range(1, 217)]
     check_table(table, elements)
     check_consistency(elements)
-    return table, elements
+    check_properties(table, properties)
+    return table, elements, properties
 
 
 def check_table(table, elements):
@@ -1007,6 +1033,247 @@ def check_consistency(elements):
     if problems:
         fail(f"the texts break the table's own rules ({len(problems)}):\n  " + "\n  ".join(problems))
 
+# --------------------------------------------------------------------------------------------
+# Element properties for trend tables: data/element-properties.json, one line per element. A value
+# the sources do not have is null, never a guess. Melting and boiling points and densities are the
+# bundled table's own (check_properties proves that they agree with its texts).
+
+PROPERTIES_FORMAT = "Tabuloscope element properties 1"
+# 1 eV per particle in kJ/mol: the elementary charge times the Avogadro constant, exact since 2019.
+EV_IN_KJ_PER_MOL = Decimal("96.48533212")
+KELVIN_AT_0_C = Decimal("273.15")
+
+# (key, name, unit, source), in the file's order. Tabuloscope reads them by key.
+PROPERTIES = [
+    ("electronegativity", "Electronegativity", "Pauling", "BODR electronegativityPauling"),
+    ("covalentRadius", "Covalent radius", "pm",
+     "periodictable: Cordero et al., Covalent radii revisited, Dalton Trans. 2008, 2832 (C sp3; Mn, "
+     "Fe and Co low spin); the radii Cordero interpolated without a measured structure (He, Ne, Pm, "
+     "At, Rn, Fr) are null"),
+    ("ionisationEnergy", "First ionisation energy", "kJ/mol",
+     "BODR ionization in eV (1 eV = 96.48533212 kJ/mol), to 0.1 kJ/mol; corrected"),
+    ("electronAffinity", "Electron affinity", "kJ/mol",
+     "BODR electronAffinity in eV, to 0.1 kJ/mol; null where the anion is not stable (BODR: 0 or "
+     "less) and where BODR has only an estimate; corrected"),
+    ("density", "Density", "g/cm³",
+     "the bundled table's Specific Gravity (periodictable, corrected): solids near room temperature, "
+     "Br and Hg liquid, carbon as graphite, gases at 0 °C and 1 atm (its g/L divided by 1000)"),
+    ("meltingPoint", "Melting point", "K",
+     "the bundled table's Melt / Boil: BODR in kelvin, a correction's °C in whole kelvin; null where the "
+     "element does not melt at 1 atm (He, C, As)"),
+    ("boilingPoint", "Boiling point", "K",
+     "the bundled table's Melt / Boil, as the melting point; null where the element sublimes (C, As)"),
+    ("sublimationPoint", "Sublimation point", "K",
+     "the bundled table's Melt / Boil, for the elements that sublime at 1 atm (C, As)"),
+    ("atomicWeight", "Standard atomic weight", "",
+     "CIAAW 2021 abridged (Zr: 2024); null for the elements without one"),
+    ("discoveryYear", "Discovery year", "",
+     "the bundled table's Discoverer, Year: its first year; null when known since antiquity"),
+    ("knownSinceAntiquity", "Known since antiquity", "", "the bundled table's Discoverer, Year"),
+    ("block", "Block", "", "BODR periodTableBlock (s, p, d or f), corrected"),
+    ("metallicity", "Metal, metalloid or nonmetal", "",
+     "the bundled table's categories: metalloids B, Si, Ge, As, Sb, Te, At; nonmetals the reactive "
+     "nonmetals and the noble gases; null for 109 to 118, whose properties are unknown"),
+]
+METALLICITY = {"metalloid": "metalloid", "nonmetal": "nonmetal", "noble": "nonmetal", "unknown": None}
+
+
+def cordero_measured():
+    """The atomic numbers whose covalent radius Cordero et al. derived from measured structures; the
+    others (no count of measurements in periodictable's copy of their table) they interpolated."""
+    from periodictable import covalent_radius
+    measured = set()
+    for line in covalent_radius.Cordero.splitlines():
+        fields = line.split()
+        if len(fields) >= 5 and fields[0].isdigit():
+            measured.add(int(fields[0]))
+    return measured
+
+
+def whole_kelvin(celsius):
+    """A correction's whole °C in kelvin, to the whole kelvin: it holds no more digits than that."""
+    return (Decimal(celsius) + KELVIN_AT_0_C).quantize(Decimal(1), rounding=ROUND_HALF_UP)
+
+
+def number_in(text, unit, where):
+    """'9.31751 eV' -> Decimal('9.31751'); '' -> None."""
+    if text == "":
+        return None
+    m = re.fullmatch(rf"(-?\d+(?:\.\d+)?) {re.escape(unit)}", text)
+    if not m:
+        fail(f"{where}: {text!r} is not a number in {unit}")
+    return Decimal(m.group(1))
+
+
+def celsius_point(text):
+    """A point as the table writes it -> (kind, °C): ('point', -39), ('sublimes', 3640),
+    ('pressure', 817) for a value not at 1 atm, ('unknown', None), or None for no text."""
+    if text is None or text == "":
+        return None
+    if text == "unknown":
+        return ("unknown", None)
+    m = re.fullmatch(r"sublimes ~?(-?\d+) °C", text)
+    if m:
+        return ("sublimes", int(m.group(1)))
+    m = re.fullmatch(r"(-?\d+) °C \(\d+ atm\)", text)
+    if m:
+        return ("pressure", int(m.group(1)))
+    m = re.fullmatch(r"(-?\d+) °C", text)
+    if m:
+        return ("point", int(m.group(1)))
+    fail(f"cannot read the point {text!r}")
+
+
+def element_properties(elements, fixes, used):
+    """The numbers and categories of element-properties.json, one dict per element."""
+    for field in ("electronegativity", "radius", "ionisation", "affinity", "block"):
+        fixes[field] = corrections_for(field)
+
+    def take(field, z, source_value):
+        if z in fixes[field]:
+            value = fixes[field][z]
+            if value == source_value:
+                fail(f"element {z}: correction of {field} changes nothing ({value!r})")
+            used.add((z, field))
+            return value
+        return source_value
+
+    def kelvin(field, z, raw):
+        """A melting or boiling point in K: BODR's, or a correction's °C plus 273.15."""
+        if z not in fixes[field]:
+            return Decimal(raw) if raw else None
+        point = celsius_point(fixes[field][z])
+        if point is None or point[0] != "point":
+            return None
+        return whole_kelvin(point[1])
+
+    def kj_per_mol(electronvolts):
+        if electronvolts is None:
+            return None
+        return (electronvolts * EV_IN_KJ_PER_MOL).quantize(Decimal("0.1"), rounding=ROUND_HALF_UP)
+
+    measured_radius = cordero_measured()
+    out = []
+    for e in elements:
+        z, b, pt = e["z"], e["bodr"], periodictable.elements[e["z"]]
+        where = f"element {z} {e['symbol']}"
+
+        negativity = take("electronegativity", z, b.get("electronegativityPauling") or "")
+        radius = pt.covalent_radius if z in measured_radius else None
+        radius = take("radius", z, f"{round(radius * 100)} pm" if radius is not None else "")
+        ionisation = take("ionisation", z, f"{b['ionization']} eV" if b.get("ionization") else "")
+        affinity = number_in(take("affinity", z, f"{b['electronAffinity']} eV"
+                                  if b.get("electronAffinity") else ""), "eV", where)
+        if affinity is not None and affinity <= 0:
+            affinity = None  # BODR writes 0 (N: -0.07) where the anion is not stable
+
+        melt = kelvin("melt", z, b.get("meltingpoint"))
+        boil = kelvin("boil", z, b.get("boilingpoint"))
+        sublimation = None
+        for field in ("melt", "boil"):
+            point = celsius_point(fixes[field].get(z))
+            if point and point[0] == "sublimes":
+                sublimation = whole_kelvin(point[1])
+
+        if z in fixes["density"]:
+            text = fixes["density"][z]
+            m = re.search(r"\d+(?:\.\d+)?", text) or fail(f"{where}: no number in density {text!r}")
+            density = Decimal(m.group(0)) / (1000 if "g/L" in text else 1)
+        else:
+            density = Decimal(repr(pt.density)) if pt.density is not None else None
+
+        year = YEAR.search(e["discovery"])
+        antiquity = e["discovery"] == ANTIQUITY
+        if antiquity == bool(year):
+            fail(f"{where}: discovery {e['discovery']!r} has {'a' if year else 'no'} year")
+
+        block = take("block", z, b.get("periodTableBlock", ""))
+        if block not in ("s", "p", "d", "f"):
+            fail(f"{where}: block {block!r}")
+
+        out.append({
+            "z": z, "symbol": e["symbol"], "name": e["name"], "cell": grid_cell(*position_of(z)),
+            "electronegativity": Decimal(negativity) if negativity else None,
+            "covalentRadius": number_in(radius, "pm", where),
+            "ionisationEnergy": kj_per_mol(number_in(ionisation, "eV", where)),
+            "electronAffinity": kj_per_mol(affinity),
+            "density": density,
+            "meltingPoint": melt,
+            "boilingPoint": boil,
+            "sublimationPoint": sublimation,
+            "atomicWeight": Decimal(IUPAC_WEIGHTS[z]) if z in IUPAC_WEIGHTS else None,
+            "discoveryYear": int(year.group(0)[:4]) if year else None,
+            "knownSinceAntiquity": antiquity,
+            "block": block,
+            "metallicity": METALLICITY.get(e["category"], "metal"),
+        })
+    return out
+
+
+def check_properties(table, properties):
+    """Melting and boiling points and densities in element-properties.json say what the bundled
+    table's texts say: each text is read back and compared, to the degree and digit it shows."""
+    problems = []
+    for p in properties:
+        cell = table[p["cell"] - 1]
+        label = f"element {p['z']} {p['symbol']}"
+        if cell["Symbol"]["value"] != p["symbol"]:
+            problems.append(f"{label}: cell {p['cell']} shows {cell['Symbol']['value']!r}")
+            continue
+
+        # "1538 / 2861 °C", "-272 °C (25 atm) / -269 °C", "sublimes ~3640 °C", "44 / 280 °C (white P)"
+        text = re.sub(r" \(white P\)$", "", cell["Data"][2])
+        melt_text, _, boil_text = text.partition(" / ")
+        if boil_text.endswith(" °C") and re.fullmatch(r"-?\d+", melt_text):
+            melt_text += " °C"
+        shown = {"melt": celsius_point(melt_text), "boil": celsius_point(boil_text or None)}
+        for field, key in (("melt", "meltingPoint"), ("boil", "boilingPoint")):
+            point, value = shown[field], p[key]
+            if point and point[0] == "point":
+                celsius = value - KELVIN_AT_0_C if value is not None else None
+                if celsius is None or int(celsius.quantize(Decimal(1), rounding=ROUND_HALF_UP)) != point[1]:
+                    problems.append(f"{label}: {key} {value} K, but the text says {cell['Data'][2]!r}")
+            elif value is not None:
+                problems.append(f"{label}: {key} {value} K, but the text says {cell['Data'][2]!r}")
+        sublimes = [pt[1] for pt in shown.values() if pt and pt[0] == "sublimes"]
+        value = p["sublimationPoint"]
+        if sublimes != ([] if value is None else
+                        [int((value - KELVIN_AT_0_C).quantize(Decimal(1), rounding=ROUND_HALF_UP))]):
+            problems.append(f"{label}: sublimationPoint {value}, but the text says {cell['Data'][2]!r}")
+
+        # "7.874 g/cm³", "0.1785 g/L (gas, 0 °C)", "graphite 2.27, diamond 3.51 g/cm³", "unknown"
+        text = cell["Data"][4]
+        m = re.search(r"\d+(?:\.\d+)?", text)
+        expected = None if text == "unknown" else Decimal(m.group(0)) / (1000 if "g/L" in text else 1)
+        if expected != p["density"]:
+            problems.append(f"{label}: density {p['density']} g/cm³, but the text says {text!r}")
+    if problems:
+        fail(f"element-properties.json disagrees with the table's texts ({len(problems)}):\n  "
+             + "\n  ".join(problems))
+
+
+def render_properties(properties):
+    def value(v):
+        if isinstance(v, Decimal):  # as many digits as the source gives: 2.00 stays 2.0, 1808 1808
+            return int(v) if v.as_tuple().exponent >= 0 else float(v)
+        return v
+    dump = lambda v: json.dumps(v, ensure_ascii=False)
+    header = [{"key": k, "name": n, "unit": u, "source": s} for k, n, u, s in PROPERTIES]
+    lines = ["{",
+             f'  "format": {dump(PROPERTIES_FORMAT)},',
+             f'  "made": {dump("data/regenerate.py from BODR and periodictable, with the corrections in data/README.md")},',
+             '  "properties": [']
+    lines += [f"    {dump(h)}{',' if i < len(header) - 1 else ''}" for i, h in enumerate(header)]
+    lines += ["  ],", '  "elements": [']
+    keys = ["z", "symbol", "name", "cell"] + [k for k, *_ in PROPERTIES]
+    for i, p in enumerate(properties):
+        if sorted(p) != sorted(keys):
+            fail(f"element {p['z']}: properties {sorted(p)} are not the file's {sorted(keys)}")
+        line = dump({k: value(p[k]) for k in keys})
+        lines.append(f"    {line}{',' if i < len(properties) - 1 else ''}")
+    lines += ["  ]", "}"]
+    return "\n".join(lines) + "\n"
+
 
 def render_json(table):
     info = {"record": 0, "AuthorName": AUTHOR, "CreatedOn": CREATED_ON, "ExtraNumber": 0,
@@ -1027,7 +1294,8 @@ def render_json(table):
     return "\n".join(lines) + "\n"
 
 
-FIELD_ORDER = ["name", "symbol", "group", "weight", "melt", "boil", "config", "density", "discovery"]
+FIELD_ORDER = ["name", "symbol", "group", "weight", "melt", "boil", "config", "density", "discovery",
+               "electronegativity", "radius", "ionisation", "affinity", "block"]
 
 
 def corrections_markdown(bodr):
@@ -1077,27 +1345,30 @@ def summary(table, elements):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="fail unless the JSON is up to date")
+    parser.add_argument("--check", action="store_true", help="fail unless both JSON files are up to date")
     parser.add_argument("--corrections", action="store_true", help="print corrections as Markdown")
     args = parser.parse_args()
     try:
-        table, elements = build_table()
+        table, elements, properties = build_table()
     except TableError as err:
         sys.exit(f"regenerate.py: {err}")
     if args.corrections:
         print(corrections_markdown(read_bodr()[0]))
         return
-    text = render_json(table)
+    outputs = [(OUTPUT, render_json(table)), (PROPERTIES_OUTPUT, render_properties(properties))]
     if args.check:
-        with open(OUTPUT, encoding="utf-8") as f:
-            if f.read() != text:
-                sys.exit(f"regenerate.py: {OUTPUT} is out of date; run data/regenerate.py")
-        print("default-table.json is up to date")
+        for path, text in outputs:
+            with open(path, encoding="utf-8") as f:
+                if f.read() != text:
+                    sys.exit(f"regenerate.py: {path} is out of date; run data/regenerate.py")
+            print(f"{os.path.basename(path)} is up to date")
         return
-    with open(OUTPUT, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
+    for path, text in outputs:
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
     print(summary(table, elements))
-    print(f"wrote {OUTPUT}")
+    for path, _ in outputs:
+        print(f"wrote {path}")
 
 
 if __name__ == "__main__":

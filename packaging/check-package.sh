@@ -108,6 +108,18 @@ echo "Installed $(wc -l <"$work/owned") files"
 expect "bin/tabuloscope resolves to" /usr/lib/tabuloscope/tabuloscope "$(readlink -f /usr/bin/tabuloscope)"
 expect "the table beside the program resolves to" /usr/share/tabuloscope/DEFAULT.TBF \
     "$(readlink -f /usr/lib/tabuloscope/DEFAULT.TBF)"
+# The gallery of trend tables beside the bundled one: all of them, each loading without a warning.
+shopt -s nullglob
+gallery=(/usr/share/tabuloscope/tables/*.tbf)
+shopt -u nullglob
+expect "tables in /usr/share/tabuloscope/tables" 10 "${#gallery[@]}"
+for table in "${gallery[@]}"; do
+    if report=$(LC_ALL=C.UTF-8 LANGUAGE= tbftool check "$table") && ! grep -q "warning" <<<"$report"; then
+        pass "tbftool check $table"
+    else
+        fail "tbftool check $table: $report"
+    fi
+done
 for page in tabuloscope tabuloscope-editor tbftool; do
     if [ -s "/usr/share/man/man1/$page.1.gz" ]; then pass "man page $page(1)"; else fail "no man page $page(1)"; fi
 done

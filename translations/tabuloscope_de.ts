@@ -1012,6 +1012,14 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
         <translation>&amp;Alle Zellen auswählen</translation>
     </message>
     <message>
+        <source>Tab&amp;le</source>
+        <translation>Tabe&amp;lle</translation>
+    </message>
+    <message>
+        <source>Colour by &amp;Property...</source>
+        <translation>Nach &amp;Eigenschaft einfärben...</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>

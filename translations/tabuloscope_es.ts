@@ -1012,6 +1012,10 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>Seleccionar &amp;todas las celdas</translation>
     </message>
     <message>
+        <source>Tab&amp;le</source>
+        <translation>Ta&amp;bla</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>

@@ -1012,6 +1012,10 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
         <translation>&amp;Sélectionner toutes les cellules</translation>
     </message>
     <message>
+        <source>Tab&amp;le</source>
+        <translation>Ta&amp;bleau</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>

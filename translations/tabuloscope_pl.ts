@@ -1012,6 +1012,10 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
         <translation>Zaznacz &amp;wszystkie komórki</translation>
     </message>
     <message>
+        <source>Tab&amp;le</source>
+        <translation>Ta&amp;bela</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>

@@ -1012,6 +1012,10 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
         <translation>Selecionar &amp;todas as células</translation>
     </message>
     <message>
+        <source>Tab&amp;le</source>
+        <translation>Ta&amp;bela</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
     </message>

@@ -10,6 +10,7 @@ struct Rgb {
     int red = 0;
     int green = 0;
     int blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 inline constexpr double kMinimumContrast = 4.5; // WCAG 2 level AA for normal text

@@ -1,12 +1,14 @@
 #include "editor_dialogs.h"
 
 #include "file_dialog.h"
+#include "labelled_combo_box.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,7 +39,7 @@ SaveChoice QtEditorDialogs::askToSave(QWidget* parent, const QString& name)
     }
 }
 
-NewChoice QtEditorDialogs::askNewTable(QWidget* parent)
+NewStart QtEditorDialogs::askNewTable(QWidget* parent, const QList<GalleryTable>& gallery)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("askNewTable"));
@@ -45,20 +47,23 @@ NewChoice QtEditorDialogs::askNewTable(QWidget* parent)
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(tr("Start the new table from:"), &dialog));
     auto* starts = new QButtonGroup(&dialog);
+    // Beneath a choice, in line with its text.
+    const auto indented = [&layout](QRadioButton* button, QWidget* below) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int indent = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button).left();
+        below->setContentsMargins(indent, 0, 0, 6);
+        layout->addWidget(below);
+    };
     const auto start = [&](NewChoice choice, const QString& text, const QString& about, const char* name) {
         auto* button = new QRadioButton(text, &dialog);
         button->setObjectName(QLatin1String(name));
         button->setAccessibleDescription(about);
         starts->addButton(button, static_cast<int>(choice));
         layout->addWidget(button);
-        // Beneath the choice, in line with its text.
         auto* note = new QLabel(about, &dialog);
         note->setWordWrap(true);
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const int indent = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button).left();
-        note->setContentsMargins(indent, 0, 0, 6);
-        layout->addWidget(note);
+        indented(button, note);
         return button;
     };
     start(NewChoice::PeriodicTable, tr("The &periodic table"),
@@ -70,6 +75,27 @@ NewChoice QtEditorDialogs::askNewTable(QWidget* parent)
         "startSymbols");
     start(NewChoice::Blank, tr("&Blank table"),
         tr("Every cell hidden: select a cell, untick Hidden and type its caption."), "startBlank");
+    LabelledComboBox* tables = nullptr;
+    if (!gallery.isEmpty()) {
+        QRadioButton* fromGallery = start(NewChoice::Gallery, tr("A &trend table from the gallery"),
+            tr("The periodic table coloured by a property, with its key: ready to show, print or change."),
+            "startGallery");
+        installLabelledComboAccessibility();
+        tables = new LabelledComboBox(&dialog);
+        tables->setObjectName(QStringLiteral("galleryTable"));
+        tables->setAccessibleName(tr("Gallery table"));
+        for (const GalleryTable& table : gallery)
+            tables->addItem(table.title, table.path);
+        tables->setEnabled(false);
+        // Choosing a table chooses the gallery.
+        QObject::connect(fromGallery, &QRadioButton::toggled, tables, &QWidget::setEnabled);
+        auto* row = new QWidget(&dialog);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->addWidget(tables, 1);
+        indented(fromGallery, row);
+        rowLayout->setContentsMargins(row->contentsMargins());
+        row->setContentsMargins({});
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
     buttons->addButton(tr("&Create"), QDialogButtonBox::AcceptRole)->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -79,7 +105,10 @@ NewChoice QtEditorDialogs::askNewTable(QWidget* parent)
     dialog.setMinimumWidth(dialog.fontMetrics().averageCharWidth() * 60);
     if (dialog.exec() != QDialog::Accepted)
         return NewChoice::Cancel;
-    return static_cast<NewChoice>(starts->checkedId());
+    const auto choice = static_cast<NewChoice>(starts->checkedId());
+    if (choice == NewChoice::Gallery)
+        return { choice, tables->currentData().toString() };
+    return choice;
 }
 
 QString QtEditorDialogs::openFileName(QWidget* parent, const QString& folder)

@@ -3,6 +3,7 @@
 // The questions the editor asks, behind an interface so that tests answer them.
 
 #include "table_output.h"
+#include "table_starts.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -17,8 +18,18 @@ class QWidget;
 namespace tabulo::editor {
 
 enum class SaveChoice { Save, Discard, Cancel };
-// What New starts from: the bundled periodic table, its layout with the symbols alone, or every cell hidden.
-enum class NewChoice { PeriodicTable, SymbolsOnly, Blank, Cancel };
+// What New starts from: the bundled periodic table, its layout with the symbols alone, every cell hidden,
+// or a table of the gallery.
+enum class NewChoice { PeriodicTable, SymbolsOnly, Blank, Gallery, Cancel };
+struct NewStart {
+    NewStart(NewChoice choice = NewChoice::Cancel, QString galleryTable = {}) // NOLINT: a choice is a start
+        : choice(choice)
+        , galleryTable(std::move(galleryTable))
+    {
+    }
+    NewChoice choice;
+    QString galleryTable; // the gallery table's path, for NewChoice::Gallery
+};
 enum class RecoverChoice { Recover, Discard, Later };
 enum class OverwriteChoice { Overwrite, SaveAs, Cancel };
 enum class DiskChangeChoice { Reload, Keep };
@@ -28,7 +39,8 @@ public:
     virtual ~EditorDialogs() = default;
     // "Save the changes to NAME?" with Save, Discard and Cancel.
     virtual SaveChoice askToSave(QWidget* parent, const QString& name) = 0;
-    virtual NewChoice askNewTable(QWidget* parent) = 0;
+    // The starts, with the gallery's tables among them when there are any.
+    virtual NewStart askNewTable(QWidget* parent, const QList<GalleryTable>& gallery) = 0;
     // A file to open, or an empty name when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& folder) = 0;
     // A name to save under, or an empty name when cancelled.
@@ -72,7 +84,7 @@ class QtEditorDialogs : public EditorDialogs {
 
 public:
     SaveChoice askToSave(QWidget* parent, const QString& name) override;
-    NewChoice askNewTable(QWidget* parent) override;
+    NewStart askNewTable(QWidget* parent, const QList<GalleryTable>& gallery) override;
     QString openFileName(QWidget* parent, const QString& folder) override;
     QString saveFileName(QWidget* parent, const QString& suggested) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial, const QString& title) override;

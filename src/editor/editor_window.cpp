@@ -3,6 +3,7 @@
 #include "account_name.h"
 #include "byline_panel.h"
 #include "cell_panel.h"
+#include "colour_by_dialog.h"
 #include "editor_dialogs.h"
 #include "editor_grid.h"
 #include "file_name.h"
@@ -201,6 +202,10 @@ void EditorWindow::createMenus()
     grid_->addAction(all);
     createBulkEditing(edit);
 
+    QMenu* tableMenu = menuBar()->addMenu(tr("Tab&le"));
+    tableMenu->setObjectName(QStringLiteral("menuTable"));
+    add(tableMenu, tr("Colour by &Property..."), "actionColourBy", {}, [this] { colourByProperty(); });
+
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     add(help, tr("&About Tabuloscope Editor"), "actionAbout", {}, [this] {
@@ -265,6 +270,45 @@ void EditorWindow::showAllCells()
     updateStatus();
 }
 
+ColourByDialog* EditorWindow::colourByProperty()
+{
+    if (colourBy_)
+        return colourBy_;
+    auto* dialog = new ColourByDialog(dialogs_, document_.table(), this);
+    colourBy_ = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ColourByDialog::resultChanged, this, [this, dialog] { showPreview(dialog->result().table); });
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { applyColouring(dialog->result().table); });
+    // Back to the table as it is: coloured, or as it was before.
+    connect(dialog, &QDialog::finished, this, [this] { showAllCells(); });
+    // The dialog colours the table it was opened on; a table read afresh is not that one.
+    connect(&document_, &EditorDocument::tableReplaced, dialog, &QDialog::reject);
+    showPreview(dialog->result().table);
+    dialog->open();
+    return dialog;
+}
+
+void EditorWindow::showPreview(const TableSource& table)
+{
+    for (int i = 1; i <= kCellCount; ++i)
+        grid_->showCell(i, table.cells(i));
+}
+
+void EditorWindow::applyColouring(const TableSource& coloured)
+{
+    QList<int> cells;
+    QList<CellContent> contents;
+    for (int i = 1; i <= kCellCount; ++i) {
+        const CellContent next { coloured.cells(i), coloured.symbolPayload(i) };
+        if (next != document_.content(i)) {
+            cells << i;
+            contents << next;
+        }
+    }
+    if (auto why = document_.replaceCells(cells, contents, tr("Colour by Property")))
+        dialogs_.showError(this, tr("Colour by Property"), *why);
+}
+
 bool EditorWindow::maybeSave()
 {
     if (!document_.isModified())
@@ -294,7 +338,10 @@ bool EditorWindow::newTable()
 {
     if (!maybeSave())
         return false;
-    switch (dialogs_.askNewTable(this)) {
+    if (!galleryFolder_)
+        galleryFolder_ = galleryFolder(galleryCandidates(QCoreApplication::applicationDirPath()));
+    const NewStart start = dialogs_.askNewTable(this, galleryTables(*galleryFolder_));
+    switch (start.choice) {
     case NewChoice::PeriodicTable:
         startTable(EditorDocument::bundledTable());
         return true;
@@ -303,6 +350,14 @@ bool EditorWindow::newTable()
         return true;
     case NewChoice::Blank:
         startTable(hiddenTable());
+        return true;
+    case NewChoice::Gallery:
+        try {
+            startTable(EditorDocument::readFile(start.galleryTable));
+        } catch (const Failure& f) {
+            showOpenFailure(start.galleryTable, f.message());
+            return false;
+        }
         return true;
     case NewChoice::Cancel:
         break;

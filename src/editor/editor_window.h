@@ -1,6 +1,6 @@
 #pragma once
 
-// The editor's main window: the grid, the cell panel and the by-line, the File, Edit and Help menus,
+// The editor's main window: the grid, the cell panel and the by-line, the File, Edit, Table and Help menus,
 // the title with its unsaved-changes mark, recent files, and Show in Viewer.
 
 #include "editor_document.h"
@@ -9,7 +9,9 @@
 #include "table_output.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
+#include <optional>
 
 class QLabel;
 class QMenu;
@@ -18,6 +20,7 @@ namespace tabulo::editor {
 
 class ByLinePanel;
 class CellPanel;
+class ColourByDialog;
 class EditorDialogs;
 class EditorGrid;
 class ProblemsPanel;
@@ -40,6 +43,8 @@ public:
     ProblemsPanel* problemsPanel() const { return problems_; }
     // Where Show in Viewer looks for the viewer first: the program's own folder unless a test says.
     void setViewerFolder(const QString& folder) { viewerFolder_ = folder; }
+    // Where New finds the gallery's tables: galleryCandidates() of the program's folder unless a test says.
+    void setGalleryFolder(const QString& folder) { galleryFolder_ = folder; }
 
     // Each returns whether it went through; a refusal or a failure has shown its box.
     bool openFile(const QString& path);
@@ -62,6 +67,10 @@ public:
     // Every cell hidden or shown, and setting the properties window, as a selected cell is and does.
     void selectSameKind();
     bool moveCells(const QList<int>& from, const QList<int>& to);
+
+    // Table > Colour by Property: opens the dialog over the window and returns it. The grid previews each
+    // choice; OK colours the table as one undo step, Cancel leaves it as it was.
+    ColourByDialog* colourByProperty();
 
     // Offers each table that editors which ended without saving left behind: Recover or Discard. A
     // damaged one is reported and set aside; one that cannot be read is reported and kept for the next
@@ -94,6 +103,8 @@ private:
     void updateTitle();
     void updateStatus();
     void showAllCells();
+    void showPreview(const TableSource& table);
+    void applyColouring(const TableSource& coloured);
     void addRecent(const QString& path);
     void updateRecentMenu();
     bool writeTo(const QString& path);
@@ -108,6 +119,8 @@ private:
     QMenu* recentMenu_ = nullptr;
     ProblemsPanel* problems_ = nullptr;
     QString viewerFolder_;
+    std::optional<QString> galleryFolder_;
+    QPointer<ColourByDialog> colourBy_;
     RecoveryFile recovery_;
     QTimer recoveryTimer_;
     FileWatch diskWatch_;

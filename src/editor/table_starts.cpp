@@ -5,7 +5,11 @@
 #include "tbf_format.h"
 #include "win1252.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace tabulo::editor {
 
@@ -33,7 +37,65 @@ namespace {
     }
 
     bool storable(const QString& text) { return toWindows1252(text).has_value(); }
+
+    const QString kGalleryPath = QStringLiteral("tabuloscope/tables");
+
+    struct GalleryTitle {
+        const char* file; // without ".tbf", as data/CMakeLists.txt names it
+        const char* title;
+    };
+    constexpr GalleryTitle kGalleryTitles[] = {
+        { "electronegativity", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Electronegativity") },
+        { "covalent-radius", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Covalent radius") },
+        { "ionisation-energy", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "First ionisation energy") },
+        { "density", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Density") },
+        { "melting-point", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Melting point") },
+        { "state-at-25C", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "State at 25 \u00B0C: solid, liquid or gas") },
+        { "blocks", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Blocks: s, p, d and f") },
+        { "metals", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Metals, metalloids and nonmetals") },
+        { "discovery", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Discovery by era") },
+        { "worksheet", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Worksheet: white cells and a key to colour in") },
+    };
 } // namespace
+
+QStringList galleryCandidates(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    QStringList out { program.filePath(QStringLiteral("tables")),
+        program.filePath(QStringLiteral("../share/") + kGalleryPath) };
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        out << QDir(data).filePath(kGalleryPath);
+    return out;
+}
+
+QString galleryFolder(const QStringList& candidates)
+{
+    for (const QString& folder : candidates) {
+        const QDir dir(folder);
+        if (dir.exists() && !dir.entryList({ QStringLiteral("*.tbf") }, QDir::Files).isEmpty())
+            return dir.canonicalPath();
+    }
+    return {};
+}
+
+QList<GalleryTable> galleryTables(const QString& folder)
+{
+    if (folder.isEmpty())
+        return {};
+    QList<GalleryTable> known;
+    QList<GalleryTable> others;
+    const QDir dir(folder);
+    QStringList files = dir.entryList({ QStringLiteral("*.tbf") }, QDir::Files | QDir::Readable, QDir::Name);
+    for (const GalleryTitle& t : kGalleryTitles) {
+        const QString file = QLatin1String(t.file) + QStringLiteral(".tbf");
+        if (files.removeOne(file))
+            known << GalleryTable { dir.filePath(file),
+                QCoreApplication::translate("tabulo::editor::Gallery", t.title) };
+    }
+    for (const QString& file : files)
+        others << GalleryTable { dir.filePath(file), QFileInfo(file).completeBaseName() };
+    return known + others;
+}
 
 TableSource symbolsOnlyTable(const TableSource& periodic)
 {

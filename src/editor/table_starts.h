@@ -6,8 +6,10 @@
 #include "table_source.h"
 
 #include <QDate>
+#include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace tabulo::editor {
 
@@ -20,6 +22,21 @@ inline constexpr Int32 kSymbolsOnlyBack = 0x00F0F0F0;
 // any file fills it. Stored as system colours 8 and 15.
 inline constexpr Int32 kBlankText = static_cast<Int32>(0x80000008u);
 inline constexpr Int32 kBlankBack = static_cast<Int32>(0x8000000Fu);
+
+// A ready table of the gallery (the trend tables that the build makes with tbftool colour-by).
+struct GalleryTable {
+    QString path;
+    QString title; // "Electronegativity", in the user's language; the file's name for one it does not know
+    friend bool operator==(const GalleryTable&, const GalleryTable&) = default;
+};
+
+// The gallery's folder: the first of `candidates` that holds one, or empty.
+QString galleryFolder(const QStringList& candidates);
+// Where the gallery is for a program in `programFolder`: beside it in the build (tables/), under its
+// prefix when installed (../share/tabuloscope/tables), and in the desktop's data folders.
+QStringList galleryCandidates(const QString& programFolder);
+// The tables in `folder`, in the gallery's own order (the known ones first, the rest by name).
+QList<GalleryTable> galleryTables(const QString& folder);
 
 // The periodic table's layout with the symbols alone, for a worksheet or one's own data: each element
 // cell of `periodic` (a shown cell whose first text reads "26 / Iron") keeps its place and its symbol,

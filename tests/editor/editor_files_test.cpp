@@ -36,7 +36,7 @@ namespace {
     class FileDialogs : public EditorDialogs {
     public:
         SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Discard; }
-        NewChoice askNewTable(QWidget*) override { return NewChoice::Blank; }
+        NewStart askNewTable(QWidget*, const QList<GalleryTable>&) override { return NewChoice::Blank; }
         QString openFileName(QWidget*, const QString&) override { return {}; }
         QString saveFileName(QWidget*, const QString&) override
         {

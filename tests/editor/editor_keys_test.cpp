@@ -21,7 +21,7 @@ namespace {
     class NoDialogs : public EditorDialogs {
     public:
         SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Cancel; }
-        NewChoice askNewTable(QWidget*) override { return NewChoice::Cancel; }
+        NewStart askNewTable(QWidget*, const QList<GalleryTable>&) override { return NewChoice::Cancel; }
         QString openFileName(QWidget*, const QString&) override { return {}; }
         QString saveFileName(QWidget*, const QString&) override { return {}; }
         std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }
@@ -56,6 +56,7 @@ namespace {
                 "Edit > Paste Cells = Ctrl+V",
                 "Edit > Select Similar =",
                 "Edit > Select Same Kind of Cell =",
+                "Table > Colour by Property... =",
                 "Help > About Tabuloscope Editor =",
                 "Help > About Qt =",
             }));
@@ -97,7 +98,10 @@ namespace {
                 request.path = QStringLiteral("/tmp/table.pdf");
                 d.askExport(nullptr, request);
             } },
-        { "NewTable", [](QtEditorDialogs& d) { d.askNewTable(nullptr); } },
+        { "NewTable",
+            [](QtEditorDialogs& d) {
+                d.askNewTable(nullptr, { { QStringLiteral("/tmp/metals.tbf"), QStringLiteral("Metals") } });
+            } },
         { "Recover",
             [](QtEditorDialogs& d) {
                 d.askRecover(nullptr, QStringLiteral("table.tbf"), QStringLiteral("/home/teacher/tables"),

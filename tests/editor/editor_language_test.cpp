@@ -30,7 +30,7 @@ namespace {
     class NoDialogs : public EditorDialogs {
     public:
         SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Cancel; }
-        NewChoice askNewTable(QWidget*) override { return NewChoice::Cancel; }
+        NewStart askNewTable(QWidget*, const QList<GalleryTable>&) override { return NewChoice::Cancel; }
         QString openFileName(QWidget*, const QString&) override { return {}; }
         QString saveFileName(QWidget*, const QString&) override { return {}; }
         std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }
@@ -96,11 +96,12 @@ namespace {
     };
 
     const Texts kEnglish {
-        { { "&File", "&Edit", "&Help" },
+        { { "&File", "&Edit", "Tab&le", "&Help" },
             { "&New...", "&Open...", "Open &Recent", "&Save", "Save &As...", "Show in &Viewer", "&Export...",
                 "Print Previe&w...", "&Print...", "&Quit" },
             { "&Undo", "&Redo", "Select &All Cells", "Select Colum&n", "Select Ro&w", "Cu&t Cells", "&Copy Cells",
                 "&Paste Cells", "Select Si&milar", "Select Same Kind o&f Cell" },
+            { "Colour by &Property..." },
             { "&About Tabuloscope Editor", "About &Qt" } },
         { "&Caption", "&Kind", "Hi&dden", "&Text colour", "&Background colour", "Contrast", "&Quick info",
             "&Properties window", "Atomic Number / Name", "Relative Atomic Mass", "Melt / Boil (Freeze)",
@@ -115,12 +116,13 @@ namespace {
     };
 
     const Texts kGerman {
-        { { "&Datei", "&Bearbeiten", "&Hilfe" },
+        { { "&Datei", "&Bearbeiten", "Tabe&lle", "&Hilfe" },
             { "&Neu...", "Ö&ffnen...", "&Zuletzt geöffnet", "&Speichern", "Speichern &unter...",
                 "Im Betrach&ter zeigen", "&Exportieren...", "&Druckvorschau...", "D&rucken...", "&Beenden" },
             { "&Rückgängig", "&Wiederherstellen", "&Alle Zellen auswählen", "&Spalte auswählen", "&Zeile auswählen",
                 "Zellen a&usschneiden", "Zellen &kopieren", "Zellen &einfügen", "Ä&hnliche auswählen",
                 "Zellen &gleicher Art auswählen" },
+            { "Nach &Eigenschaft einfärben..." },
             { "Ü&ber Tabuloscope Editor", "Über &Qt" } },
         { "B&eschriftung", "&Typ", "Aus&geblendet", "Te&xtfarbe", "Hi&ntergrundfarbe", "Kontrast", "&Kurzinfo",
             "Eigenschafts&fenster", "Ordnungszahl / Name", "Relative Atommasse", "Smp. / Sdp. (Erstp.)",

@@ -16,9 +16,13 @@
 #include "table_starts.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -36,12 +40,18 @@ namespace {
     class StartDialogs : public EditorDialogs {
     public:
         SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Discard; }
-        NewChoice askNewTable(QWidget*) override { return choice; }
+        NewStart askNewTable(QWidget*, const QList<GalleryTable>& offered) override
+        {
+            gallery = offered;
+            return { choice, galleryTable };
+        }
         QString openFileName(QWidget*, const QString&) override { return {}; }
         QString saveFileName(QWidget*, const QString&) override { return {}; }
         std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }
         void showError(QWidget*, const QString&, const QString&) override { }
         NewChoice choice = NewChoice::Cancel;
+        QString galleryTable;
+        QList<GalleryTable> gallery;
     };
 
     bool isHidden(const ElementRecord& r) { return r.Hidden == True; }
@@ -274,6 +284,62 @@ namespace {
                 [&](FileInfoRecord& info) { info.CreatedOn = QString::fromUtf8(date); });
             EXPECT_EQ(window.byLinePanel()->preview()->text(), QString::fromUtf8(preview));
         }
+    }
+
+    // ---------------------------------------------------------------------------------------------
+    // The gallery
+
+    // New offers every table of the gallery the build made, each by its title, and starts from the one
+    // chosen: its cells as the file has them, its by-line the user's, untitled and unmodified.
+    TEST(NewTableGallery, OffersEveryGalleryTableByTitleAndStartsFromTheOneChosen)
+    {
+        const QString folder = QStringLiteral(GALLERY_DIR);
+        const QList<GalleryTable> gallery = galleryTables(folder);
+        ASSERT_EQ(gallery.size(), 10);
+        EXPECT_EQ(gallery.first().title, QStringLiteral("Electronegativity"));
+        EXPECT_EQ(gallery.last().title, QStringLiteral("Worksheet: white cells and a key to colour in"));
+        for (const GalleryTable& table : gallery) // each known, none shown by its file's name
+            EXPECT_NE(table.title, QFileInfo(table.path).completeBaseName()) << table.path.toStdString();
+
+        StartDialogs dialogs;
+        EditorWindow window(dialogs);
+        window.setGalleryFolder(folder);
+        dialogs.choice = NewChoice::Gallery;
+        dialogs.galleryTable = QDir(folder).filePath(QStringLiteral("state-at-25C.tbf"));
+        ASSERT_TRUE(window.newTable());
+        EXPECT_EQ(dialogs.gallery, gallery);
+        const TableSource file = EditorDocument::readFile(dialogs.galleryTable);
+        for (int i = 1; i <= kCellCount; ++i)
+            EXPECT_EQ(window.document().cell(i), file.cells(i)) << "cell " << i;
+        EXPECT_TRUE(window.document().isNewTable());
+        EXPECT_TRUE(window.document().fileName().isEmpty());
+        EXPECT_FALSE(window.isWindowModified());
+        EXPECT_EQ(
+            window.document().table().infoRecord(3).CreatedOn, writtenDate(QDate::currentDate(), QLocale::system()));
+
+        // Without a gallery, New offers the three starts alone.
+        window.setGalleryFolder(QString());
+        dialogs.choice = NewChoice::Cancel;
+        EXPECT_FALSE(window.newTable());
+        EXPECT_TRUE(dialogs.gallery.isEmpty());
+    }
+
+    // The gallery is found beside the program in the build, under its prefix when installed, and in the
+    // desktop's data folders; a folder without tables is passed over.
+    TEST(NewTableGallery, IsFoundInTheFirstFolderThatHoldsTables)
+    {
+        const QStringList candidates = galleryCandidates(QStringLiteral("/opt/x/bin"));
+        ASSERT_GE(candidates.size(), 2);
+        EXPECT_EQ(candidates.at(0), QStringLiteral("/opt/x/bin/tables"));
+        EXPECT_EQ(QDir::cleanPath(candidates.at(1)), QStringLiteral("/opt/x/share/tabuloscope/tables"));
+        EXPECT_TRUE(candidates.contains(QStringLiteral("/usr/share/tabuloscope/tables"))
+            || !QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).contains(u"/usr/share"));
+
+        QTemporaryDir empty;
+        const QString gallery = QFileInfo(QStringLiteral(GALLERY_DIR)).canonicalFilePath();
+        EXPECT_EQ(galleryFolder({ empty.path() + QStringLiteral("/none"), empty.path(), QStringLiteral(GALLERY_DIR) }), gallery);
+        EXPECT_EQ(galleryFolder({ empty.path() }), QString());
+        EXPECT_TRUE(galleryTables(QString()).isEmpty());
     }
 
     // ---------------------------------------------------------------------------------------------

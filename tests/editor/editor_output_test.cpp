@@ -37,7 +37,7 @@ namespace {
     class OutputDialogs : public EditorDialogs {
     public:
         SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Discard; }
-        NewChoice askNewTable(QWidget*) override { return NewChoice::Blank; }
+        NewStart askNewTable(QWidget*, const QList<GalleryTable>&) override { return NewChoice::Blank; }
         QString openFileName(QWidget*, const QString&) override { return {}; }
         QString saveFileName(QWidget*, const QString&) override { return saveName; }
         std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }

@@ -42,7 +42,7 @@ namespace {
             asked << QStringLiteral("save ") + name;
             return saveChoice;
         }
-        NewChoice askNewTable(QWidget*) override
+        NewStart askNewTable(QWidget*, const QList<GalleryTable>&) override
         {
             asked << QStringLiteral("new");
             return newChoice;

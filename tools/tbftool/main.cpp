@@ -1,8 +1,9 @@
-// tbftool: dump, check, build and render Tabuloscope data files (TBF 1.0).
+// tbftool: dump, check, build, render and colour Tabuloscope data files (TBF 1.0).
 
 #include "build_file.h"
 #include "byte_named_file.h"
 #include "check.h"
+#include "colour_by.h"
 #include "csv_source.h"
 #include "dump.h"
 #include "exit_codes.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -48,9 +50,9 @@ const QCommandLineOption kJsonOption(
 const QCommandLineOption kCsvOption(QStringLiteral("csv"),
     QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "dump: print the CSV table, for a spreadsheet.")));
 const QCommandLineOption kScaleOption(QStringLiteral("scale"),
-    QStringLiteral(
-        QT_TRANSLATE_NOOP("tbftool", "render: device pixels per window pixel of a PNG, from 1 to 8 (default 1).")),
-    QStringLiteral("N"), QStringLiteral("1"));
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool",
+        "render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.")),
+    QStringLiteral("SCALE"), QStringLiteral("1"));
 const QCommandLineOption kWhiteOption(QStringLiteral("white"),
     QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "render: a white background instead of the window's grey.")));
 const QCommandLineOption kBlankCaptionsOption(QStringLiteral("blank-captions"),
@@ -76,6 +78,16 @@ const QCommandLineOption kLightFillsOption(QStringLiteral("light-fills"),
 const QCommandLineOption kWindowOption(QStringLiteral("window"),
     QStringLiteral(QT_TRANSLATE_NOOP(
         "tbftool", "render: a PNG of the whole window, menu bar included, as a user sees it (documentation).")));
+const QCommandLineOption kClassesOption(QStringLiteral("classes"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "colour-by: 3 to 9 classes (default 5), or smooth.")),
+    QStringLiteral("N"));
+const QCommandLineOption kQuantilesOption(QStringLiteral("quantiles"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "colour-by: classes of equal counts, not equal widths.")));
+const QCommandLineOption kTemperatureOption(QStringLiteral("temperature"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "colour-by state: the temperature, 25C or 298K (default 25C).")),
+    QStringLiteral("T"));
+const QCommandLineOption kValueInQuickInfoOption(QStringLiteral("value-in-quick-info"),
+    QStringLiteral(QT_TRANSLATE_NOOP("tbftool", "colour-by: the value in each element's quick info.")));
 
 // The command line, each argument decoded without loss.
 QStringList argumentsOf(int argc, char** argv)
@@ -160,6 +172,32 @@ ExitCode check(const QString& path)
     }
 }
 
+// Writes `bytes` to a temporary file beside `outPath`, renamed over it only once every byte is written.
+bool writeAtomically(const QString& outPath, const QByteArray& bytes)
+{
+    AtomicFile file(outPath);
+    if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit()) {
+        err() << "tbftool: "
+              << QCoreApplication::translate("tbftool", "cannot write %1: %2")
+                     .arg(displayFileName(outPath), file.errorString())
+              << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+// What the viewer makes of a file just written, when that is anything but a clean load.
+void reportWhatTheViewerFinds(const QString& path)
+{
+    try {
+        const CheckReport report = checkFile(path);
+        if (report.verdict != Verdict::Loads || report.hasWarnings())
+            err() << formatReport(displayFileName(path), report) << Qt::flush;
+    } catch (const FileFailure& failure) {
+        cannotOpen(failure);
+    }
+}
+
 ExitCode build(const QString& sourcePath, const QString& outPath)
 {
     // The name says which reader, never the content: a file is not read as a form it does not claim.
@@ -206,25 +244,67 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
         return ExitCannotOpen;
     }
 
-    // A temporary file beside OUT, renamed over it only once every byte is written.
-    AtomicFile file(outPath);
-    if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit()) {
-        err() << "tbftool: "
-              << QCoreApplication::translate("tbftool", "cannot write %1: %2").arg(shownOut, file.errorString())
-              << Qt::endl;
+    if (!writeAtomically(outPath, bytes))
         return ExitCannotOpen;
-    }
     out() << shownOut << ": " << QCoreApplication::translate("tbftool", "%1 bytes written").arg(bytes.size())
           << Qt::endl;
-
     // What the viewer will make of it: a faithful build may still be a file it refuses.
+    reportWhatTheViewerFinds(outPath);
+    return ExitOk;
+}
+
+ExitCode colourBy(const QString& inPath, const QString& outPath, const ColourOptions& options)
+{
+    const QString shownIn = displayFileName(inPath);
+    const QString shownOut = displayFileName(outPath);
+    const auto notWritten = [&shownOut] {
+        err() << "tbftool: " << QCoreApplication::translate("tbftool", "%1 not written").arg(shownOut) << Qt::endl;
+    };
+    // Only a file the viewer loads is coloured: what colouring writes the viewer reads, so OUT loads too.
+    TableSource table;
     try {
-        const CheckReport report = checkFile(outPath);
-        if (report.verdict != Verdict::Loads || report.hasWarnings())
-            err() << formatReport(shownOut, report) << Qt::flush;
+        const CheckReport report = judgeFile(inPath);
+        if (report.verdict != Verdict::Loads) {
+            err() << formatReport(shownIn, report) << Qt::flush;
+            notWritten();
+            return exitCodeOf(report.verdict);
+        }
+        table = readTable(readDataFile(inPath));
     } catch (const FileFailure& failure) {
-        cannotOpen(failure);
+        return cannotOpen(failure);
+    } catch (const FormatFailure& f) {
+        err() << shownIn << ": "
+              << QCoreApplication::translate("tbftool", "record %1 cannot be read: %2 at byte %3: %4")
+                     .arg(QString::number(f.record), f.field, QString::number(f.offset), f.found)
+              << Qt::endl;
+        notWritten();
+        return ExitFormatFailure;
     }
+
+    const ColourResult result = colourTable(table, options);
+    if (!result.fits()) {
+        for (const ColourProblem& problem : result.problems)
+            err() << shownIn << ": " << problem.message << Qt::endl;
+        notWritten();
+        return ExitFormatFailure;
+    }
+    QByteArray bytes;
+    try {
+        bytes = buildFile(result.table);
+    } catch (const SourceFailure& failure) {
+        err() << shownIn << ": " << failure.message() << Qt::endl;
+        notWritten();
+        return ExitFormatFailure;
+    }
+    if (!writeAtomically(outPath, bytes))
+        return ExitCannotOpen;
+    // The key's own words for the property: "State at 25 °C", "Covalent radius, pm".
+    const QString done = options.property == ColourProperty::None
+        ? QCoreApplication::translate("tbftool", "a worksheet (element cells: %1, key cells: %2)")
+        : QCoreApplication::translate("tbftool", "coloured by %1 (element cells: %2, key cells: %3)")
+              .arg(propertyHeading(options), QStringLiteral("%1"), QStringLiteral("%2"));
+    out() << shownOut << ": " << done.arg(result.elementCells.size()).arg(result.keyCells.size()) << Qt::endl;
+    reportWhatTheViewerFinds(outPath);
     return ExitOk;
 }
 
@@ -281,6 +361,75 @@ ExitCode runRender(const QStringList& files, const QCommandLineParser& parser)
     if (window)
         options.worksheet = false; // blank captions on the window itself
     return renderTable(files.at(0), files.at(1), *format, scale, window, options, out(), err());
+}
+
+ExitCode runColourBy(const QStringList& files, const QCommandLineParser& parser)
+{
+    ColourOptions options;
+    if (const auto property = propertyNamed(files.at(0))) {
+        options.property = *property;
+    } else {
+        QStringList names;
+        for (const ColourPropertyInfo& info : colourProperties())
+            names << QLatin1String(info.option);
+        return usage(QCoreApplication::translate("tbftool", "colour-by knows no property \"%1\"; it takes %2")
+                         .arg(files.at(0), names.join(QStringLiteral(", "))));
+    }
+    const ColourPropertyInfo& info = propertyInfo(options.property);
+    const QString property = QLatin1String(info.option);
+    const auto notFor = [&property](const QCommandLineOption& option) {
+        return usage(QCoreApplication::translate("tbftool", "--%1 does not go with the property %2")
+                         .arg(option.names().constFirst(), property));
+    };
+
+    if (parser.isSet(kClassesOption)) {
+        if (!info.numeric)
+            return notFor(kClassesOption);
+        const QString value = parser.value(kClassesOption).trimmed();
+        bool ok = false;
+        const int classes = value.toInt(&ok);
+        if (value.compare(QLatin1String("smooth"), Qt::CaseInsensitive) == 0)
+            options.classing = Classing::Smooth;
+        else if (ok && classes >= kFewestClasses && classes <= kMostClasses)
+            options.classes = classes;
+        else
+            return usage(QCoreApplication::translate("tbftool", "--classes takes a number from %1 to %2, or smooth")
+                             .arg(kFewestClasses)
+                             .arg(kMostClasses));
+    }
+    if (parser.isSet(kQuantilesOption)) {
+        if (!info.numeric)
+            return notFor(kQuantilesOption);
+        if (options.classing == Classing::Smooth)
+            return usage(QCoreApplication::translate("tbftool", "--quantiles makes classes; a smooth scale has none"));
+        options.classing = Classing::Quantiles;
+    }
+    if (parser.isSet(kScaleOption)) {
+        if (!info.numeric && options.property != ColourProperty::DiscoveryEra)
+            return notFor(kScaleOption);
+        const auto scale = ColourScale::fromName(parser.value(kScaleOption));
+        if (!scale)
+            return usage(QCoreApplication::translate(
+                "tbftool", "--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)")
+                             .arg(ColourScale::names().join(QStringLiteral(", "))));
+        options.scale = *scale;
+    }
+    if (parser.isSet(kTemperatureOption)) {
+        if (options.property != ColourProperty::State)
+            return notFor(kTemperatureOption);
+        const auto temperature = Temperature::fromText(parser.value(kTemperatureOption));
+        if (!temperature)
+            return usage(QCoreApplication::translate("tbftool",
+                "--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: "
+                "25C, -40C, 298K"));
+        options.temperature = *temperature;
+    }
+    if (parser.isSet(kValueInQuickInfoOption)) {
+        if (options.property == ColourProperty::None)
+            return notFor(kValueInQuickInfoOption);
+        options.valueInQuickInfo = true;
+    }
+    return colourBy(files.at(1), files.at(2), options);
 }
 
 // The verbs: this one table gives the help, the usage line, the options each verb owns, whether it
@@ -345,6 +494,27 @@ const std::vector<Verb>& verbs()
             { &kScaleOption, &kWindowOption, &kWhiteOption, &kBlankCaptionsOption, &kWorksheetOption,
                 &kNoWorksheetOption, &kTitleOption, &kOutlineOption, &kLightFillsOption },
             runRender },
+        { "colour-by",
+            "colour-by PROPERTY IN OUT [--classes N] [--quantiles] [--scale NAME] [--temperature T] "
+            "[--value-in-quick-info]",
+            QT_TRANSLATE_NOOP("tbftool",
+                "Colour the element cells of IN by PROPERTY, and\n"
+                "the key cells (cells that show no properties\n"
+                "window, in rows without elements) as its key;\n"
+                "write OUT as build does. PROPERTY is one of\n"
+                "electronegativity, covalent-radius,\n"
+                "ionisation-energy, electron-affinity, density,\n"
+                "melting-point, boiling-point, atomic-weight,\n"
+                "state, block, metals, discovery, or none (a\n"
+                "worksheet to colour in). --classes: 3 to 9\n"
+                "(default 5), or smooth; --quantiles: classes of\n"
+                "equal counts; --scale: viridis (default),\n"
+                "cividis, blues, or #RRGGBB:#RRGGBB; --temperature\n"
+                "for state (default 25C). Exit code 2: the key\n"
+                "or a quick info does not fit, and OUT is left."),
+            3, false,
+            { &kClassesOption, &kQuantilesOption, &kScaleOption, &kTemperatureOption, &kValueInQuickInfoOption },
+            runColourBy },
     };
     return table;
 }
@@ -361,12 +531,22 @@ const Verb* findVerb(const QString& name)
 QString description()
 {
     constexpr qsizetype kHelpColumn = 29;
+    constexpr qsizetype kHelpWidth = 80;
+    constexpr qsizetype kSynopsisIndent = 4;
     QString text = QCoreApplication::translate("tbftool", kSummary) + QStringLiteral("\n\n")
         + QCoreApplication::translate("tbftool", "Verbs:") + QLatin1Char('\n');
     for (const Verb& verb : verbs()) {
         QString line = QStringLiteral("  ") + QLatin1String(verb.synopsis);
-        // A synopsis too long for its column gets a line of its own.
+        // A synopsis too long for its column gets a line of its own, and one too long for the screen
+        // goes on, indented, before an option.
         if (line.size() >= kHelpColumn) {
+            while (line.size() > kHelpWidth) {
+                const qsizetype cut = line.lastIndexOf(QStringLiteral(" ["), kHelpWidth - 1);
+                if (cut <= kSynopsisIndent)
+                    break;
+                text += line.left(cut) + QLatin1Char('\n');
+                line = QString(kSynopsisIndent, QLatin1Char(' ')) + line.mid(cut + 1);
+            }
             text += line + QLatin1Char('\n');
             line.clear();
         }
@@ -441,10 +621,14 @@ int main(int argc, char** argv)
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     QStringList verbNames;
+    QList<const QCommandLineOption*> added; // an option that two verbs share is added once
     for (const Verb& verb : verbs()) {
         verbNames << QLatin1String(verb.name);
-        for (const QCommandLineOption* option : verb.options)
-            parser.addOption(shownOption(*option));
+        for (const QCommandLineOption* option : verb.options) {
+            if (!added.contains(option))
+                parser.addOption(shownOption(*option));
+            added << option;
+        }
     }
     parser.addPositionalArgument(QCoreApplication::translate("tbftool", "verb"),
         QCoreApplication::translate("tbftool", "%1 or %2.")
@@ -466,12 +650,17 @@ int main(int argc, char** argv)
 
     const QStringList args = parser.positionalArguments();
     const QString name = args.value(0);
-    for (const Verb& owner : verbs()) {
-        for (const QCommandLineOption* option : owner.options) {
-            if (parser.isSet(*option) && name != QLatin1String(owner.name))
-                return usage(QCoreApplication::translate("tbftool", "--%1 belongs to %2")
-                                 .arg(option->names().constFirst(), owner.name));
+    for (const QCommandLineOption* option : std::as_const(added)) {
+        if (!parser.isSet(*option))
+            continue;
+        QStringList owners;
+        for (const Verb& owner : verbs()) {
+            if (std::find(owner.options.cbegin(), owner.options.cend(), option) != owner.options.cend())
+                owners << QLatin1String(owner.name);
         }
+        if (!owners.contains(name))
+            return usage(QCoreApplication::translate("tbftool", "--%1 belongs to %2")
+                             .arg(option->names().constFirst(), owners.join(QStringLiteral(", "))));
     }
     if (name.isEmpty())
         return usage(QCoreApplication::translate("tbftool", "no verb given"));
