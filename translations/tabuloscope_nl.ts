@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>ColourProperty</name>
+    <message>
+        <source>Electronegativity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard atomic weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State at a temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metal, metalloid or nonmetal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discovery by era</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None: a worksheet to colour in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CsvSource</name>
     <message>
         <source>line %1</source>
@@ -509,6 +564,133 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
 </context>
 <context>
+    <name>tabulo::SystemColor</name>
+    <message>
+        <source>System Colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caption Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlighted Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grey Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive Caption Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Dark Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot-Tracked Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Caption Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive Caption Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabulo::authoring</name>
     <message>
         <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
@@ -631,10 +813,6 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <translation>verwacht &quot;0x&quot; en %1 hexadecimale cijfers, de IEEE-bits van de waarde; gevonden &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>%1 is beyond the range of a single-precision number</source>
-        <translation>%1 valt buiten het bereik van een getal met enkele precisie</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 is geen geheel getal van %2 tot %3</translation>
     </message>
@@ -661,6 +839,30 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     <message>
         <source>visible, but its quick info is empty</source>
         <translation>zichtbaar, maar de snelinfo is leeg</translation>
+    </message>
+    <message>
+        <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of classes must be from %1 to %2, not %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -702,12 +904,16 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <translation>Extra tekst</translation>
     </message>
     <message>
-        <source>Not taken: </source>
-        <translation>Niet overgenomen: </translation>
-    </message>
-    <message>
         <source>Ext&amp;ra text</source>
         <translation>Extra te&amp;kst</translation>
+    </message>
+    <message>
+        <source>(no author)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -757,16 +963,8 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <translation>&quot;%1&quot; is geen geheel getal van %2 tot %3</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an amount such as 12.5 (at most four digits after the point)</source>
-        <translation>&quot;%1&quot; is geen bedrag zoals 12,5 (hoogstens vier cijfers achter de komma)</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
         <translation>&quot;%1&quot; is geen datum van %2 tot %3 zoals 1869-03-06, desgewenst gevolgd door een tijd zoals 14:30</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number such as 1.5 or 6.02E+23</source>
-        <translation>&quot;%1&quot; is geen getal zoals 1,5 of 6,02E+23</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not True or False</source>
@@ -780,6 +978,14 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
         <translation>een null-opschrift heeft geen tekstvorm, en de viewer weigert een bestand dat er een bevat</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::CellClipboard</name>
@@ -792,8 +998,36 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <translation>Plakken</translation>
     </message>
     <message>
-        <source>line %1: %2</source>
-        <translation>regel %1: %2</translation>
+        <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 of the pasted text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 of the pasted text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (row %2 of the pasted text)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -851,28 +1085,8 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <translation>&amp;Eigenschappenvenster</translation>
     </message>
     <message>
-        <source>Record size</source>
-        <translation>Recordgrootte</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Melding</translation>
-    </message>
-    <message>
         <source>, less than %1 : 1: hard to read</source>
         <translation>, minder dan %1 : 1: moeilijk leesbaar</translation>
-    </message>
-    <message>
-        <source>%1 of %2 bytes</source>
-        <translation>%1 van %2 bytes</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 bytes</source>
-        <translation>tot %1 van %2 bytes</translation>
-    </message>
-    <message>
-        <source>Not taken: </source>
-        <translation>Niet overgenomen: </translation>
     </message>
     <message>
         <source>Not a caption of kind %1: %2</source>
@@ -918,6 +1132,230 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <source>Hi&amp;dden</source>
         <translation>&amp;Verborgen</translation>
     </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up to %1 of %2 characters used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 character left in this cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left in this cell</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 character left in the fullest cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left in the fullest cell</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Use &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the nearest characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the nearest characters a table file holds into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::ColourByDialog</name>
+    <message>
+        <source>Colour by Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantiles: as many elements in each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth scale, no classes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Classes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number of classes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viridis, for colour-blind readers too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cividis, for colour-blind readers too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light to dark blue, for greyscale copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two colours of my choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour &amp;scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale&apos;s first colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale&apos;s last colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State at a temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Te&amp;mperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;olid...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Liquid...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liquid colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gas...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;known...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown state colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the &amp;value in the quick info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale&apos;s First Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale&apos;s Last Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liquid Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown State Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table cannot be coloured so:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::EditorDocument</name>
@@ -938,16 +1376,116 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <translation>record %1, %2</translation>
     </message>
     <message>
-        <source>%1 of cell %2</source>
-        <translation>%1 van cel %2</translation>
-    </message>
-    <message>
         <source>%1 of %2 cells</source>
         <translation>%1 van %2 cellen</translation>
     </message>
     <message>
         <source>Move</source>
         <translation>Verplaatsen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+    <message>
+        <source>the cell at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation type="unfinished">Opschrift</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished">Soort</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation type="unfinished">Tekstkleur</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation type="unfinished">Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation type="unfinished">Snelinfo</translation>
+    </message>
+    <message>
+        <source>Properties window</source>
+        <translation type="unfinished">Eigenschappenvenster</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished">Auteur</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation type="unfinished">Gemaakt op</translation>
+    </message>
+    <message>
+        <source>Extra number</source>
+        <translation type="unfinished">Extra getal</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation type="unfinished">Extra tekst</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation type="unfinished">Cellen</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 character too many.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n characters too many.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A cell&apos;s quick info and eight texts share %n characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The by-line&apos;s author, date and extra text share %n characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -959,6 +1497,10 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     <message>
         <source>hidden</source>
         <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1721,107 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <source>Move Cells</source>
         <translation>Cellen verplaatsen</translation>
     </message>
+    <message>
+        <source>Tab&amp;le</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour by &amp;Property...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour by Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Colum&amp;n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Ro&amp;w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Same Kind o&amp;f Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also lists what has hardly any room left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recovery copy cannot be read:
+
+%1
+
+It is kept, and offered again at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::editor::Gallery</name>
+    <message>
+        <source>Electronegativity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State at 25 ଌ: solid, liquid or gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks: s, p, d and f</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metals, metalloids and nonmetals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discovery by era</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worksheet: white cells and a key to colour in</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ProblemsPanel</name>
@@ -1191,16 +1834,104 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <translation>Wat de controles in de tabel vinden; Enter selecteert de cel</translation>
     </message>
     <message>
-        <source>by-line (record %1)</source>
-        <translation>makersregel (record %1)</translation>
-    </message>
-    <message>
-        <source>Note: </source>
-        <translation>Opmerking: </translation>
-    </message>
-    <message>
         <source>No problems found</source>
         <translation>Geen problemen gevonden</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By-line</source>
+        <translation type="unfinished">Makersregel</translation>
+    </message>
+    <message>
+        <source>By-line (its hidden copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation type="unfinished">Opschrift</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation type="unfinished">Snelinfo</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished">Auteur</translation>
+    </message>
+    <message>
+        <source>Created on</source>
+        <translation type="unfinished">Gemaakt op</translation>
+    </message>
+    <message>
+        <source>Extra text</source>
+        <translation type="unfinished">Extra tekst</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in a table file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the character U+%1 cannot be stored in a table file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the quick info is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the cell is visible but empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the cell is hidden but still holds texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the same caption &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: full, no characters left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nearly full, 1 character left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nearly full, %2 characters left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1216,18 +1947,6 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     <message>
         <source>New Table</source>
         <translation>Nieuwe tabel</translation>
-    </message>
-    <message>
-        <source>Start the new table from the periodic table, or from a blank table?</source>
-        <translation>De nieuwe tabel beginnen met het periodiek systeem of met een lege tabel?</translation>
-    </message>
-    <message>
-        <source>&amp;Periodic Table</source>
-        <translation>&amp;Periodiek systeem</translation>
-    </message>
-    <message>
-        <source>&amp;Blank Table</source>
-        <translation>&amp;Lege tabel</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1278,16 +1997,8 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <translation>Wit waar het venster grijs is; de cellen houden hun kleuren.</translation>
     </message>
     <message>
-        <source>The cells keep their colours and lose their symbols.</source>
-        <translation>De cellen houden hun kleuren en verliezen hun symbolen.</translation>
-    </message>
-    <message>
         <source>Recover Table</source>
         <translation>Tabel herstellen</translation>
-    </message>
-    <message>
-        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were at %2.</source>
-        <translation>De editor stopte voordat &quot;%1&quot; was opgeslagen. De wijzigingen zijn bewaard zoals ze waren op %2.</translation>
     </message>
     <message>
         <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
@@ -1357,6 +2068,190 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <source>Blank Captions</source>
         <translation>Lege opschriften</translation>
     </message>
+    <message>
+        <source>Start the new table from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &amp;periodic table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic table layout, &amp;symbols only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Blank table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &amp;trend table from the gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallery table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Table</source>
+        <translation type="unfinished">Tabel opslaan</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite replaces that version with this one. Save As keeps both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished">Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>File Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace it? What it holds now will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page (HTML) (*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wor&amp;ksheet lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fi&amp;lls:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worksheet title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table&apos;s by-line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As in the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light fills, writable on a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline only, no fills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worksheet Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: the table&apos;s by-line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Fills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline Only</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Recovery</name>
@@ -1392,6 +2287,10 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <source>cannot lock %1</source>
         <translation>%1 kan niet worden vergrendeld</translation>
     </message>
+    <message>
+        <source>line 5 does not describe a file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ViewerLaunch</name>
@@ -1406,6 +2305,13 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     <message>
         <source>The viewer %1 could not be started.</source>
         <translation>De viewer %1 kon niet worden gestart.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::print::Worksheet</name>
+    <message>
+        <source>Name ____________ Class ______ Date ________</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1438,16 +2344,8 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
         <translation>dump: de CSV-tabel tonen, voor een rekenblad.</translation>
     </message>
     <message>
-        <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1).</source>
-        <translation>render: apparaatpixels per vensterpixel van een PNG, van 1 tot 8 (standaard 1).</translation>
-    </message>
-    <message>
         <source>render: a white background instead of the window&apos;s grey.</source>
         <translation>render: een witte achtergrond in plaats van het grijs van het venster.</translation>
-    </message>
-    <message>
-        <source>render: leave out the symbols; the cells keep their colours.</source>
-        <translation>render: de symbolen weglaten; de cellen houden hun kleuren.</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
@@ -1484,10 +2382,6 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump toont --json of --csv, niet beide</translation>
-    </message>
-    <message>
-        <source>render writes OUT.png, OUT.svg or OUT.pdf (by the extension), not &quot;%1&quot;</source>
-        <translation>render schrijft OUT.png, OUT.svg of OUT.pdf (naar de extensie), niet &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--scale belongs to PNG pictures; SVG and PDF are drawn as vectors</source>
@@ -1538,25 +2432,6 @@ SOURCE.csv met komma of puntkomma als
 scheidingsteken, in UTF-8 of Windows-1252. Het
 bestand wordt naar een tijdelijk bestand
 geschreven en pas compleet hernoemd tot OUT.</translation>
-    </message>
-    <message>
-        <source>Draw the table window as the viewer shows FILE,
-offscreen, into OUT by its extension: OUT.png, a
-picture of the window&apos;s size times --scale;
-OUT.svg and OUT.pdf, the table as shapes and
-real text for print, the PDF on one A4
-landscape page. --white draws on white instead
-of the window&apos;s grey; --blank-captions leaves
-out the symbols, for a worksheet.</source>
-        <translation>Het tabelvenster tekenen zoals de viewer FILE
-toont, buiten beeld, naar OUT volgens de
-extensie: OUT.png, een afbeelding van de
-venstergrootte maal --scale; OUT.svg en OUT.pdf,
-de tabel als vormen en echte tekst voor afdruk,
-de PDF op een A4-pagina liggend. --white tekent
-op wit in plaats van het venstergrijs;
---blank-captions laat de symbolen weg, voor een
-werkblad.</translation>
     </message>
     <message>
         <source>Verbs:</source>
@@ -1685,6 +2560,148 @@ werkblad.</translation>
 </source>
         <translation>opmerking: %1: %2
 </translation>
+    </message>
+    <message>
+        <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>render: --blank-captions without the worksheet&apos;s lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>render: no fills: black borders and black captions on white, for a copier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour-by: classes of equal counts, not equal widths.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour-by: the value in each element&apos;s quick info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a worksheet (element cells: %1, key cells: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coloured by %1 (element cells: %2, key cells: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--outline and --light-fills exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--worksheet and --no-worksheet exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--window belongs to PNG pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 does not go with the property %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--classes takes a number from %1 to %2, or smooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--quantiles makes classes; a smooth scale has none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the table as the viewer shows FILE,
+offscreen, into OUT by its extension: OUT.png, a
+picture of the window&apos;s client area (--window:
+the whole window, menu bar included) times
+--scale; OUT.svg and OUT.pdf, the table as
+shapes and real text for print, the PDF on one
+A4 landscape page; OUT.html, one web page that
+works like the viewer in any browser. --white
+draws on white instead of the window&apos;s grey;
+--blank-captions leaves out the elements&apos;
+symbols, for a worksheet with a title line
+(--title), a line for a pupil&apos;s name and the
+period numbers; --outline draws no fills,
+--light-fills light ones, for a copier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour the element cells of IN by PROPERTY, and
+the key cells (cells that show no properties
+window, in rows without elements) as its key;
+write OUT as build does. PROPERTY is one of
+electronegativity, covalent-radius,
+ionisation-energy, electron-affinity, density,
+melting-point, boiling-point, atomic-weight,
+state, block, metals, discovery, or none (a
+worksheet to colour in). --classes: 3 to 9
+(default 5), or smooth; --quantiles: classes of
+equal counts; --scale: viridis (default),
+cividis, blues, or #RRGGBB:#RRGGBB; --temperature
+for state (default 25C). Exit code 2: the key
+or a quick info does not fit, and OUT is left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>web page of %1 bytes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
