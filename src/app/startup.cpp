@@ -36,6 +36,8 @@ QString Startup::numberText(float value)
 
 QString Startup::resolutionWarning(float width, float height)
 {
+    //: "No" opens the desktop's display settings (on Linux there is no Control Panel): a translation may say
+    //: "display settings" in its own words. %1x%2 is the screen's size in pixels.
     return QCoreApplication::translate("Startup",
         "This program is designed to be viewed at a resolution of 1024x768 or higher. "
         "The current resolution of %1x%2 might not yield the most optimal results.\r\n\r\n"

@@ -98,9 +98,8 @@ namespace {
             const qsizetype size = toWindows1252(value)->size();
             if (size > 0xFFFF)
                 throw tooLong(field,
-                    QCoreApplication::translate(
-                        "tabulo::authoring", "%1 bytes in Windows-1252, far more than the %2 a record holds")
-                        .arg(size)
+                    QCoreApplication::translate("tabulo::authoring",
+                        "%n bytes in Windows-1252, far more than the %1 a record holds", nullptr, int(size))
                         .arg(kRecordLength),
                     size);
             return tbfwrite::text(value);
@@ -118,10 +117,12 @@ namespace {
             if (budget > 0 && textBytes_ > budget) {
                 const qint64 needed = kRecordLength - budget + textBytes_;
                 throw tooLong(field,
+                    //: %3 is a number of bytes too (the texts' share, more than 100); where the noun after
+                    //: it changes with the number, a unit symbol reads right for any.
                     QCoreApplication::translate("tabulo::authoring",
-                        "the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts "
-                        "share %4 bytes in Windows-1252, and up to here they take %5")
-                        .arg(needed)
+                        "the record needs at least %n bytes, %1 more than the %2 a record holds; its texts "
+                        "share %3 bytes in Windows-1252, and up to here they take %4",
+                        nullptr, int(needed))
                         .arg(needed - kRecordLength)
                         .arg(kRecordLength)
                         .arg(budget)
@@ -132,9 +133,9 @@ namespace {
                 return;
             throw SourceFailure(place(field),
                 QCoreApplication::translate("tabulo::authoring",
-                    "the record needs %1 bytes up to the end of this field, %2 more than the %3 a record "
-                    "holds")
-                    .arg(bytes_.size())
+                    "the record needs %n bytes up to the end of this field, %1 more than the %2 a record "
+                    "holds",
+                    nullptr, int(bytes_.size()))
                     .arg(bytes_.size() - kRecordLength)
                     .arg(kRecordLength),
                 record_, field);
@@ -179,8 +180,7 @@ TextRoom fileInfoTextRoom(const FileInfoRecord& info)
 
 QByteArray fileInfoRecord(int record, const FileInfoRecord& info)
 {
-    RecordWriter out(
-        record, QStringLiteral("fileInfo record %1").arg(record), fileInfoTextRoom(info), TextRefusal::Texts::ByLine);
+    RecordWriter out(record, fileInfoPlace(record), fileInfoTextRoom(info), TextRefusal::Texts::ByLine);
     out.text(QStringLiteral("AuthorName"), info.AuthorName);
     out.text(QStringLiteral("CreatedOn"), info.CreatedOn);
     out.fixed(QStringLiteral("ExtraNumber"), tbfwrite::int16(info.ExtraNumber));

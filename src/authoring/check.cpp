@@ -114,8 +114,8 @@ namespace {
                         .arg(text.at(i))
                         .arg(want.at(i));
         else
-            where = QCoreApplication::translate("tabulo::authoring", "it has %1 characters, the header text %2")
-                        .arg(text.size())
+            where = QCoreApplication::translate(
+                "tabulo::authoring", "it has %n characters, the header text %1", nullptr, int(text.size()))
                         .arg(want.size());
         return QCoreApplication::translate("tabulo::authoring", "the text %1: %2 (the header text is %3)")
             .arg(QString::fromUtf8(json::string(text)), where, QString::fromUtf8(json::string(want)));

@@ -644,10 +644,9 @@ ColourResult colourTable(const TableSource& table, const ColourOptions& options,
         const qsizetype length = charactersOf(quickInfo);
         if (const qsizetype over = charactersOver(cell, changed, table.symbolPayload(cell), length)) {
             result.problems << ColourProblem { cell, QStringLiteral("QuickInfo"),
-                tr("%1 (%2): the quick info \"%3\" takes %4 characters, and the cell has room for %5.")
-                    .arg(e.title(), placeName(cell), quickInfo)
-                    .arg(length)
-                    .arg(length - over) };
+                tr("%1 (%2): the quick info \"%3\" takes %n characters, and the cell has room for %4.", nullptr,
+                    int(length))
+                    .arg(e.title(), placeName(cell), quickInfo, QString::number(length - over)) };
             continue;
         }
         r = changed;
@@ -671,9 +670,9 @@ ColourResult colourTable(const TableSource& table, const ColourOptions& options,
     result.keyCellsNeeded = int(plan.key.size());
     if (result.keyCellsAvailable < result.keyCellsNeeded) {
         result.problems << ColourProblem { 0, {},
-            tr("The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties "
-               "window and stand in a grid row without elements, as the bundled table's colour key does.")
-                .arg(result.keyCellsNeeded)
+            tr("The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties "
+               "window and stand in a grid row without elements, as the bundled table's colour key does.",
+                nullptr, result.keyCellsNeeded)
                 .arg(result.keyCellsAvailable) };
         return result;
     }
@@ -705,11 +704,11 @@ ColourResult colourTable(const TableSource& table, const ColourOptions& options,
         const qsizetype length = charactersOf(key.quickInfo) + charactersOf(changed.Symbol.textPayload());
         if (const qsizetype over = charactersOver(cell, changed, {}, length)) {
             result.problems << ColourProblem { cell, QStringLiteral("QuickInfo"),
-                tr("The key cell at %1: its caption \"%2\" and quick info \"%3\" take %4 characters, and the cell "
-                   "has room for %5.")
-                    .arg(placeName(cell), changed.Symbol.textPayload(), key.quickInfo)
-                    .arg(length)
-                    .arg(length - over) };
+                tr("The key cell at %1: its caption \"%2\" and quick info \"%3\" take %n characters, and the cell "
+                   "has room for %4.",
+                    nullptr, int(length))
+                    .arg(
+                        placeName(cell), changed.Symbol.textPayload(), key.quickInfo, QString::number(length - over)) };
             continue;
         }
         r = changed;

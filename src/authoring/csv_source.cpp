@@ -459,8 +459,8 @@ namespace {
                     throw SourceFailure(rowDescription(record),
                         QCoreApplication::translate("CsvSource",
                             "there is no row for it; a table has a row for the header, for file info 2 "
-                            "and 3, and for each of the %1 cells")
-                            .arg(kCellCount));
+                            "and 3, and for each of the %n cells",
+                            nullptr, kCellCount));
             }
             // What would not fit a record is found here, where its line and column are known.
             try {
@@ -499,8 +499,7 @@ namespace {
                         "CsvSource", "the first line must be the header row, naming the columns"));
             if (row.count > kMaxFields)
                 throw SourceFailure(place(1),
-                    QCoreApplication::translate("CsvSource", "%1 columns; a table has %2: %3")
-                        .arg(row.count)
+                    QCoreApplication::translate("CsvSource", "%n columns; a table has %1: %2", nullptr, int(row.count))
                         .arg(ColumnCount)
                         .arg(columnList(csvColumns())));
             fieldOf_.fill(-1);
@@ -579,11 +578,8 @@ namespace {
             const qsizetype least = fieldOf_.at(AuthorNameColumn) == AuthorNameColumn ? AuthorNameColumn : ColumnCount;
             if (row.count < least || row.count > ColumnCount)
                 throw SourceFailure(place(row.line),
-                    (row.count == 1
-                            ? QCoreApplication::translate("CsvSource", "1 field where a cell's row has %1 columns: %2")
-                            : QCoreApplication::translate(
-                                "CsvSource", "%1 fields where a cell's row has %2 columns: %3")
-                                  .arg(row.count))
+                    QCoreApplication::translate(
+                        "CsvSource", "%n fields where a cell's row has %1 columns: %2", nullptr, int(row.count))
                         .arg(ColumnCount)
                         .arg(columnList(csvColumns())));
             std::array<QString, ColumnCount> text;
@@ -642,11 +638,8 @@ namespace {
                 return; // a spreadsheet's trailing blank rows
             if (row.count != ColumnCount)
                 throw SourceFailure(place(row.line),
-                    (row.count == 1
-                            ? QCoreApplication::translate("CsvSource", "1 field where the header row names %1 columns")
-                            : QCoreApplication::translate(
-                                "CsvSource", "%1 fields where the header row names %2 columns")
-                                  .arg(row.count))
+                    QCoreApplication::translate(
+                        "CsvSource", "%n fields where the header row names %1 columns", nullptr, int(row.count))
                         .arg(ColumnCount));
 
             std::array<QString, ColumnCount> text;

@@ -230,7 +230,7 @@ namespace {
 
     FileInfoRecord readInfo(const QJsonValue& json, int record)
     {
-        ObjectReader in(json, QCoreApplication::translate("JsonSource", "fileInfo record %1").arg(record));
+        ObjectReader in(json, fileInfoPlace(record));
         FileInfoRecord info;
         info.AuthorName = in.text(QStringLiteral("AuthorName"));
         info.CreatedOn = in.text(QStringLiteral("CreatedOn"));
@@ -256,8 +256,8 @@ namespace {
         const QString dataWhere = in.place(QStringLiteral("Data"));
         if (!data.isArray() || data.toArray().size() != kPropertyRows)
             ObjectReader::fail(dataWhere,
-                QCoreApplication::translate("JsonSource", "expected an array of %1 strings, found %2")
-                    .arg(kPropertyRows)
+                QCoreApplication::translate(
+                    "JsonSource", "expected an array of %n strings, found %1", nullptr, kPropertyRows)
                     .arg(json::describe(data)));
         const QJsonArray rows = data.toArray();
         for (int row = 1; row <= kPropertyRows; ++row) {

@@ -51,10 +51,10 @@ void refuseOversizedSource(qint64 size)
 {
     if (size > kMaxSourceBytes)
         throw SourceFailure(QString(),
-            QCoreApplication::translate(
-                "tabulo::authoring", "more than %1 MiB: more than the %2 bytes that a table's source may take")
-                .arg(kMaxSourceBytes >> 20)
-                .arg(kMaxSourceBytes));
+            QCoreApplication::translate("tabulo::authoring",
+                "more than %1 MiB: more than the %n bytes that a table's source may take", nullptr,
+                int(kMaxSourceBytes))
+                .arg(kMaxSourceBytes >> 20));
 }
 
 bool isFloatKind(VarType t) { return t == VarType::Single || t == VarType::Double || t == VarType::Date; }
@@ -73,11 +73,12 @@ SourceValue floatFromBits(VarType type, const QString& text, const QString& wher
     bool ok = digits.size() == size * 2;
     for (QChar c : digits)
         ok = ok && c.unicode() < 0x80 && std::isxdigit(static_cast<unsigned char>(c.unicode()));
+    const int digitCount = size * 2;
     if (!ok)
         throw SourceFailure(where,
             QCoreApplication::translate("tabulo::authoring",
-                "expected \"0x\" and %1 hexadecimal digits, the IEEE bits of the value, found \"%2\"")
-                .arg(size * 2)
+                "expected \"0x\" and %n hexadecimal digits, the IEEE bits of the value, found \"%1\"", nullptr,
+                digitCount)
                 .arg(text));
     SourceValue out;
     out.rawPayload = QByteArray::fromHex(digits.toLatin1());
@@ -156,6 +157,13 @@ SourceValue integerValue(VarType type, qint64 v, const QString& where)
 QString cellPlace(int cell)
 {
     return QCoreApplication::translate("tabulo::authoring", "cell %1 (record %2)").arg(cell).arg(recordOfCell(cell));
+}
+
+QString fileInfoPlace(int record)
+{
+    //: A place in a table's source: the entry of the "fileInfo" list whose "record" is %1 ("fileInfo" is a
+    //: name in the file and stays as it is). A field's name may follow after a comma.
+    return QCoreApplication::translate("tabulo::authoring", "record %1 in fileInfo").arg(record);
 }
 
 QByteArray readDataFile(const QString& path)

@@ -79,6 +79,9 @@ inline int recordOfCell(int cell) { return cell + kFirstElementRecord - 1; }
 // "cell 26 (record 29)"
 QString cellPlace(int cell);
 
+// Where the file information of `record` (2 or 3) stands in a table's source: "record 2 in fileInfo".
+QString fileInfoPlace(int record);
+
 // A source bigger than this is refused without being parsed, and a reader need read no further: a complete
 // table's source takes about 60 kB.
 inline constexpr qint64 kMaxSourceBytes = 4 * 1024 * 1024;

@@ -88,8 +88,7 @@ PasteTargets orderedTargets(const QList<int>& selection, qsizetype rows)
     }
     if (selection.size() != 1) {
         targets.refusal = QCoreApplication::translate("tabulo::editor::CellClipboard",
-            "%1 rows do not fit %2 selected cells; select as many cells, or one to fill from")
-                              .arg(rows)
+            "%n rows do not fit the selected cells (%1); select as many cells, or one to fill from", nullptr, int(rows))
                               .arg(selection.size());
         return targets;
     }
@@ -97,9 +96,9 @@ PasteTargets orderedTargets(const QList<int>& selection, qsizetype rows)
     const int room = kGridRows * kGridColumns - start;
     if (rows > room) {
         targets.refusal = QCoreApplication::translate("tabulo::editor::CellClipboard",
-            "%1 rows do not fit from %2: the grid has room for %3 from there to its end, "
-            "left to right and top to bottom. Select an earlier cell.")
-                              .arg(rows)
+            "%n rows do not fit from %1: the grid has room for %2 from there to its end, "
+            "left to right and top to bottom. Select an earlier cell.",
+            nullptr, int(rows))
                               .arg(placeName(selection.first()))
                               .arg(room);
         return targets;

@@ -385,8 +385,10 @@ void CellPanel::updateMeter()
     }
     meter_->setRange(0, static_cast<int>(fullest.shared));
     meter_->setValue(static_cast<int>(std::clamp<qint64>(fullest.used, 0, fullest.shared)));
-    const QString text = cells.size() == 1 ? tr("%1 of %2 characters used").arg(fullest.used).arg(fullest.shared)
-                                           : tr("up to %1 of %2 characters used").arg(fullest.used).arg(fullest.shared);
+    // The noun goes with the room, the second number.
+    const auto shared = static_cast<int>(fullest.shared);
+    const QString text = cells.size() == 1 ? tr("%1 of %n characters used", nullptr, shared).arg(fullest.used)
+                                           : tr("up to %1 of %n characters used", nullptr, shared).arg(fullest.used);
     meter_->setFormat(text);
     meter_->setAccessibleDescription(text);
 }
@@ -407,12 +409,8 @@ void CellPanel::updateRoom()
     for (int i : cells)
         left = std::min(left, document_.textRoom(i).left());
     const auto n = static_cast<int>(std::max<qint64>(left, 0));
-    if (cells.size() == 1)
-        room_->setText(
-            n == 1 ? tr("1 character left in this cell") : tr("%n characters left in this cell", nullptr, n));
-    else
-        room_->setText(n == 1 ? tr("1 character left in the fullest cell")
-                              : tr("%n characters left in the fullest cell", nullptr, n));
+    room_->setText(cells.size() == 1 ? tr("%n characters left in this cell", nullptr, n)
+                                     : tr("%n characters left in the fullest cell", nullptr, n));
     room_->show();
 }
 

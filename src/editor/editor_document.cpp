@@ -301,9 +301,7 @@ QString refusalInWords(const QString& subject, const authoring::TextRefusal& ref
             : EditorDocument::tr("%1: \"%2\" cannot be stored in a table file.").arg(subject, refusal.character);
     }
     const auto excess = static_cast<int>(refusal.excess);
-    const QString tooMany = excess == 1
-        ? EditorDocument::tr("%1: 1 character too many.").arg(subject)
-        : EditorDocument::tr("%1: %n characters too many.", nullptr, excess).arg(subject);
+    const QString tooMany = EditorDocument::tr("%1: %n characters too many.", nullptr, excess).arg(subject);
     const auto shared = static_cast<int>(refusal.shared);
     QString share;
     switch (refusal.texts) {
@@ -555,7 +553,7 @@ QString EditorDocument::stepName(const QString& what, const QList<int>& cells, c
 {
     // The cell as it read before the step: "Undo Caption of Fe" while it reads "Zz", and Redo alike.
     return cells.size() == 1 ? tr("%1 of %2").arg(what, plainCellName(before.first().record, cells.first()))
-                             : tr("%1 of %2 cells").arg(what).arg(cells.size());
+                             : tr("%1 of %n cells", nullptr, int(cells.size())).arg(what);
 }
 
 std::optional<QString> EditorDocument::moveCells(const QList<int>& from, const QList<int>& to)

@@ -259,7 +259,7 @@ void EditorWindow::updateStatus()
         text += QStringLiteral(", ") + placeName(current);
     const qsizetype count = grid_->selection().size();
     if (count > 1)
-        text += tr("; %1 cells selected").arg(count);
+        text += tr("; %n cells selected", nullptr, int(count));
     status_->setText(text);
 }
 

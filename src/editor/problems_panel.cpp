@@ -185,9 +185,7 @@ QString ProblemsPanel::problemText(const Finding& f) const
         const int left = kRecordLength - f.bytesUsed;
         if (left <= 0)
             return tr("%1: full, no characters left").arg(who);
-        if (left == 1)
-            return tr("%1: nearly full, 1 character left").arg(who);
-        return tr("%1: nearly full, %2 characters left").arg(who).arg(left);
+        return tr("%1: nearly full, %n characters left", nullptr, left).arg(who);
     }
     }
     return tr("%1: %2").arg(who, f.message);

@@ -15,6 +15,9 @@ namespace {
     // The translations are built into the program (CMake's qt_add_translations, in src/platform).
     const char* const kFolder = ":/i18n";
     const char* const kPrefix = "tabuloscope_";
+    // English's own plural forms ("1 cell", "2 cells"): the texts are written in English, so this
+    // catalogue holds the counted texts only, and is not a language to choose.
+    const char* const kEnglishPlurals = "tabuloscope_en";
 
     // "pt-BR" -> "pt_BR"; "zh-Hans-CN" stays, and falls back to its language only.
     QString fileLanguage(const QString& uiLanguage)
@@ -60,6 +63,12 @@ namespace {
         return translator;
     }
 
+    std::unique_ptr<QTranslator>& englishTranslator()
+    {
+        static std::unique_ptr<QTranslator> translator;
+        return translator;
+    }
+
     // Installs a translator from `file` in `folder` in `slot`; false if there is no such file.
     bool install(std::unique_ptr<QTranslator>& slot, const QString& file, const QString& folder)
     {
@@ -91,6 +100,10 @@ QString installTranslators(const QStringList& languages)
     programTranslator().reset();
     qtTranslator().reset();
     installedName().clear();
+    // Installed first, so that a language's own catalogue, installed after it, is asked first; a
+    // counted text that a catalogue still lacks then reads as good English.
+    if (!englishTranslator())
+        install(englishTranslator(), QLatin1String(kEnglishPlurals), QLatin1String(kFolder));
 
     QString chosen;
     for (const QString& uiLanguage : languages) {

@@ -1,14 +1,18 @@
 // The editor's keys and access keys: every menu item shows the key that the README names, under any
-// desktop's key bindings, and every label with an access key in its windows and dialogs leads to a field.
+// desktop's key bindings, and every label with an access key in its windows and dialogs leads to a field;
+// in every language, no two controls of a dialog share an access key.
 
+#include "colour_by_dialog.h"
 #include "editor_dialogs.h"
 #include "editor_window.h"
 #include "menus_and_labels.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPrinter>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -151,6 +155,57 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Editor, EditorDialogLabels, testing::ValuesIn(kDialogs),
         [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+    // The print dialog's own tab and ours: the page with the drawing options shown, as a user reaches it.
+    void showTableTab(QDialog& dialog)
+    {
+        for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->findChild<QWidget*>(QStringLiteral("whiteBackground")))
+                    tabs->setCurrentIndex(i);
+    }
+
+    // Qt's own dialogs (files, colours) keep Qt's access keys; every other one is the editor's.
+    bool isTheEditors(const DialogCase& c)
+    {
+        const std::string name = c.name;
+        return name != "Open" && name != "SaveAs" && name != "Colour";
+    }
+
+    TEST(EditorDialogTranslationFit, NoTwoControlsOfADialogShareAnAccessKeyInAnyLanguage)
+    {
+        const QStringList languages = QString::fromLatin1(TABULO_LANGUAGES).split(QLatin1Char(','));
+        ASSERT_EQ(languages.size(), 12);
+        for (const QString& language : QStringList { QString() } + languages) {
+            const std::string name = language.isEmpty() ? "English" : language.toStdString();
+            ASSERT_EQ(installTranslators(language.isEmpty() ? QStringList() : QStringList { language }), language);
+            for (const DialogCase& c : kDialogs) {
+                if (!isTheEditors(c))
+                    continue;
+                bool seen = false;
+                QStringList faults;
+                QTimer::singleShot(0, [&] {
+                    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    ASSERT_NE(dialog, nullptr);
+                    seen = true;
+                    showTableTab(*dialog);
+                    faults = sharedAccessKeys(*dialog);
+                    dialog->reject();
+                });
+                QtEditorDialogs dialogs;
+                c.open(dialogs);
+                EXPECT_TRUE(seen) << name << ": " << c.name << " did not come up";
+                for (const QString& fault : faults)
+                    ADD_FAILURE() << name << ", " << c.name << ": " << fault.toStdString();
+            }
+            NoDialogs dialogs;
+            EditorWindow window(dialogs);
+            ColourByDialog colourBy(dialogs, window.document().table());
+            for (const QString& fault : sharedAccessKeys(colourBy))
+                ADD_FAILURE() << name << ", Colour by Property: " << fault.toStdString();
+        }
+        installTranslators({});
+    }
 
     TEST(EditorWindowLabels, EveryAccessKeyLeadsToAField)
     {

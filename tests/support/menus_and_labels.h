@@ -4,12 +4,15 @@
 
 #include "access_keys.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
+#include <QTabBar>
 #include <QWidget>
 
 namespace tabulo::test {
@@ -45,5 +48,31 @@ inline QStringList labelsWithoutBuddy(const QWidget& window)
             faults << QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->text());
     return faults;
 }
+
+// The captions under `window` that may take an access key, as it shows them now: its buttons (push,
+// check, radio and tool buttons), the labels that lead to a field, the titles of its group boxes and the
+// tabs of its tab bars. What is hidden (another tab's page) takes no key, and is left out.
+inline QStringList shownCaptions(const QWidget& window)
+{
+    QStringList captions;
+    const auto shown = [&window](const QWidget* w) { return w == &window || w->isVisibleTo(&window); };
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!shown(w))
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            captions << button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(w); label && label->buddy())
+            captions << label->text();
+        else if (const auto* group = qobject_cast<const QGroupBox*>(w))
+            captions << group->title();
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                captions << tabs->tabText(i);
+    }
+    return captions;
+}
+
+// The access keys that two controls `window` shows share ("&Browse..." and "&Blank captions").
+inline QStringList sharedAccessKeys(const QWidget& window) { return accessKeyFaults(shownCaptions(window), false); }
 
 } // namespace tabulo::test

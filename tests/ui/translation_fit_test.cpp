@@ -1,7 +1,11 @@
 // Every translation in the windows' fixed layouts: each label's text fits its box (at the window's
-// font, which the font fitting may have made smaller), and each menu's access keys are unique.
+// font, which the font fitting may have made smaller), each menu's access keys are unique, and so are
+// those of the viewer's message boxes.
 #include "access_keys.h"
+#include "display.h"
 #include "frm_about.h"
+#include "menus_and_labels.h"
+#include "qt_message_box.h"
 #include "translations.h"
 #include "windows_fixture.h"
 
@@ -10,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tabulo::test {
@@ -107,6 +112,33 @@ namespace {
             for (const QList<QAction*>& menu : menus) {
                 for (const QString& fault : accessKeyFaults(captions(menu)))
                     ADD_FAILURE() << language.toStdString() << ": " << fault.toStdString();
+            }
+        }
+    }
+
+    // The viewer's message boxes: the resolution question (Yes, No, Cancel) and a refusal (OK).
+    TEST_F(TranslationFit, TheViewersMessageBoxesShareNoAccessKeyInAnyLanguage)
+    {
+        const std::pair<const char*, int> boxes[]
+            = { { "the resolution question", mb::WarningYesNoCancel }, { "a refusal", mb::Exclamation } };
+        for (const QString& language : QStringList { QString() } + builtLanguages()) {
+            const std::string name = language.isEmpty() ? "English" : language.toStdString();
+            ASSERT_EQ(installTranslators(language.isEmpty() ? QStringList() : QStringList { language }), language);
+            for (const auto& [what, code] : boxes) {
+                bool seen = false;
+                QStringList faults;
+                QTimer::singleShot(0, [&] {
+                    QWidget* box = QApplication::activeModalWidget();
+                    ASSERT_NE(box, nullptr);
+                    seen = true;
+                    faults = sharedAccessKeys(*box);
+                    box->close();
+                });
+                QtMessageBoxService service;
+                service.showMessage(QStringLiteral("Continue?"), code, QStringLiteral("Tabuloscope"));
+                EXPECT_TRUE(seen) << name << ": " << what << " did not come up";
+                for (const QString& fault : faults)
+                    ADD_FAILURE() << name << ", " << what << ": " << fault.toStdString();
             }
         }
     }

@@ -88,7 +88,7 @@ QString dumpText(const QString& path, const QByteArray& bytes, bool& failed)
     failed = false;
     const TbfImage image(bytes);
     QString out;
-    out += QCoreApplication::translate("TbftoolDump", "%1: %2 bytes").arg(path).arg(bytes.size());
+    out += QCoreApplication::translate("TbftoolDump", "%1: %n bytes", nullptr, int(bytes.size())).arg(path);
     if (bytes.size() < kFileLength)
         out += u' '
             + QCoreApplication::translate(
@@ -96,9 +96,8 @@ QString dumpText(const QString& path, const QByteArray& bytes, bool& failed)
                   .arg(kFileLength);
     else
         out += u' '
-            + QCoreApplication::translate(
-                "TbftoolDump", "(the %1 records a file holds; anything after them is never read)")
-                  .arg(kRecordCount);
+            + QCoreApplication::translate("TbftoolDump",
+                "(the %n records a file holds; anything after them is never read)", nullptr, kRecordCount);
     out += u'\n';
 
     out += u'\n' + QCoreApplication::translate("TbftoolDump", "Record 1, header") + u'\n';

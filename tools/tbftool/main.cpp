@@ -246,7 +246,7 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
 
     if (!writeAtomically(outPath, bytes))
         return ExitCannotOpen;
-    out() << shownOut << ": " << QCoreApplication::translate("tbftool", "%1 bytes written").arg(bytes.size())
+    out() << shownOut << ": " << QCoreApplication::translate("tbftool", "%n bytes written", nullptr, int(bytes.size()))
           << Qt::endl;
     // What the viewer will make of it: a faithful build may still be a file it refuses.
     reportWhatTheViewerFinds(outPath);

@@ -89,22 +89,22 @@ ExitCode renderTable(const QString& path, const QString& target, RenderFormat fo
             reason = writer.errorString();
         else if (file.device().write(png) != png.size())
             reason = file.errorString();
-        summary = QCoreApplication::translate("tbftool", "%1 x %2 pixels (the window is %3 x %4)")
-                      .arg(image.width())
-                      .arg(image.height())
-                      .arg(frame->width())
-                      .arg(frame->height());
+        summary
+            = QCoreApplication::translate("tbftool", "%1 x %n pixels (the window is %2 x %3)", nullptr, image.height())
+                  .arg(image.width())
+                  .arg(frame->width())
+                  .arg(frame->height());
     } else if (format == RenderFormat::Html) {
         print::HtmlOptions html;
         html.whiteBackground = options.whiteBackground;
         const QByteArray page = print::htmlPage(window, html);
         if (file.device().write(page) != page.size())
             reason = file.errorString();
-        summary = QCoreApplication::translate("tbftool", "web page of %1 bytes").arg(page.size());
+        summary = QCoreApplication::translate("tbftool", "web page of %n bytes", nullptr, int(page.size()));
     } else if (format == RenderFormat::Svg) {
         reason = print::writeSvg(window, file.device(), QStringLiteral("Drawn by tbftool render"), options);
-        summary
-            = QCoreApplication::translate("tbftool", "SVG of %1 x %2 pixels").arg(sheet.width()).arg(sheet.height());
+        summary = QCoreApplication::translate("tbftool", "SVG of %1 x %n pixels", nullptr, sheet.height())
+                      .arg(sheet.width());
     } else {
         QSizeF mm;
         reason = print::writePdf(window, file.device(), QStringLiteral("tbftool render"), mm, options);

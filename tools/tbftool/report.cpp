@@ -53,10 +53,9 @@ namespace {
             return QCoreApplication::translate("tabulo::authoring", "shows the same symbol as cell %1")
                 .arg(f.cells.value(0));
         case FindingKind::NearlyFull:
-            return QCoreApplication::translate(
-                "tabulo::authoring", "the record is nearly full: %1 of its %2 bytes used, %3 left")
+            return QCoreApplication::translate("tabulo::authoring",
+                "the record is nearly full: %1 of its %n bytes used, %2 left", nullptr, kRecordLength)
                 .arg(f.bytesUsed)
-                .arg(kRecordLength)
                 .arg(kRecordLength - f.bytesUsed);
         }
         return f.message;
@@ -95,19 +94,17 @@ QString formatReport(const QString& path, const CheckReport& report)
 {
     QString out;
     if (report.verdict == Verdict::Loads) {
-        out += QCoreApplication::translate("tbftool", "%1: loads; %2 of %3 cells visible; by-line \"%4\"\n")
-                   .arg(path)
-                   .arg(report.visibleCells)
-                   .arg(kCellCount)
-                   .arg(report.byLine);
+        out += QCoreApplication::translate(
+            "tbftool", "%1: loads; %2 of %n cells visible; by-line \"%3\"\n", nullptr, kCellCount)
+                   .arg(path, QString::number(report.visibleCells), report.byLine);
         for (const Finding& warning : report.warnings)
             out += formatWarning(warning);
         const auto notes
             = std::count_if(report.warnings.cbegin(), report.warnings.cend(), [](const Finding& f) { return f.note; });
         if (report.warnings.size() > notes)
-            out += QCoreApplication::translate("tbftool", "%1: %2 warning(s)\n")
-                       .arg(path)
-                       .arg(report.warnings.size() - notes);
+            out += QCoreApplication::translate(
+                "tbftool", "%1: %n warnings\n", nullptr, int(report.warnings.size() - notes))
+                       .arg(path);
         return out;
     }
     out += QCoreApplication::translate("tbftool", "%1: refused: \"%2\"\n").arg(path, report.message);
