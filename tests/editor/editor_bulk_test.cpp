@@ -305,7 +305,7 @@ namespace {
             QStringLiteral("Background colour of Fe: colour 0x7F000000 is neither an RGB colour nor a system colour "
                            "(row 1 of the pasted text)") },
         { "MoreRowsThanSelectedCells", [](const QString& t) { return t; }, { 10, 11, 12 }, {},
-            QStringLiteral("2 rows do not fit 3 selected cells") },
+            QStringLiteral("2 rows do not fit the selected cells (3)") },
         { "PastTheGridsLastCell", [](const QString& t) { return t; }, { at(11, 17) }, {},
             QStringLiteral("2 rows do not fit from grid row 11, column 18: the grid has room for 1 from there") },
         { "PastTheGridsLastCellFromFurtherBack", [](const QString& t) { return t + withoutHeader(t); }, { at(11, 15) },

@@ -2,7 +2,10 @@
 // screen of TABULO_TEST_SCREEN_WIDTH x _HEIGHT when they are defined), and
 // settings (recent files) kept in Qt's test folder and recovery copies in a folder of the run's own,
 // never the user's. The tests read the editor, and the tbftool it runs, in English with the C locale's
-// numbers, whatever the language of the machine they run on; the language tests install theirs.
+// numbers, whatever the language of the machine they run on (with English's plural forms, as the
+// programs install them under C); the language tests install theirs.
+#include "translations.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
@@ -40,5 +43,6 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tabuloscope Tests"));
     QApplication::setApplicationName(QStringLiteral("Tabuloscope Editor Tests"));
+    tabulo::installTranslators({});
     return RUN_ALL_TESTS();
 }

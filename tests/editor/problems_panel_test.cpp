@@ -153,6 +153,9 @@ namespace {
         // Iron's record takes 195 of its 219 bytes.
         { "NearlyFull", editCell(kIron, [](CellContent& c) { c.record.Data(8) += QString(14, u'x'); }),
             QStringLiteral("Fe: nearly full, 10 characters left"), { kIron }, true },
+        { "NearlyFullToTheLastCharacter",
+            editCell(kIron, [](CellContent& c) { c.record.Data(8) += QString(23, u'x'); }),
+            QStringLiteral("Fe: nearly full, 1 character left"), { kIron }, true },
         { "Full", editCell(kIron, [](CellContent& c) { c.record.Data(8) += QString(24, u'x'); }),
             QStringLiteral("Fe: full, no characters left"), { kIron }, true },
     };

@@ -54,13 +54,13 @@ namespace {
             if (xml.name() == u"name") {
                 context = xml.readElementText();
             } else if (xml.name() == u"message") {
-                m = Message { context, {}, {}, xml.attributes().value(u"numerus") == u"yes", false, {} };
+                m = Message { context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes", false, {} };
             } else if (xml.name() == u"source") {
                 m.source = xml.readElementText();
             } else if (xml.name() == u"comment") {
                 m.comment = xml.readElementText();
             } else if (xml.name() == u"translation") {
-                const auto type = xml.attributes().value(u"type");
+                const auto type = xml.attributes().value(QLatin1String("type"));
                 gone = type == u"vanished" || type == u"obsolete";
                 m.unfinished = type == u"unfinished";
                 if (!m.numerus)

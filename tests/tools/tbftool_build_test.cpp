@@ -121,7 +121,7 @@ namespace {
                 infos.replace(1, info);
                 s.insert(QStringLiteral("fileInfo"), infos);
             },
-            QStringLiteral("fileInfo record 3, AuthorName"), QStringLiteral("U+0141") },
+            QStringLiteral("record 3 in fileInfo, AuthorName"), QStringLiteral("U+0141") },
         { "MisspeltField",
             [](QJsonObject& s) {
                 editCell(s, 9,
