@@ -1019,7 +1019,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation>%1 в %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
