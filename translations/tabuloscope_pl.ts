@@ -2432,7 +2432,7 @@ rekord, komórkę, pole, pozycję bajtu i to, co tam
 znaleziono. Dla pliku, który się wczytuje,
 ostrzeż przed tekstem o kontraście z tłem
 mniejszym niż 4,5 : 1, widocznymi komórkami bez
-symbolu i tekstów oraz powtórzonymi symbolami.</translation>
+napisu i tekstów oraz powtórzonymi symbolami.</translation>
     </message>
     <message>
         <source>Write a TBF 1.0 file from a source, read by its

@@ -312,7 +312,7 @@
     <name>PropertyTopic</name>
     <message>
         <source>Atomic Number / Name</source>
-        <translation>Порядк. номер / Название</translation>
+        <translation>Порядк. № / Название</translation>
     </message>
     <message>
         <source>Relative Atomic Mass</source>
@@ -2431,7 +2431,7 @@ duplicate symbols.</source>
 почему: запись, ячейка, поле, смещение в байтах
 и что там найдено. Для загружаемого файла
 предупредить о тексте с контрастом к фону меньше
-4,5 : 1, о видимых ячейках без символа и текстов
+4,5 : 1, о видимых ячейках без надписи и текстов
 и о повторяющихся символах.</translation>
     </message>
     <message>
