@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>Ця програма розрахована на роздільність екрана 1024x768 або вищу. За поточної роздільності %1x%2 зображення може бути не найкращим.<byte value="xd"/>
 <byte value="xd"/>
-Продовжити?  Якщо вибрати «Ні», відкриється панель керування.</translation>
+Продовжити?  Якщо вибрати «Ні», відкриються налаштування екрана.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>

@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>本程序适合在 1024x768 或更高的分辨率下查看。当前分辨率 %1x%2 可能无法获得最佳效果。<byte value="xd"/>
 <byte value="xd"/>
-是否继续？  选择“否”将打开控制面板。</translation>
+是否继续？  选择“否”将打开显示设置。</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
