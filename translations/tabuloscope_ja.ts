@@ -2414,8 +2414,8 @@ duplicate symbols.</source>
 レコード、セル、フィールド、バイト位置、
 見つかった内容を示します。読み込めるファイル
 では、背景とのコントラストが 4.5 : 1 未満の
-文字、記号も文字もない表示セル、重複した記号
-を警告します。</translation>
+文字、キャプションもテキストもない表示セル、
+重複した元素記号を警告します。</translation>
     </message>
     <message>
         <source>Write a TBF 1.0 file from a source, read by its

@@ -2345,7 +2345,7 @@ It is kept, and offered again at the next start.</source>
         <translation>Коди завершення:
   0  успіх; для check файл завантажується (попередження цього не змінюють)
   1  файл не має заголовка TBF 1.0 (check, render)
-  2  помилка формату: програма перегляду відхиляє файл (check, render),
+  2  помилка формату: переглядач відхиляє файл (check, render),
      запис не читається (dump) або джерело відхилено (build)
   3  файл не вдається відкрити, прочитати чи записати, або командний
      рядок хибний</translation>
@@ -2426,8 +2426,8 @@ file that loads, warn about text that does not
 contrast 4.5 : 1 with its background, visible
 cells with no caption and no texts, and
 duplicate symbols.</source>
-        <translation>Завантажити FILE точно так, як програма
-перегляду. Для відхиленого файлу сказати, де й
+        <translation>Завантажити FILE точно так, як це робить
+переглядач. Для відхиленого файлу сказати, де й
 чому: запис, клітинка, поле, зсув у байтах і що
 там знайдено. Для файлу, що завантажується,
 попередити про текст із контрастом до фону менше
