@@ -2560,15 +2560,21 @@ Windows-1252 の SOURCE.csv。一時ファイルに
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation>render: PNG のウィンドウ 1 ピクセルあたりのデバイスピクセル、1 から 8（既定 1）。colour-by: カラースケール。</translation>
+        <translation>render: PNG のウィンドウ 1 ピクセルあたりの
+デバイスピクセル、1 から 8（既定 1）。
+colour-by: カラースケール。</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation>render: 元素の元素記号（プロパティウィンドウを表示するセル）を省きます。他のセルはキャプションを保ちます。--no-worksheet がなければワークシートの罫線を加えます。</translation>
+        <translation>render: 元素記号（プロパティウィンドウを
+表示するセル）を省きます。他のセルは
+キャプションを保ちます。--no-worksheet が
+なければワークシートの罫線を加えます。</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation>render: ワークシートの罫線: タイトル行、名前・クラス・日付の行、グリッドの左の周期番号。</translation>
+        <translation>render: ワークシートの罫線: タイトル行、
+名前・クラス・日付の行、グリッドの左の周期番号。</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
@@ -2576,19 +2582,24 @@ Windows-1252 の SOURCE.csv。一時ファイルに
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation>render: ワークシートのタイトル行（既定: 表の作成者の行）。ワークシートの罫線を加えます。</translation>
+        <translation>render: ワークシートのタイトル行（既定:
+表の作成者の行）。ワークシートの罫線を加えます。</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation>render: 塗りなし: 白地に黒い枠線と黒いキャプション（コピー機向け）。</translation>
+        <translation>render: 塗りなし: 白地に黒い枠線と黒い
+キャプション（コピー機向け）。</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation>render: 各塗りを、その上の黒がウィンドウの灰色の上の黒と同じコントラストになるまで淡くします。キャプションは黒。</translation>
+        <translation>render: 各塗りを、その上の黒がウィンドウの
+灰色の上の黒と同じコントラストになるまで
+淡くします。キャプションは黒。</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation>render: メニューバーを含むウィンドウ全体の、ユーザーが見るとおりの PNG（ドキュメント用）。</translation>
+        <translation>render: メニューバーを含むウィンドウ全体の、
+ユーザーが見るとおりの PNG（ドキュメント用）。</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>

@@ -2557,15 +2557,19 @@ SOURCE.json，或以逗号或分号分隔、采用 UTF-8
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation>render：PNG 中每个窗口像素对应的设备像素，1 到 8（默认 1）；colour-by：色阶。</translation>
+        <translation>render：PNG 中每个窗口像素对应的设备像素，
+1 到 8（默认 1）；colour-by：色阶。</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation>render：省略元素符号（显示属性窗口的单元格）；其他单元格保留标注。除非指定 --no-worksheet，否则加上练习页栏线。</translation>
+        <translation>render：省略元素符号（显示属性窗口的单元格）；
+其他单元格保留标注。除非指定 --no-worksheet，
+否则加上练习页栏线。</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation>render：练习页栏线：一行标题，一行填写姓名、班级和日期，网格左侧标出周期序号。</translation>
+        <translation>render：练习页栏线：一行标题，一行填写姓名、
+班级和日期，网格左侧标出周期序号。</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
@@ -2573,7 +2577,8 @@ SOURCE.json，或以逗号或分号分隔、采用 UTF-8
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation>render：练习页的标题行（默认为表格的署名行）；加上练习页栏线。</translation>
+        <translation>render：练习页的标题行（默认为表格的署名行）；
+加上练习页栏线。</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
@@ -2581,11 +2586,13 @@ SOURCE.json，或以逗号或分号分隔、采用 UTF-8
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation>render：将每种填充调浅，直到其上的黑色与窗口灰色上的黑色对比度相同；标注为黑色。</translation>
+        <translation>render：将每种填充调浅，直到其上的黑色与窗口
+灰色上的黑色对比度相同；标注为黑色。</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation>render：整个窗口（含菜单栏）的 PNG，与用户看到的一样（用于文档）。</translation>
+        <translation>render：整个窗口（含菜单栏）的 PNG，
+与用户看到的一样（用于文档）。</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
