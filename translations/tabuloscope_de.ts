@@ -1810,7 +1810,7 @@ Sie wird aufbewahrt und beim nächsten Start erneut angeboten.</translation>
         <translation>Schmelzpunkt</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
+        <source>State at 25 °C: solid, liquid or gas</source>
         <translation>Aggregatzustand bei 25 °C: fest, flüssig oder gasförmig</translation>
     </message>
     <message>

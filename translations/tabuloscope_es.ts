@@ -1810,7 +1810,7 @@ Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
         <translation>Punto de fusión</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
+        <source>State at 25 °C: solid, liquid or gas</source>
         <translation>Estado a 25 °C: sólido, líquido o gas</translation>
     </message>
     <message>

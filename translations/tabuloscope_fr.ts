@@ -1810,7 +1810,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
         <translation>Point de fusion</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
+        <source>State at 25 °C: solid, liquid or gas</source>
         <translation>État à 25 °C : solide, liquide ou gaz</translation>
     </message>
     <message>

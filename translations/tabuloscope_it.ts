@@ -1810,7 +1810,7 @@ Viene conservata e riproposta al prossimo avvio.</translation>
         <translation>Punto di fusione</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
+        <source>State at 25 °C: solid, liquid or gas</source>
         <translation>Stato a 25 °C: solido, liquido o gassoso</translation>
     </message>
     <message>

@@ -1810,7 +1810,7 @@ Hij blijft bewaard en wordt bij de volgende start opnieuw aangeboden.</translati
         <translation>Smeltpunt</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
+        <source>State at 25 °C: solid, liquid or gas</source>
         <translation>Toestand bij 25 °C: vast, vloeibaar of gas</translation>
     </message>
     <message>

@@ -1818,7 +1818,7 @@ Zostaje zachowana i będzie ponownie zaproponowana przy następnym uruchomieniu.
         <translation>Temperatura topnienia</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
+        <source>State at 25 °C: solid, liquid or gas</source>
         <translation>Stan skupienia w 25 °C: stały, ciekły czy gazowy</translation>
     </message>
     <message>

@@ -1810,7 +1810,7 @@ Ela é mantida e será oferecida de novo na próxima vez.</translation>
         <translation>Ponto de fusão</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
+        <source>State at 25 °C: solid, liquid or gas</source>
         <translation>Estado a 25 °C: sólido, líquido ou gasoso</translation>
     </message>
     <message>

@@ -1818,7 +1818,7 @@ It is kept, and offered again at the next start.</source>
         <translation>Температура плавления</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
+        <source>State at 25 °C: solid, liquid or gas</source>
         <translation>Состояние при 25 °C: твёрдое, жидкое или газ</translation>
     </message>
     <message>
