@@ -5,55 +5,55 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativität</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovalenzradius</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Ionisierungsenergie</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenaffinität</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedepunkt</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Atomgewicht</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggregatzustand bei einer Temperatur</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metall, Halbmetall oder Nichtmetall</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Entdeckung nach Epoche</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine: ein Arbeitsblatt zum Ausmalen</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>the CSV reader failed: %1</source>
-        <translation>das CSV-Lesemodul ist gescheitert: %1</translation>
+        <translation>Fehler im CSV-Lesemodul: %1</translation>
     </message>
     <message>
         <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Melt / Boil (Freeze)</source>
-        <translation>Smp. / Sdp. (Erstp.)</translation>
+        <translation>Smp. / Sdp. (Gfp.)</translation>
     </message>
     <message>
         <source>Shell / Orbital</source>
@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>Dieses Programm ist für eine Bildschirmauflösung von 1024x768 oder mehr gedacht. Bei der aktuellen Auflösung von %1x%2 wird es möglicherweise nicht optimal dargestellt.<byte value="xd"/>
 <byte value="xd"/>
-Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
+Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
@@ -386,7 +386,7 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>%1 (hidden)</source>
-        <translation>%1 (verborgen)</translation>
+        <translation>%1 (ausgeblendet)</translation>
     </message>
     <message>
         <source>%1 (visible)</source>
@@ -394,7 +394,7 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>%1 (hides the properties window)</source>
-        <translation>%1 (verbirgt das Eigenschaftenfenster)</translation>
+        <translation>%1 (blendet das Eigenschaftenfenster aus)</translation>
     </message>
     <message>
         <source>%1 (shows the properties window)</source>
@@ -418,7 +418,7 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
-        <translation>(kürzer als die %1 einer vollständigen Datei; der Rest liest sich als Nullen)</translation>
+        <translation>(kürzer als die %1 einer vollständigen Datei; der Rest wird als Nullen gelesen)</translation>
     </message>
     <message>
         <source>(the %1 records a file holds; anything after them is never read)</source>
@@ -426,15 +426,15 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>Record 1, header</source>
-        <translation>Datensatz 1, Kopf</translation>
+        <translation>Datensatz 1, Dateikopf</translation>
     </message>
     <message>
         <source>the TBF 1.0 header</source>
-        <translation>der Kopf von TBF 1.0</translation>
+        <translation>der TBF-1.0-Dateikopf</translation>
     </message>
     <message>
         <source>NOT the TBF 1.0 header</source>
-        <translation>NICHT der Kopf von TBF 1.0</translation>
+        <translation>NICHT der TBF-1.0-Dateikopf</translation>
     </message>
     <message>
         <source>Record %1, file information (the values the viewer keeps)</source>
@@ -477,7 +477,7 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>Tabuloscope - About</source>
-        <translation>Tabuloscope - Über</translation>
+        <translation>Über Tabuloscope</translation>
     </message>
 </context>
 <context>
@@ -492,7 +492,7 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>&lt;Melt&gt; / &lt;Boil&gt; (&lt;Freeze&gt;)</source>
-        <translation>&lt;Schmelzpunkt&gt; / &lt;Siedepunkt&gt; (&lt;Erstarrungspunkt&gt;)</translation>
+        <translation>&lt;Schmelzpunkt&gt; / &lt;Siedepunkt&gt; (&lt;Gefrierpunkt&gt;)</translation>
     </message>
     <message>
         <source>&lt;Shell&gt; / &lt;Orbital&gt;</source>
@@ -567,127 +567,127 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfarbe %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildlaufleiste</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Titelleiste</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktive Titelleiste</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterhintergrund</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterrahmen</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Menütext</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstertext</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelleistentext</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Rahmen</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiver Rahmen</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsarbeitsbereich</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierter Text</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenfläche</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenschatten</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauer Text</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächentext</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der inaktiven Titelleiste</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenglanz</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Dunkelschatten</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Licht</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzinfotext</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzinfohintergrund</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element unter dem Mauszeiger</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbverlauf der aktiven Titelleiste</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbverlauf der inaktiven Titelleiste</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Menümarkierung</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
 </context>
 <context>
@@ -710,7 +710,7 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>%1, where a text holding the header belongs</source>
-        <translation>%1, wo ein Text mit dem Kopf stehen muss</translation>
+        <translation>%1, wo ein Text mit dem Dateikopf stehen muss</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
@@ -718,11 +718,11 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>it has %1 characters, the header text %2</source>
-        <translation>er hat %1 Zeichen, der Kopftext %2</translation>
+        <translation>er hat %1 Zeichen, der Text des Dateikopfs %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
-        <translation>der Text %1: %2 (der Kopftext ist %3)</translation>
+        <translation>der Text %1: %2 (der Text des Dateikopfs ist %3)</translation>
     </message>
     <message>
         <source>visible, but its caption, quick info and eight texts are all empty</source>
@@ -842,27 +842,27 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zelle dieser Tabelle ist ein Element: Keine zeigt das Symbol eines Elements oder steht am Platz eines Elements.</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Klassen muss zwischen %1 und %2 liegen, nicht %3.</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): Die Kurzinfo „%3“ braucht %4 Zeichen, und die Zelle hat Platz für %5.</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Legende braucht %1 Zellen, eine für jede Farbe, und diese Tabelle hat %2. Legendenzellen zeigen kein Eigenschaftenfenster und stehen in einer Rasterzeile ohne Elemente, wie die Farblegende der mitgelieferten Tabelle.</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Legendenzelle an %1: Ihre Beschriftung „%2“ und Kurzinfo „%3“ brauchen %4 Zeichen, und die Zelle hat Platz für %5.</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb des Bereichs einer einfach genauen Zahl, %2 bis %3</translation>
     </message>
 </context>
 <context>
@@ -909,11 +909,11 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Autor)</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Datum)</translation>
     </message>
 </context>
 <context>
@@ -980,11 +980,11 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Betrag von %2 bis %3 mit höchstens vier Nachkommastellen wie 12.5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl von %2 bis %3 wie 1.5 oder 6.02E+23</translation>
     </message>
 </context>
 <context>
@@ -999,35 +999,35 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kopierten Zellen passen ab %1 nicht: Sie würden über den rechten Rand des Rasters hinausragen. Wählen Sie eine Zelle weiter links.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kopierten Zellen passen ab %1 nicht: Sie würden über den unteren Rand des Rasters hinausragen. Wählen Sie eine Zelle weiter oben.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kopierten Zellen passen ab %1 nicht: Sie würden über den rechten und den unteren Rand des Rasters hinausragen. Wählen Sie eine Zelle weiter links oben.</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen passen ab %2 nicht: Das Raster hat von dort bis zu seinem Ende, von links nach rechts und von oben nach unten, Platz für %3. Wählen Sie eine frühere Zelle.</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 des eingefügten Texts</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 des eingefügten Texts</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Zeile %2 des eingefügten Texts)</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1082,7 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>&amp;Properties window</source>
-        <translation>Eigenschafts&amp;fenster</translation>
+        <translation>Eigenschaften&amp;fenster</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1110,7 +1110,7 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation>Eigenschaftsfenster</translation>
+        <translation>Eigenschaftenfenster</translation>
     </message>
     <message>
         <source>Quick info</source>
@@ -1138,222 +1138,223 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zeichen belegt</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>bis zu %1 von %2 Zeichen belegt</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch 1 Zeichen frei in dieser Zelle</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Zeichen frei in dieser Zelle</numerusform>
+            <numerusform>Noch %n Zeichen frei in dieser Zelle</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch 1 Zeichen frei in der vollsten Zelle</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Zeichen frei in der vollsten Zelle</numerusform>
+            <numerusform>Noch %n Zeichen frei in der vollsten Zelle</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ verwenden</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstliegende Zeichen verwenden</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt in %1 die nächstliegenden Zeichen ein, die eine Tabellendatei aufnehmen kann</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>die Beschriftung</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Eigenschaft einfärben</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaft:</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Intervalle</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantile: gleich viele Elemente in jeder Klasse</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufenlose Skala, keine Klassen</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassen:</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzahl der Klassen:</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis, auch für Farbenblinde</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis, auch für Farbenblinde</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell- bis Dunkelblau, für Graustufenkopien</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Farben nach Wahl</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farb&amp;skala:</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Farbe der Skala</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Farbe der Skala</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggregatzustand bei einer Temperatur</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatureinheit</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temperatur:</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fest...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für fest</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;lüssig...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für flüssig</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gasförmig...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für gasförmig</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unbekannt...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für unbekannten Zustand</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben:</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wert in die Kurzinfo schreiben</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurzinfo jedes Elements nennt es und gibt seinen Wert an: „26 Fe Eisen – Elektronegativität 1.83“.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfärben</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Farbe der Skala</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Farbe der Skala</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für fest</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für flüssig</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für gasförmig</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für unbekannten Zustand</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle lässt sich so nicht einfärben:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element in Weiß; die %1 Legendenzellen leer, zum Ausmalen für die Klasse.</numerusform>
+            <numerusform>%n Elemente in Weiß; die %1 Legendenzellen leer, zum Ausmalen für die Klasse.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element eingefärbt; die Legende belegt %1 der %2 Legendenzellen der Tabelle.</numerusform>
+            <numerusform>%n Elemente eingefärbt; die Legende belegt %1 der %2 Legendenzellen der Tabelle.</numerusform>
         </translation>
     </message>
 </context>
@@ -1365,7 +1366,7 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>record 1, header: %1 (%2)</source>
-        <translation>Datensatz 1, Kopf: %1 (%2)</translation>
+        <translation>Datensatz 1, Dateikopf: %1 (%2)</translation>
     </message>
     <message>
         <source>record %1 (cell %2), %3</source>
@@ -1385,107 +1386,107 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zelle an %1</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Beschriftung</translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendet</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">Textfarbe</translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">Hintergrundfarbe</translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Kurzinfo</translation>
+        <translation>Kurzinfo</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">Eigenschaftsfenster</translation>
+        <translation>Eigenschaftenfenster</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Erstellt am</translation>
+        <translation>Erstellt am</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">Zusatzzahl</translation>
+        <translation>Zusatzzahl</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Zusatztext</translation>
+        <translation>Zusatztext</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">Zellen</translation>
+        <translation>Zellen</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ kann nicht in einer Tabellendatei gespeichert werden; verwenden Sie „%3“.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ kann nicht in einer Tabellendatei gespeichert werden.</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 Zeichen zu viel.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Zeichen zu viel.</numerusform>
+            <numerusform>%1: %n Zeichen zu viel.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Beschriftung, Kurzinfo und die acht Texte einer Zelle teilen sich %n Zeichen.</numerusform>
+            <numerusform>Beschriftung, Kurzinfo und die acht Texte einer Zelle teilen sich %n Zeichen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kurzinfo und die acht Texte einer Zelle teilen sich %n Zeichen.</numerusform>
+            <numerusform>Kurzinfo und die acht Texte einer Zelle teilen sich %n Zeichen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Autor, Datum und Zusatztext der Urheberzeile teilen sich %n Zeichen.</numerusform>
+            <numerusform>Autor, Datum und Zusatztext der Urheberzeile teilen sich %n Zeichen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
 </context>
 <context>
@@ -1500,7 +1501,7 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zellen sind ausgeblendet. Wählen Sie eine Zelle aus, entfernen Sie das Häkchen bei „Ausgeblendet“ und geben Sie ihre Beschriftung ein.</translation>
     </message>
 </context>
 <context>
@@ -1743,33 +1744,35 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Eigenschaft einfärben</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht erneut gelesen werden; die Tabelle bleibt, wie sie ist:
+
+%2</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt jede Zelle hinzu, die wie eine ausgewählte Zelle ausgeblendet oder sichtbar ist und das Eigenschaftenfenster zeigt oder ausblendet</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;inweise zeigen</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet auch auf, was kaum noch Platz hat</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme (%1)</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1777,50 +1780,54 @@ Fortfahren?  Mit „Nein“ wird die Systemsteuerung geöffnet.</translation>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wiederherstellungskopie kann nicht gelesen werden:
+
+%1
+
+Sie wird aufbewahrt und beim nächsten Start erneut angeboten.</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativität</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovalenzradius</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Ionisierungsenergie</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>Aggregatzustand bei 25 °C: fest, flüssig oder gasförmig</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>Blöcke: s, p, d und f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metalle, Halbmetalle und Nichtmetalle</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Entdeckung nach Epoche</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt: weiße Zellen und eine Legende zum Ausmalen</translation>
     </message>
 </context>
 <context>
@@ -1839,99 +1846,99 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Warnungen</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">Urheberzeile</translation>
+        <translation>Urheberzeile</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Urheberzeile (ihre ausgeblendete Kopie)</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Text ist auf seinem Hintergrund schwer lesbar (Kontrast %2 : 1, nötig %3 : 1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Beschriftung</translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Kurzinfo</translation>
+        <translation>Kurzinfo</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Erstellt am</translation>
+        <translation>Erstellt am</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Zusatztext</translation>
+        <translation>Zusatztext</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht in einer Tabellendatei gespeichert werden</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zeichen U+%1 kann nicht in einer Tabellendatei gespeichert werden</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Kurzinfo ist leer</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Zelle ist sichtbar, aber leer</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Zelle ist ausgeblendet, enthält aber noch Texte</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dieselbe Beschriftung „%2“</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: voll, kein Zeichen mehr frei</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: fast voll, noch 1 Zeichen frei</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: fast voll, noch %2 Zeichen frei</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -2070,198 +2077,198 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundlage der neuen Tabelle:</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>Das &amp;Periodensystem</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 118 Elemente mit ihren Farben, Kurzinfos und Texten, wie der Betrachter sie zeigt.</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout des Periodensystems, nur &amp;Symbole</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbole der 118 Elemente an ihren Plätzen, in einer Farbe, jedes mit seinem Namen als Kurzinfo und ohne Texte: ein Arbeitsblatt oder ein Anfang für eigene Daten.</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leere Tabelle</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zellen ausgeblendet: Zelle auswählen, Häkchen bei „Ausgeblendet“ entfernen und Beschriftung eingeben.</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &amp;Trendtabelle aus der Galerie</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Periodensystem, nach einer Eigenschaft eingefärbt, mit Legende: fertig zum Zeigen, Drucken oder Ändern.</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerietabelle</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erstellen</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">Tabelle speichern</translation>
+        <translation>Tabelle speichern</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde auf dem Datenträger geändert, seit die Datei geöffnet oder zuletzt gespeichert wurde, vielleicht in einem anderen Editor.</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Überschreiben“ ersetzt jene Fassung durch diese. „Speichern unter“ behält beide.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Überschreiben</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">Speichern &amp;unter...</translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei geändert</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde auf dem Datenträger geändert, vielleicht in einem anderen Editor.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Neu laden“ zeigt die Datei, wie sie jetzt ist; „Rückgängig“ holt Ihre nicht gespeicherten Änderungen zurück. „Meine Fassung behalten“ lässt die Tabelle, wie sie hier ist.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Neu laden“ zeigt die Datei, wie sie jetzt ist. „Meine Fassung behalten“ lässt die Tabelle, wie sie hier ist.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meine Fassung behalten</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ersetzen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite (HTML) (*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt&amp;zeilen</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel:</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fü&amp;llung:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Elemente verlieren ihre Symbole; Gruppennummern, Markierungen und Farblegende behalten ihre Beschriftungen.</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Titelzeile, eine Zeile für Name, Klasse und Datum und die Periodennummern neben dem Raster.</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des Arbeitsblatts</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Urheberzeile der Tabelle</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie in der Tabelle</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Helle Füllung, auf einer Kopie beschreibbar</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Umrisse, keine Füllung</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Editor wurde beendet, bevor „%1“ gespeichert war. Die Änderungen wurden aufbewahrt, wie sie am %2 um %3 waren.</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Editor wurde beendet, bevor „%1“ im Ordner %2 gespeichert war. Die Änderungen wurden aufbewahrt, wie sie am %3 um %4 waren.</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblattzeilen</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel: Urheberzeile der Tabelle</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelzeile des Arbeitsblatts; leer für die Urheberzeile der Tabelle.</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Helle Füllung</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Umrisse</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Recovery</name>
     <message>
         <source>the header</source>
-        <translation>der Kopf</translation>
+        <translation>der Dateikopf</translation>
     </message>
     <message>
         <source>no end of the header</source>
-        <translation>kein Ende des Kopfs</translation>
+        <translation>kein Ende des Dateikopfs</translation>
     </message>
     <message>
         <source>not a recovery copy</source>
@@ -2289,7 +2296,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 5 beschreibt keine Datei</translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2318,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>Name ____________ Klasse ______ Datum ________</translation>
     </message>
 </context>
 <context>
@@ -2448,7 +2455,7 @@ und erst vollständig in OUT umbenannt.</translation>
     </message>
     <message>
         <source>verb</source>
-        <translation>verb</translation>
+        <translation>Verb</translation>
     </message>
     <message>
         <source>%1 or %2.</source>
@@ -2456,7 +2463,7 @@ und erst vollständig in OUT umbenannt.</translation>
     </message>
     <message>
         <source>arguments</source>
-        <translation>argumente</translation>
+        <translation>Argumente</translation>
     </message>
     <message>
         <source>The verb&apos;s files.</source>
@@ -2464,7 +2471,7 @@ und erst vollständig in OUT umbenannt.</translation>
     </message>
     <message>
         <source>[arguments...]</source>
-        <translation>[argumente...]</translation>
+        <translation>[Argumente...]</translation>
     </message>
     <message>
         <source>--%1 belongs to %2</source>
@@ -2531,7 +2538,7 @@ und erst vollständig in OUT umbenannt.</translation>
     <message>
         <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
 </source>
-        <translation>%1: lässt sich laden; %2 von %3 Zellen sichtbar; Zeile „%4“
+        <translation>%1: lässt sich laden; %2 von %3 Zellen sichtbar; Urheberzeile „%4“
 </translation>
     </message>
     <message>
@@ -2564,107 +2571,107 @@ und erst vollständig in OUT umbenannt.</translation>
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: Gerätepixel je Fensterpixel eines PNG, von 1 bis 8 (Standard 1); colour-by: die Farbskala.</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: die Symbole der Elemente weglassen (der Zellen, die das Eigenschaftenfenster zeigen); jede andere Zelle behält ihre Beschriftung. Fügt die Arbeitsblattzeilen hinzu, außer mit --no-worksheet.</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: die Zeilen eines Arbeitsblatts: eine Titelzeile, eine Zeile für Name, Klasse und Datum und die Periodennummern links vom Raster.</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: --blank-captions ohne die Arbeitsblattzeilen.</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: die Titelzeile des Arbeitsblatts (Standard: die Urheberzeile der Tabelle); fügt die Arbeitsblattzeilen hinzu.</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: keine Füllung: schwarze Rahmen und schwarze Beschriftungen auf Weiß, für ein Kopiergerät.</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: jede Füllung so weit aufgehellt, dass Schwarz darauf so kontrastiert wie auf dem Fenstergrau; Beschriftungen schwarz.</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render: ein PNG des ganzen Fensters mit Menüleiste, so wie man es sieht (Dokumentation).</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: 3 bis 9 Klassen (Standard 5) oder smooth (stufenlos).</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: Klassen mit gleich vielen Elementen statt gleicher Breite.</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state: die Temperatur, 25C oder 298K (Standard 25C).</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: der Wert in der Kurzinfo jedes Elements.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Arbeitsblatt (Elementzellen: %1, Legendenzellen: %2)</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>eingefärbt nach %1 (Elementzellen: %2, Legendenzellen: %3)</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render schreibt OUT.png, OUT.svg, OUT.pdf oder OUT.html (nach der Endung), nicht „%1“</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions gilt für PNG, SVG und PDF; eine Webseite zeigt jeden Text der Tabelle</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline und --light-fills schließen einander aus</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet und --no-worksheet schließen einander aus</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window gilt für PNG-Bilder</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window zeichnet das Fenster, wie es ist; Arbeitsblattzeilen gehören zum eigenen Bild der Tabelle</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by kennt keine Eigenschaft „%1“; möglich sind %2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 passt nicht zur Eigenschaft %2</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes erwartet eine Zahl von %1 bis %2 oder smooth</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles bildet Klassen; eine stufenlose Skala hat keine</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale erwartet %1 oder zwei Farben als #RRGGBB:#RRGGBB (vom niedrigsten zum höchsten Wert)</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature erwartet eine Temperatur in Grad Celsius oder Kelvin, nicht unter dem absoluten Nullpunkt: 25C, -40C, 298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2681,7 +2688,21 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle so zeichnen, wie der Betrachter FILE
+zeigt, ohne Fenster, in OUT nach der Endung:
+OUT.png, ein Bild des Fensterinhalts (--window:
+das ganze Fenster mit Menüleiste) mal --scale;
+OUT.svg und OUT.pdf, die Tabelle als Formen und
+echter Text für den Druck, das PDF auf einer
+A4-Seite quer; OUT.html, eine Webseite, die in
+jedem Browser wie der Betrachter funktioniert.
+--white zeichnet auf Weiß statt auf Fenstergrau;
+--blank-captions lässt die Symbole der Elemente
+weg, für ein Arbeitsblatt mit Titelzeile
+(--title), einer Zeile für den Namen und den
+Periodennummern; --outline zeichnet keine
+Füllung, --light-fills eine helle, für ein
+Kopiergerät.</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2698,11 +2719,25 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Elementzellen von IN nach PROPERTY einfärben
+und die Legendenzellen (Zellen ohne
+Eigenschaftenfenster, in Zeilen ohne Elemente)
+als Legende; OUT wie bei build schreiben.
+PROPERTY ist electronegativity, covalent-radius,
+ionisation-energy, electron-affinity, density,
+melting-point, boiling-point, atomic-weight,
+state, block, metals, discovery oder none (ein
+Arbeitsblatt zum Ausmalen). --classes: 3 bis 9
+(Standard 5) oder smooth; --quantiles: Klassen
+mit gleich vielen Elementen; --scale: viridis
+(Standard), cividis, blues oder #RRGGBB:#RRGGBB;
+--temperature für state (Standard 25C).
+Rückgabewert 2: Die Legende oder eine Kurzinfo
+passt nicht, und OUT bleibt unverändert.</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite mit %1 Bytes</translation>
     </message>
 </context>
 </TS>

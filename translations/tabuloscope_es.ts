@@ -5,55 +5,55 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronegatividad</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera energía de ionización</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinidad electrónica</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de fusión</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ebullición</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso atómico estándar</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado a una temperatura</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal, metaloide o no metal</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Descubrimiento por época</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna: una ficha de trabajo para colorear</translation>
     </message>
 </context>
 <context>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>fileInfo record %1</source>
-        <translation>fileInfo registro %1</translation>
+        <translation>registro fileInfo %1</translation>
     </message>
     <message>
         <source>expected an array of %1 strings, found %2</source>
@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>Este programa está pensado para una resolución de 1024x768 o superior. Con la resolución actual de %1x%2 puede que no se vea de forma óptima.<byte value="xd"/>
 <byte value="xd"/>
-¿Continuar?  Si elige No, se abrirá el Panel de control.</translation>
+¿Continuar?  Si elige No, se abrirá la configuración de pantalla.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
@@ -567,127 +567,127 @@ Continue?  Choosing No will launch Control Panel.</source>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del sistema %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de desplazamiento</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritorio</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de título activa</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de título inactiva</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de ventana</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco de ventana</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de menú</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ventana</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de barra de título</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde activo</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde inactivo</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de trabajo de la aplicación</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto resaltado</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara de botón</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra de botón</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto gris</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de botón</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de barra de título inactiva</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo de botón</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra oscura 3D</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz 3D</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de información rápida</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de información rápida</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento bajo el puntero</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado de barra de título activa</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado de barra de título inactiva</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado de menú</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menús</translation>
     </message>
 </context>
 <context>
@@ -710,7 +710,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1, where a text holding the header belongs</source>
-        <translation>%1, donde corresponde un texto con la cabecera</translation>
+        <translation>%1, donde corresponde un texto con el encabezado</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
@@ -718,11 +718,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>it has %1 characters, the header text %2</source>
-        <translation>tiene %1 caracteres; el texto de la cabecera, %2</translation>
+        <translation>tiene %1 caracteres; el texto del encabezado, %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
-        <translation>el texto %1: %2 (el texto de la cabecera es %3)</translation>
+        <translation>el texto %1: %2 (el texto del encabezado es %3)</translation>
     </message>
     <message>
         <source>visible, but its caption, quick info and eight texts are all empty</source>
@@ -842,34 +842,34 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna celda de esta tabla es un elemento: ninguna muestra el símbolo de un elemento ni está en el lugar de un elemento.</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de clases debe estar entre %1 y %2, no %3.</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): la información rápida «%3» ocupa %4 caracteres y la celda tiene espacio para %5.</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>La leyenda necesita %1 celdas, una para cada color, y esta tabla tiene %2. Las celdas de leyenda no muestran ventana de propiedades y están en una fila de la cuadrícula sin elementos, como la leyenda de colores de la tabla incluida.</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La celda de leyenda en %1: su rótulo «%2» y su información rápida «%3» ocupan %4 caracteres y la celda tiene espacio para %5.</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fuera del rango de un número de precisión simple, de %2 a %3</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>
-        <translation>Línea de autoría</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>&amp;Author</source>
@@ -909,11 +909,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin autor)</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin fecha)</translation>
     </message>
 </context>
 <context>
@@ -980,11 +980,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un importe de %2 a %3 con cuatro decimales como máximo, como 12.5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número de %2 a %3, como 1.5 o 6.02E+23</translation>
     </message>
 </context>
 <context>
@@ -999,35 +999,35 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las celdas copiadas no caben a partir de %1: se saldrían por el borde derecho de la cuadrícula. Seleccione una celda más a la izquierda.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las celdas copiadas no caben a partir de %1: se saldrían por el borde inferior de la cuadrícula. Seleccione una celda más arriba.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las celdas copiadas no caben a partir de %1: se saldrían por los bordes derecho e inferior de la cuadrícula. Seleccione una celda más a la izquierda y más arriba.</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas no caben a partir de %2: la cuadrícula tiene espacio para %3 desde ahí hasta el final, de izquierda a derecha y de arriba abajo. Seleccione una celda anterior.</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1 del texto pegado</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1 del texto pegado</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fila %2 del texto pegado)</translation>
     </message>
 </context>
 <context>
@@ -1134,226 +1134,227 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 caracteres usados</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta %1 de %2 caracteres usados</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda 1 carácter en esta celda</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %n carácter en esta celda</numerusform>
+            <numerusform>Quedan %n caracteres en esta celda</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda 1 carácter en la celda más llena</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %n carácter en la celda más llena</numerusform>
+            <numerusform>Quedan %n caracteres en la celda más llena</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar «%1»</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar los caracteres más parecidos</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone en %1 los caracteres más parecidos que puede contener un archivo de tabla</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>el rótulo</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorear por propiedad</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedad:</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos iguales</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuantiles: el mismo número de elementos en cada clase</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala continua, sin clases</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clases:</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número de clases:</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis, también para daltónicos</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis, también para daltónicos</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>De azul claro a oscuro, para copias en escala de grises</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos colores a mi elección</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escala de colores:</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer color de la escala</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Último color de la escala</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado a una temperatura</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de temperatura</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temperatura:</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sólido...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del estado sólido</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Líquido...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del estado líquido</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gas...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del estado gaseoso</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconoc&amp;ido...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del estado desconocido</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores:</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner el &amp;valor en la información rápida</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información rápida de cada elemento lo nombra y da su valor: «26 Fe Hierro – electronegatividad 1.83».</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorear</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer color de la escala</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Último color de la escala</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del estado sólido</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del estado líquido</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del estado gaseoso</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del estado desconocido</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla no se puede colorear así:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento en blanco; las %1 celdas de la leyenda vacías, para que la clase las coloree.</numerusform>
+            <numerusform>%n elementos en blanco; las %1 celdas de la leyenda vacías, para que la clase las coloree.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento coloreado; la leyenda ocupa %1 de las %2 celdas de leyenda de la tabla.</numerusform>
+            <numerusform>%n elementos coloreados; la leyenda ocupa %1 de las %2 celdas de leyenda de la tabla.</numerusform>
         </translation>
     </message>
 </context>
@@ -1365,7 +1366,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>record 1, header: %1 (%2)</source>
-        <translation>registro 1, cabecera: %1 (%2)</translation>
+        <translation>registro 1, encabezado: %1 (%2)</translation>
     </message>
     <message>
         <source>record %1 (cell %2), %3</source>
@@ -1385,107 +1386,107 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la celda en %1</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Rótulo</translation>
+        <translation>Rótulo</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">Color del texto</translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">Color de fondo</translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Información rápida</translation>
+        <translation>Información rápida</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">Ventana de propiedades</translation>
+        <translation>Ventana de propiedades</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Creado el</translation>
+        <translation>Creado el</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">Número adicional</translation>
+        <translation>Número adicional</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Texto adicional</translation>
+        <translation>Texto adicional</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">Celdas</translation>
+        <translation>Celdas</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» no se puede guardar en un archivo de tabla; use «%3».</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» no se puede guardar en un archivo de tabla.</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 carácter de más.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n carácter de más.</numerusform>
+            <numerusform>%1: %n caracteres de más.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El rótulo, la información rápida y los ocho textos de una celda comparten %n carácter.</numerusform>
+            <numerusform>El rótulo, la información rápida y los ocho textos de una celda comparten %n caracteres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La información rápida y los ocho textos de una celda comparten %n carácter.</numerusform>
+            <numerusform>La información rápida y los ocho textos de una celda comparten %n caracteres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El autor, la fecha y el texto adicional de la firma comparten %n carácter.</numerusform>
+            <numerusform>El autor, la fecha y el texto adicional de la firma comparten %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
 </context>
 <context>
@@ -1500,7 +1501,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las celdas están ocultas. Seleccione una celda, desmarque Oculta y escriba su rótulo.</translation>
     </message>
 </context>
 <context>
@@ -1571,7 +1572,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Crea y modifica las tablas que muestra Tabuloscope: rótulos, colores, información rápida, los textos de la ventana de propiedades y la línea de autoría.&lt;/p&gt;&lt;p&gt;Cada tabla que guarda se ve en el visor exactamente como aquí.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Crea y modifica las tablas que muestra Tabuloscope: rótulos, colores, información rápida, los textos de la ventana de propiedades y la firma.&lt;/p&gt;&lt;p&gt;Cada tabla que guarda se ve en el visor exactamente como aquí.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -1727,49 +1728,51 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorear por &amp;propiedad...</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorear por propiedad</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se puede volver a leer y la tabla se queda como está:
+
+%2</translation>
     </message>
     <message>
         <source>Select Colum&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar colum&amp;na</translation>
     </message>
     <message>
         <source>Select Ro&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;fila</translation>
     </message>
     <message>
         <source>Select Same Kind o&amp;f Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar celdas del &amp;mismo tipo</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade todas las celdas que, como la celda seleccionada, están ocultas o visibles y muestran u ocultan la ventana de propiedades</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;strar notas</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>También muestra lo que casi no tiene espacio libre</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas (%1)</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1777,50 +1780,54 @@ Continue?  Choosing No will launch Control Panel.</source>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer una copia de recuperación:
+
+%1
+
+Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronegatividad</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera energía de ionización</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de fusión</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>Estado a 25 °C: sólido, líquido o gas</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques: s, p, d y f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metales, metaloides y no metales</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Descubrimiento por época</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de trabajo: celdas blancas y una leyenda para colorear</translation>
     </message>
 </context>
 <context>
@@ -1839,99 +1846,99 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin avisos</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">Línea de autoría</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma (su copia oculta)</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el texto es difícil de leer sobre su fondo (contraste %2 : 1, necesita %3 : 1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Rótulo</translation>
+        <translation>Rótulo</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Información rápida</translation>
+        <translation>Información rápida</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Creado el</translation>
+        <translation>Creado el</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Texto adicional</translation>
+        <translation>Texto adicional</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se puede guardar en un archivo de tabla</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>el carácter U+%1 no se puede guardar en un archivo de tabla</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la información rápida está vacía</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la celda está visible pero vacía</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la celda está oculta pero aún contiene textos</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el mismo rótulo «%2»</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: llena, no queda ningún carácter</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: casi llena, queda 1 carácter</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: casi llena, quedan %2 caracteres</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2009,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
-        <translation>«Recuperar» abre la tabla con todos los cambios, aún sin guardar. «Descartar» tira los cambios.</translation>
+        <translation>«Recuperar» abre la tabla con todos los cambios, aún sin guardar. «Descartar» descarta los cambios.</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -2034,7 +2041,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Page &amp;size:</source>
-        <translation>&amp;Tamaño de página:</translation>
+        <translation>Tamaño de &amp;página:</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -2070,198 +2077,198 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar la tabla nueva a partir de:</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla &amp;periódica</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los 118 elementos con sus colores, información rápida y textos, tal como los muestra el visor.</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición de la tabla periódica, solo &amp;símbolos</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los símbolos de los 118 elementos en su sitio, en un solo color, cada uno con su nombre como información rápida y sin textos: una ficha de trabajo o un punto de partida para sus propios datos.</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla &amp;vacía</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las celdas ocultas: seleccione una celda, desmarque Oculta y escriba su rótulo.</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabla de &amp;tendencias de la galería</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla periódica coloreada por una propiedad, con su leyenda: lista para mostrar, imprimir o modificar.</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de la galería</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crear</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">Guardar tabla</translation>
+        <translation>Guardar tabla</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ha cambiado en el disco desde que se abrió o se guardó por última vez, quizá en otro editor.</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir reemplaza esa versión por esta. Guardar como conserva las dos.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescribir</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">Guardar &amp;como...</translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo modificado</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ha cambiado en el disco, quizá en otro editor.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar muestra el archivo tal como está ahora; Deshacer recupera sus cambios, que no están guardados. Conservar mi versión deja la tabla tal como está aquí.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar muestra el archivo tal como está ahora. Conservar mi versión deja la tabla tal como está aquí.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recargar</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conservar mi versión</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar archivo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe.</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazarlo? Se perderá lo que contiene ahora.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web (HTML) (*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de fi&amp;cha</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título:</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relle&amp;no:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los elementos pierden sus símbolos; los números de grupo, las marcas y la leyenda de colores conservan sus rótulos.</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea de título, una línea para el nombre, el curso y la fecha del alumno, y los números de periodo junto a la cuadrícula.</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la ficha</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>La firma de la tabla</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Como en la tabla</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno claro, para escribir en una copia</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo contornos, sin relleno</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El editor se cerró antes de guardar «%1». Sus cambios se conservaron tal como estaban el %2 a las %3.</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>El editor se cerró antes de guardar «%1» en la carpeta %2. Sus cambios se conservaron tal como estaban el %3 a las %4.</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de ficha</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Título: la firma de la tabla</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de título de la ficha; vacía para usar la firma de la tabla.</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno claro</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo contornos</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Recovery</name>
     <message>
         <source>the header</source>
-        <translation>la cabecera</translation>
+        <translation>el encabezado</translation>
     </message>
     <message>
         <source>no end of the header</source>
-        <translation>falta el final de la cabecera</translation>
+        <translation>falta el final del encabezado</translation>
     </message>
     <message>
         <source>not a recovery copy</source>
@@ -2289,7 +2296,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea 5 no describe un archivo</translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2318,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre ____________ Curso ______ Fecha ________</translation>
     </message>
 </context>
 <context>
@@ -2357,7 +2364,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>build reads SOURCE.json or SOURCE.csv (by the extension, in any case), not &quot;%1&quot;</source>
-        <translation>build lee SOURCE.json o SOURCE.csv (según la extensión, en mayúsculas o minúsculas), no &quot;%1&quot;</translation>
+        <translation>build lee SOURCE.json o SOURCE.csv (según la extensión, en mayúsculas o minúsculas), no «%1»</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -2475,7 +2482,7 @@ OUT cuando está completo.</translation>
     </message>
     <message>
         <source>unknown verb &quot;%1&quot;</source>
-        <translation>verbo desconocido &quot;%1&quot;</translation>
+        <translation>verbo desconocido «%1»</translation>
     </message>
     <message>
         <source>wrong number of arguments for %1</source>
@@ -2530,7 +2537,7 @@ OUT cuando está completo.</translation>
     <message>
         <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
 </source>
-        <translation>%1: se carga; %2 de %3 celdas visibles; firma &quot;%4&quot;
+        <translation>%1: se carga; %2 de %3 celdas visibles; firma «%4»
 </translation>
     </message>
     <message>
@@ -2542,7 +2549,7 @@ OUT cuando está completo.</translation>
     <message>
         <source>%1: refused: &quot;%2&quot;
 </source>
-        <translation>%1: rechazado: &quot;%2&quot;
+        <translation>%1: rechazado: «%2»
 </translation>
     </message>
     <message>
@@ -2563,107 +2570,107 @@ OUT cuando está completo.</translation>
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: píxeles del dispositivo por píxel de ventana de un PNG, de 1 a 8 (predeterminado 1); colour-by: la escala de colores.</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: omitir los símbolos de los elementos (las celdas que muestran la ventana de propiedades); las demás celdas conservan su rótulo. Añade las líneas de ficha salvo con --no-worksheet.</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: las líneas de una ficha: una línea de título, una línea para nombre, curso y fecha, y los números de periodo a la izquierda de la cuadrícula.</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: --blank-captions sin las líneas de ficha.</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: la línea de título de la ficha (predeterminada: la firma de la tabla); añade las líneas de ficha.</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: sin relleno: bordes y rótulos negros sobre blanco, para una fotocopiadora.</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: cada relleno aclarado hasta que el negro contraste sobre él como sobre el gris de la ventana; rótulos en negro.</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render: un PNG de toda la ventana, con la barra de menús, tal como la ve el usuario (documentación).</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: de 3 a 9 clases (predeterminado 5), o smooth.</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: clases con el mismo número de elementos, no de la misma anchura.</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state: la temperatura, 25C o 298K (predeterminada 25C).</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: el valor en la información rápida de cada elemento.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>una ficha de trabajo (celdas de elementos: %1, celdas de leyenda: %2)</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>coloreada por %1 (celdas de elementos: %2, celdas de leyenda: %3)</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render escribe OUT.png, OUT.svg, OUT.pdf u OUT.html (según la extensión), no «%1»</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions es para PNG, SVG y PDF; una página web muestra todos los textos de la tabla</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline y --light-fills se excluyen mutuamente</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet y --no-worksheet se excluyen mutuamente</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window es para imágenes PNG</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window dibuja la ventana tal como es; las líneas de ficha pertenecen a la imagen propia de la tabla</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by no conoce la propiedad «%1»; admite %2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 no va con la propiedad %2</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes admite un número de %1 a %2, o smooth</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles forma clases; una escala continua no tiene ninguna</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale admite %1, o dos colores como #RRGGBB:#RRGGBB (del valor más bajo al más alto)</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature admite una temperatura en grados Celsius o kelvin, no por debajo del cero absoluto: 25C, -40C, 298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2680,7 +2687,22 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar la tabla tal como el visor muestra FILE,
+fuera de pantalla, en OUT según su extensión:
+OUT.png, una imagen del área cliente de la
+ventana (--window: toda la ventana, con la barra
+de menús) por --scale; OUT.svg y OUT.pdf, la
+tabla como formas y texto real para imprimir, el
+PDF en una página A4 apaisada; OUT.html, una
+página web que funciona como el visor en
+cualquier navegador. --white dibuja sobre blanco
+en lugar del gris de la ventana; --blank-captions
+omite los símbolos de los elementos, para una
+ficha con una línea de título (--title), una
+línea para el nombre del alumno y los números de
+periodo; --outline no dibuja rellenos,
+--light-fills los dibuja claros, para una
+fotocopiadora.</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2697,11 +2719,26 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorear las celdas de elementos de IN según
+PROPERTY, y las celdas de leyenda (celdas sin
+ventana de propiedades, en filas sin elementos)
+como su leyenda; escribir OUT como build.
+PROPERTY es electronegativity, covalent-radius,
+ionisation-energy, electron-affinity, density,
+melting-point, boiling-point, atomic-weight,
+state, block, metals, discovery o none (una
+ficha para colorear). --classes: de 3 a 9
+(predeterminado 5), o smooth; --quantiles:
+clases con el mismo número de elementos;
+--scale: viridis (predeterminada), cividis,
+blues o #RRGGBB:#RRGGBB; --temperature para
+state (predeterminada 25C). Código de salida 2:
+la leyenda o una información rápida no cabe, y
+OUT no se toca.</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>página web de %1 bytes</translation>
     </message>
 </context>
 </TS>

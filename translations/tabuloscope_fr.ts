@@ -5,55 +5,55 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Électronégativité</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon covalent</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Première énergie d&apos;ionisation</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinité électronique</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de fusion</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;ébullition</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique standard</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>État à une température donnée</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Métal, métalloïde ou non-métal</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Découverte par époque</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune : une fiche à colorier</translation>
     </message>
 </context>
 <context>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
-        <translation>la ligne d&apos;en-tête contient des octets NUL, comme un texte en UTF-16 ; enregistrez le fichier en CSV UTF-8 ou Windows-1252</translation>
+        <translation>la ligne d&apos;en-tête contient des octets NUL, comme un texte en UTF-16 ; enregistrez le fichier en CSV UTF-8 ou Windows-1252</translation>
     </message>
     <message>
         <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
@@ -80,15 +80,15 @@
     </message>
     <message>
         <source>the CSV reader failed: %1</source>
-        <translation>le lecteur CSV a échoué : %1</translation>
+        <translation>le lecteur CSV a échoué : %1</translation>
     </message>
     <message>
         <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
-        <translation>les guillemets ne vont pas par paires : un champ contenant un guillemet, un séparateur ou un saut de ligne est mis entièrement entre guillemets, chaque guillemet intérieur doublé</translation>
+        <translation>les guillemets ne vont pas par paires : un champ contenant un guillemet, un séparateur ou un saut de ligne est mis entièrement entre guillemets, chaque guillemet intérieur doublé</translation>
     </message>
     <message>
         <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
-        <translation>les guillemets ne vont pas par paires (le champ entre guillemets qui commence ici se poursuit jusqu&apos;à la ligne %1) : un champ contenant un guillemet, un séparateur ou un saut de ligne est mis entièrement entre guillemets, chaque guillemet intérieur doublé</translation>
+        <translation>les guillemets ne vont pas par paires (le champ entre guillemets qui commence ici se poursuit jusqu&apos;à la ligne %1) : un champ contenant un guillemet, un séparateur ou un saut de ligne est mis entièrement entre guillemets, chaque guillemet intérieur doublé</translation>
     </message>
     <message>
         <source>the quoted field that starts here is never closed</source>
@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>il n&apos;y a pas de ligne pour lui ; un tableau a une ligne pour « header », pour « file info 2 » et « file info 3 », et pour chacune des %1 cellules</translation>
+        <translation>il n&apos;y a pas de ligne pour lui ; un tableau a une ligne pour « header », pour « file info 2 » et « file info 3 », et pour chacune des %1 cellules</translation>
     </message>
     <message>
         <source>line %1, column &quot;%2&quot;</source>
-        <translation>ligne %1, colonne « %2 »</translation>
+        <translation>ligne %1, colonne « %2 »</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1 columns; a table has %2: %3</source>
-        <translation>%1 colonnes ; un tableau en a %2 : %3</translation>
+        <translation>%1 colonnes ; un tableau en a %2 : %3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>not a column of a table; the columns are %1</source>
-        <translation>pas une colonne d&apos;un tableau ; les colonnes sont %1</translation>
+        <translation>pas une colonne d&apos;un tableau ; les colonnes sont %1</translation>
     </message>
     <message>
         <source>the column is there twice</source>
@@ -128,23 +128,23 @@
     </message>
     <message>
         <source>the column &quot;%1&quot; is missing</source>
-        <translation>la colonne « %1 » manque</translation>
+        <translation>la colonne « %1 » manque</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
-        <translation>« %1 » n&apos;est ni un numéro de cellule de 1 à %2, ni « %3 », « %4 » ou « %5 »</translation>
+        <translation>« %1 » n&apos;est ni un numéro de cellule de 1 à %2, ni « %3 », « %4 » ou « %5 »</translation>
     </message>
     <message>
         <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>1 champ là où la ligne d&apos;une cellule a %1 colonnes : %2</translation>
+        <translation>1 champ là où la ligne d&apos;une cellule a %1 colonnes : %2</translation>
     </message>
     <message>
         <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>%1 champs là où la ligne d&apos;une cellule a %2 colonnes : %3</translation>
+        <translation>%1 champs là où la ligne d&apos;une cellule a %2 colonnes : %3</translation>
     </message>
     <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>une cellule n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
+        <translation>une cellule n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
     </message>
     <message>
         <source>1 field where the header row names %1 columns</source>
@@ -160,39 +160,39 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
-        <translation>« %1 » n&apos;est pas la place de l&apos;enregistrement de cette ligne (%2) ; c&apos;est la colonne « Cell » qui décide, laissez donc « Place » tel quel ou vide</translation>
+        <translation>« %1 » n&apos;est pas la place de l&apos;enregistrement de cette ligne (%2) ; c&apos;est la colonne « Cell » qui décide, laissez donc « Place » tel quel ou vide</translation>
     </message>
     <message>
         <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>la ligne d&apos;en-tête n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
+        <translation>la ligne d&apos;en-tête n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
     </message>
     <message>
         <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>une ligne d&apos;informations du fichier n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
+        <translation>une ligne d&apos;informations du fichier n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
     </message>
     <message>
         <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
-        <translation>attendu un nombre entier de %1 à %2, trouvé « %3 »</translation>
+        <translation>attendu un nombre entier de %1 à %2, trouvé « %3 »</translation>
     </message>
     <message>
         <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
-        <translation>le code de type %1 ne peut pas figurer dans un fichier TBF 1.0 (0 à 8, 11 ; 8 est du texte)</translation>
+        <translation>le code de type %1 ne peut pas figurer dans un fichier TBF 1.0 (0 à 8, 11 ; 8 est du texte)</translation>
     </message>
     <message>
         <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>une valeur de type %1 n&apos;en a pas ; laissez cette colonne vide (trouvé « %2 »)</translation>
+        <translation>une valeur de type %1 n&apos;en a pas ; laissez cette colonne vide (trouvé « %2 »)</translation>
     </message>
     <message>
         <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
-        <translation>attendu un nombre comme 1.5 ou 6.02e23 (avec un point), ou « bits » suivi des bits IEEE de la valeur, comme « bits 0x7FC00000 » ; trouvé « %1 »</translation>
+        <translation>attendu un nombre comme 1.5 ou 6.02e23 (avec un point), ou « bits » suivi des bits IEEE de la valeur, comme « bits 0x7FC00000 » ; trouvé « %1 »</translation>
     </message>
     <message>
         <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
-        <translation>attendu une couleur : « #RRGGBB » (rouge, vert, bleu), « system: » suivi du nom d&apos;une couleur système comme « system: window text », ou la valeur du fichier sous la forme « 0x » et des chiffres hexadécimaux ; trouvé « %1 »</translation>
+        <translation>attendu une couleur : « #RRGGBB » (rouge, vert, bleu), « system: » suivi du nom d&apos;une couleur système comme « system: window text », ou la valeur du fichier sous la forme « 0x » et des chiffres hexadécimaux ; trouvé « %1 »</translation>
     </message>
     <message>
         <source>there is no cell&apos;s row; a row has the columns %1</source>
-        <translation>il n&apos;y a aucune ligne de cellule ; une ligne a les colonnes %1</translation>
+        <translation>il n&apos;y a aucune ligne de cellule ; une ligne a les colonnes %1</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
@@ -200,11 +200,11 @@
     </message>
     <message>
         <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
-        <translation>le fichier est en UTF-16 ; enregistrez-le en CSV UTF-8 ou Windows-1252</translation>
+        <translation>le fichier est en UTF-16 ; enregistrez-le en CSV UTF-8 ou Windows-1252</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
-        <translation>l&apos;octet %1 n&apos;est pas de l&apos;UTF-8, pourtant %2 contient de l&apos;UTF-8 (« %3 ») ; enregistrez tout le fichier dans un seul codage, UTF-8 ou Windows-1252</translation>
+        <translation>l&apos;octet %1 n&apos;est pas de l&apos;UTF-8, pourtant %2 contient de l&apos;UTF-8 (« %3 ») ; enregistrez tout le fichier dans un seul codage, UTF-8 ou Windows-1252</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
-        <translation>%1 (le fichier contient des octets NUL, le premier à la %2 ; il est peut-être en UTF-16 : enregistrez-le en CSV UTF-8 ou Windows-1252)</translation>
+        <translation>%1 (le fichier contient des octets NUL, le premier à la %2 ; il est peut-être en UTF-16 : enregistrez-le en CSV UTF-8 ou Windows-1252)</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>the field &quot;%1&quot; is missing</source>
-        <translation>le champ « %1 » manque</translation>
+        <translation>le champ « %1 » manque</translation>
     </message>
     <message>
         <source>expected a string, found %1</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>unknown field &quot;%1&quot;</source>
-        <translation>champ inconnu « %1 »</translation>
+        <translation>champ inconnu « %1 »</translation>
     </message>
     <message>
         <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
@@ -258,11 +258,11 @@
     </message>
     <message>
         <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
-        <translation>attendu une couleur comme « 0x00C0C0C0 » (0x00BBGGRR, ou 0x800000nn pour une couleur système), trouvé %1</translation>
+        <translation>attendu une couleur comme « 0x00C0C0C0 » (0x00BBGGRR, ou 0x800000nn pour une couleur système), trouvé %1</translation>
     </message>
     <message>
         <source>fileInfo record %1</source>
-        <translation>fileInfo enregistrement %1</translation>
+        <translation>enregistrement fileInfo %1</translation>
     </message>
     <message>
         <source>expected an array of %1 strings, found %2</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not &quot;%2&quot;</source>
-        <translation>« %1 » n&apos;est pas « %2 »</translation>
+        <translation>« %1 » n&apos;est pas « %2 »</translation>
     </message>
     <message>
         <source>record %1 is given twice</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>the cell is missing; a file has all %1</source>
-        <translation>la cellule manque ; un fichier les a toutes les %1</translation>
+        <translation>la cellule manque ; un fichier les a toutes les %1</translation>
     </message>
 </context>
 <context>
@@ -351,19 +351,19 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>Ce programme est conçu pour une résolution d&apos;écran de 1024x768 ou plus. La résolution actuelle de %1x%2 risque de ne pas donner un affichage optimal.<byte value="xd"/>
 <byte value="xd"/>
-Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
+Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
-        <translation>Le fichier %1 est introuvable !</translation>
+        <translation>Le fichier %1 est introuvable !</translation>
     </message>
     <message>
         <source>The file %1 could not be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1 : %2</translation>
     </message>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
-        <translation>Le fichier Tabuloscope par défaut DEFAULT.TBF est introuvable !</translation>
+        <translation>Le fichier Tabuloscope par défaut DEFAULT.TBF est introuvable !</translation>
     </message>
 </context>
 <context>
@@ -382,7 +382,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
-        <translation>%1 (refusée par les cellules : ni RVB ni une couleur système)</translation>
+        <translation>%1 (refusée par les cellules : ni RVB ni une couleur système)</translation>
     </message>
     <message>
         <source>%1 (hidden)</source>
@@ -406,23 +406,23 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>none: %1</source>
-        <translation>aucune : %1</translation>
+        <translation>aucune : %1</translation>
     </message>
     <message>
         <source>cannot be read: %1 at byte %2: %3</source>
-        <translation>illisible : %1 à l&apos;octet %2 : %3</translation>
+        <translation>illisible : %1 à l&apos;octet %2 : %3</translation>
     </message>
     <message>
         <source>%1: %2 bytes</source>
-        <translation>%1 : %2 octets</translation>
+        <translation>%1 : %2 octets</translation>
     </message>
     <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
-        <translation>(plus court que les %1 d&apos;un fichier complet ; le reste se lit comme des zéros)</translation>
+        <translation>(plus court que les %1 d&apos;un fichier complet ; le reste se lit comme des zéros)</translation>
     </message>
     <message>
         <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(les %1 enregistrements que contient un fichier ; ce qui les suit n&apos;est jamais lu)</translation>
+        <translation>(les %1 enregistrements que contient un fichier ; ce qui les suit n&apos;est jamais lu)</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -438,7 +438,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>Record %1, file information (the values the viewer keeps)</source>
-        <translation>Enregistrement %1, informations du fichier (les valeurs que retient le visualiseur)</translation>
+        <translation>Enregistrement %1, informations du fichier (les valeurs que retient la visionneuse)</translation>
     </message>
     <message>
         <source>Record %1, file information</source>
@@ -450,7 +450,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>%1, caption %2</source>
-        <translation>%1, légende %2</translation>
+        <translation>%1, libellé %2</translation>
     </message>
 </context>
 <context>
@@ -469,7 +469,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>Elements the way you want to see it!</source>
-        <translation>comme vous voulez le voir !</translation>
+        <translation>comme vous voulez le voir !</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
@@ -567,134 +567,134 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur système %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de défilement</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de titre active</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de titre inactive</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan de fenêtre</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre de fenêtre</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de menu</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de fenêtre</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de barre de titre</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure active</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure inactive</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail de l&apos;application</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte sélectionné</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Face de bouton</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre de bouton</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte grisé</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de bouton</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de barre de titre inactive</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflet de bouton</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre foncée 3D</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière 3D</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d&apos;info-bulle</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond d&apos;info-bulle</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément survolé</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé de barre de titre active</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé de barre de titre inactive</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de menu</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de menus</translation>
     </message>
 </context>
 <context>
     <name>tabulo::authoring</name>
     <message>
         <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
-        <translation>le caractère « %1 » (U+%2) en position %3 n&apos;existe pas en Windows-1252</translation>
+        <translation>le caractère « %1 » (U+%2) en position %3 n&apos;existe pas en Windows-1252</translation>
     </message>
     <message>
         <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
@@ -702,7 +702,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>l&apos;enregistrement a besoin d&apos;au moins %1 octets, %2 de plus que les %3 qu&apos;il peut contenir ; ses textes se partagent %4 octets en Windows-1252 et en occupent %5 jusqu&apos;ici</translation>
+        <translation>l&apos;enregistrement a besoin d&apos;au moins %1 octets, %2 de plus que les %3 qu&apos;il peut contenir ; ses textes se partagent %4 octets en Windows-1252 et en occupent %5 jusqu&apos;ici</translation>
     </message>
     <message>
         <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
@@ -714,7 +714,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
-        <translation>le caractère %1 est « %2 » au lieu de « %3 »</translation>
+        <translation>le caractère %1 est « %2 » au lieu de « %3 »</translation>
     </message>
     <message>
         <source>it has %1 characters, the header text %2</source>
@@ -722,7 +722,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
-        <translation>le texte %1 : %2 (le texte d&apos;en-tête est %3)</translation>
+        <translation>le texte %1 : %2 (le texte d&apos;en-tête est %3)</translation>
     </message>
     <message>
         <source>visible, but its caption, quick info and eight texts are all empty</source>
@@ -730,7 +730,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
-        <translation>le texte %1 sur %2 a un contraste de %3 : 1, moins de %4 : 1</translation>
+        <translation>le texte %1 sur %2 a un contraste de %3 : 1, moins de %4 : 1</translation>
     </message>
     <message>
         <source>shows the same symbol as cell %1</source>
@@ -786,7 +786,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>the string &quot;%1&quot;</source>
-        <translation>la chaîne « %1 »</translation>
+        <translation>la chaîne « %1 »</translation>
     </message>
     <message>
         <source>an array of %1</source>
@@ -806,11 +806,11 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>plus de %1 Mio : plus que les %2 octets que peut occuper la source d&apos;un tableau</translation>
+        <translation>plus de %1 Mio : plus que les %2 octets que peut occuper la source d&apos;un tableau</translation>
     </message>
     <message>
         <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>attendu « 0x » et %1 chiffres hexadécimaux, les bits IEEE de la valeur ; trouvé « %2 »</translation>
+        <translation>attendu « 0x » et %1 chiffres hexadécimaux, les bits IEEE de la valeur ; trouvé « %2 »</translation>
     </message>
     <message>
         <source>%1 is not a whole number from %2 to %3</source>
@@ -830,7 +830,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>l&apos;enregistrement est presque plein : %1 octets utilisés sur %2, %3 restants</translation>
+        <translation>l&apos;enregistrement est presque plein : %1 octets utilisés sur %2, %3 restants</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -842,34 +842,34 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune cellule de ce tableau n&apos;est un élément : aucune n&apos;affiche le symbole d&apos;un élément ni ne se trouve à la place d&apos;un élément.</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de classes doit être compris entre %1 et %2, et non %3.</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) : l&apos;info-bulle « %3 » compte %4 caractères, et la cellule a de la place pour %5.</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>La légende a besoin de %1 cellules, une par couleur, et ce tableau en a %2. Les cellules de légende n&apos;affichent pas de fenêtre des propriétés et se trouvent dans une ligne de la grille sans éléments, comme la légende des couleurs du tableau fourni.</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cellule de légende en %1 : son libellé « %2 » et son info-bulle « %3 » comptent %4 caractères, et la cellule a de la place pour %5.</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse la plage d&apos;un nombre en simple précision, de %2 à %3</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>
-        <translation>Ligne d&apos;auteur</translation>
+        <translation>Signature</translation>
     </message>
     <message>
         <source>&amp;Author</source>
@@ -909,11 +909,11 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun auteur)</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune date)</translation>
     </message>
 </context>
 <context>
@@ -960,19 +960,19 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>« %1 » n&apos;est pas un nombre entier de %2 à %3</translation>
+        <translation>« %1 » n&apos;est pas un nombre entier de %2 à %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>« %1 » n&apos;est pas une date de %2 à %3 comme 1869-03-06, suivie si vous le souhaitez d&apos;une heure comme 14:30</translation>
+        <translation>« %1 » n&apos;est pas une date de %2 à %3 comme 1869-03-06, suivie si vous le souhaitez d&apos;une heure comme 14:30</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not True or False</source>
-        <translation>« %1 » n&apos;est ni True ni False</translation>
+        <translation>« %1 » n&apos;est ni True ni False</translation>
     </message>
     <message>
         <source>an empty caption has no text; clear the caption first</source>
-        <translation>un libellé vide n&apos;a pas de texte ; effacez d&apos;abord le libellé</translation>
+        <translation>un libellé vide n&apos;a pas de texte ; effacez d&apos;abord le libellé</translation>
     </message>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
@@ -980,18 +980,18 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un montant de %2 à %3 avec au plus quatre chiffres après le point, comme 12.5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre de %2 à %3, comme 1.5 ou 6.02E+23</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
         <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 lignes ne correspondent pas à %2 cellules sélectionnées ; sélectionnez autant de cellules, ou une seule à partir de laquelle remplir</translation>
+        <translation>%1 lignes ne correspondent pas à %2 cellules sélectionnées ; sélectionnez autant de cellules, ou une seule à partir de laquelle remplir</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -999,35 +999,35 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cellules copiées ne tiennent pas à partir de %1 : elles dépasseraient le bord droit de la grille. Sélectionnez une cellule plus à gauche.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cellules copiées ne tiennent pas à partir de %1 : elles dépasseraient le bord inférieur de la grille. Sélectionnez une cellule plus haut.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cellules copiées ne tiennent pas à partir de %1 : elles dépasseraient les bords droit et inférieur de la grille. Sélectionnez une cellule plus à gauche et plus haut.</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes ne tiennent pas à partir de %2 : la grille a de la place pour %3 de là jusqu&apos;à sa fin, de gauche à droite et de haut en bas. Sélectionnez une cellule antérieure.</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 du texte collé</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 du texte collé</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ligne %2 du texte collé)</translation>
     </message>
 </context>
 <context>
@@ -1086,11 +1086,11 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>, less than %1 : 1: hard to read</source>
-        <translation>, moins de %1 : 1 : difficile à lire</translation>
+        <translation>, moins de %1 : 1 : difficile à lire</translation>
     </message>
     <message>
         <source>Not a caption of kind %1: %2</source>
-        <translation>Pas un libellé de type %1 : %2</translation>
+        <translation>Pas un libellé de type %1 : %2</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1098,7 +1098,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>%1 cannot be of kind %2: %3</source>
-        <translation>%1 ne peut pas être de type %2 : %3</translation>
+        <translation>%1 ne peut pas être de type %2 : %3</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -1134,226 +1134,227 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Place</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères utilisés sur %2</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>jusqu&apos;à %1 caractères utilisés sur %2</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>1 caractère restant dans cette cellule</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractère restant dans cette cellule</numerusform>
+            <numerusform>%n caractères restants dans cette cellule</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>1 caractère restant dans la cellule la plus remplie</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractère restant dans la cellule la plus remplie</numerusform>
+            <numerusform>%n caractères restants dans la cellule la plus remplie</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser « %1 »</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les caractères les plus proches</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Met dans %1 les caractères les plus proches qu&apos;un fichier de tableau peut contenir</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>le libellé</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer selon une propriété</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriété :</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles égaux</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantiles : autant d&apos;éléments dans chaque classe</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle continue, sans classes</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classes :</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de classes :</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis, lisible aussi par les daltoniens</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis, lisible aussi par les daltoniens</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu clair à foncé, pour les copies en niveaux de gris</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux couleurs de mon choix</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Échelle de couleurs :</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Début...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Première couleur de l&apos;échelle</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière couleur de l&apos;échelle</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>État à une température donnée</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de température</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Température :</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solide...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;état solide</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liquide...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;état liquide</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gaz...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;état gazeux</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inconnu...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;état inconnu</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs :</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la &amp;valeur dans l&apos;info-bulle</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;info-bulle de chaque élément le nomme et donne sa valeur : « 26 Fe Fer – électronégativité 1.83 ».</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Première couleur de l&apos;échelle</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière couleur de l&apos;échelle</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;état solide</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;état liquide</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;état gazeux</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;état inconnu</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau ne peut pas être coloré ainsi :
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément en blanc ; les %1 cellules de la légende vides, à colorier par la classe.</numerusform>
+            <numerusform>%n éléments en blanc ; les %1 cellules de la légende vides, à colorier par la classe.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément coloré ; la légende occupe %1 des %2 cellules de légende du tableau.</numerusform>
+            <numerusform>%n éléments colorés ; la légende occupe %1 des %2 cellules de légende du tableau.</numerusform>
         </translation>
     </message>
 </context>
@@ -1365,7 +1366,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>record 1, header: %1 (%2)</source>
-        <translation>enregistrement 1, en-tête : %1 (%2)</translation>
+        <translation>enregistrement 1, en-tête : %1 (%2)</translation>
     </message>
     <message>
         <source>record %1 (cell %2), %3</source>
@@ -1381,111 +1382,111 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Déplacement</translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la cellule en %1</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Libellé</translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqué</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">Couleur du texte</translation>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">Couleur de fond</translation>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Info-bulle</translation>
+        <translation>Info-bulle</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">Fenêtre des propriétés</translation>
+        <translation>Fenêtre des propriétés</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Auteur</translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Créé le</translation>
+        <translation>Créé le</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">Nombre supplémentaire</translation>
+        <translation>Nombre supplémentaire</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Texte supplémentaire</translation>
+        <translation>Texte supplémentaire</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">Cellules</translation>
+        <translation>Cellules</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » ne peut pas être enregistré dans un fichier de tableau ; utilisez « %3 ».</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » ne peut pas être enregistré dans un fichier de tableau.</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : 1 caractère de trop.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n caractère de trop.</numerusform>
+            <numerusform>%1 : %n caractères de trop.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le libellé, l&apos;info-bulle et les huit textes d&apos;une cellule se partagent %n caractère.</numerusform>
+            <numerusform>Le libellé, l&apos;info-bulle et les huit textes d&apos;une cellule se partagent %n caractères.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;info-bulle et les huit textes d&apos;une cellule se partagent %n caractère.</numerusform>
+            <numerusform>L&apos;info-bulle et les huit textes d&apos;une cellule se partagent %n caractères.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;auteur, la date et le texte supplémentaire de la signature se partagent %n caractère.</numerusform>
+            <numerusform>L&apos;auteur, la date et le texte supplémentaire de la signature se partagent %n caractères.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
 </context>
 <context>
@@ -1500,7 +1501,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les cellules sont masquées. Sélectionnez une cellule, décochez Masqué et tapez son libellé.</translation>
     </message>
 </context>
 <context>
@@ -1571,7 +1572,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Crée et modifie les tableaux qu&apos;affiche Tabuloscope : libellés, couleurs, info-bulles, textes de la fenêtre des propriétés et ligne d&apos;auteur.&lt;/p&gt;&lt;p&gt;Chaque tableau enregistré s&apos;affiche dans la visionneuse exactement comme ici.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Crée et modifie les tableaux qu&apos;affiche Tabuloscope : libellés, couleurs, info-bulles, textes de la fenêtre des propriétés et signature.&lt;/p&gt;&lt;p&gt;Chaque tableau enregistré s&apos;affiche dans la visionneuse exactement comme ici.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -1583,7 +1584,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>; %1 cells selected</source>
-        <translation> ; %1 cellules sélectionnées</translation>
+        <translation> ; %1 cellules sélectionnées</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1593,7 +1594,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
         <source>&quot;%1&quot; cannot be opened:
 
 %2</source>
-        <translation>Impossible d&apos;ouvrir « %1 » :
+        <translation>Impossible d&apos;ouvrir « %1 » :
 
 %2</translation>
     </message>
@@ -1605,7 +1606,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
         <source>&quot;%1&quot; cannot be saved:
 
 %2</source>
-        <translation>Impossible d&apos;enregistrer « %1 » :
+        <translation>Impossible d&apos;enregistrer « %1 » :
 
 %2</translation>
     </message>
@@ -1623,7 +1624,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>The recovery copy cannot be written: </source>
-        <translation>Impossible d&apos;écrire la copie de récupération : </translation>
+        <translation>Impossible d&apos;écrire la copie de récupération : </translation>
     </message>
     <message>
         <source>Recover Table</source>
@@ -1635,7 +1636,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
 %1
 
 %2</source>
-        <translation>Une copie de récupération est endommagée et ne peut pas être ouverte :
+        <translation>Une copie de récupération est endommagée et ne peut pas être ouverte :
 
 %1
 
@@ -1657,7 +1658,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
         <source>&quot;%1&quot; cannot be written:
 
 %2</source>
-        <translation>Impossible d&apos;écrire « %1 » :
+        <translation>Impossible d&apos;écrire « %1 » :
 
 %2</translation>
     </message>
@@ -1699,7 +1700,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation>Coupe</translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Cut Cells</source>
@@ -1717,7 +1718,7 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
         <source>Nothing was pasted:
 
 </source>
-        <translation>Rien n&apos;a été collé :
+        <translation>Rien n&apos;a été collé :
 
 </translation>
     </message>
@@ -1727,49 +1728,51 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer selon une &amp;propriété...</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer selon une propriété</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être relu, et le tableau reste tel quel :
+
+%2</translation>
     </message>
     <message>
         <source>Select Colum&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la colo&amp;nne</translation>
     </message>
     <message>
         <source>Select Ro&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la &amp;ligne</translation>
     </message>
     <message>
         <source>Select Same Kind o&amp;f Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les cellules du même &amp;genre</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute toutes les cellules qui, comme une cellule sélectionnée, sont masquées ou affichées et affichent ou masquent la fenêtre des propriétés</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;remarques</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste aussi ce qui n&apos;a presque plus de place</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes (%1)</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1777,50 +1780,54 @@ Continuer ?  Choisir Non ouvre le panneau de configuration.</translation>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie de récupération ne peut pas être lue :
+
+%1
+
+Elle est conservée et sera proposée de nouveau au prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Électronégativité</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon covalent</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Première énergie d&apos;ionisation</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de fusion</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>État à 25 °C : solide, liquide ou gaz</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs : s, p, d et f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Métaux, métalloïdes et non-métaux</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Découverte par époque</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche d&apos;exercice : cellules blanches et légende à colorier</translation>
     </message>
 </context>
 <context>
@@ -1831,7 +1838,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>What the checks find in the table; Enter selects the cell</source>
-        <translation>Ce que les vérifications trouvent dans le tableau ; Entrée sélectionne la cellule</translation>
+        <translation>Ce que les vérifications trouvent dans le tableau ; Entrée sélectionne la cellule</translation>
     </message>
     <message>
         <source>No problems found</source>
@@ -1839,106 +1846,106 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun avertissement</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">Ligne d&apos;auteur</translation>
+        <translation>Signature</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature (sa copie masquée)</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le texte est difficile à lire sur son fond (contraste %2 : 1, il faut %3 : 1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Libellé</translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Info-bulle</translation>
+        <translation>Info-bulle</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Auteur</translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Créé le</translation>
+        <translation>Créé le</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Texte supplémentaire</translation>
+        <translation>Texte supplémentaire</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être enregistré dans un fichier de tableau</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>le caractère U+%1 ne peut pas être enregistré dans un fichier de tableau</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 : %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : l&apos;info-bulle est vide</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la cellule est visible mais vide</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la cellule est masquée mais contient encore des textes</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : même libellé « %2 »</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pleine, plus aucun caractère libre</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : presque pleine, 1 caractère restant</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : presque pleine, %2 caractères restants</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::QtEditorDialogs</name>
     <message>
         <source>Save the changes to &quot;%1&quot; before closing it?</source>
-        <translation>Enregistrer les modifications de « %1 » avant de le fermer ?</translation>
+        <translation>Enregistrer les modifications de « %1 » avant de le fermer ?</translation>
     </message>
     <message>
         <source>Changes that are not saved will be lost.</source>
@@ -1994,7 +2001,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>White where the window is grey; the cells keep their colours.</source>
-        <translation>Blanc là où la fenêtre est grise ; les cellules gardent leurs couleurs.</translation>
+        <translation>Blanc là où la fenêtre est grise ; les cellules gardent leurs couleurs.</translation>
     </message>
     <message>
         <source>Recover Table</source>
@@ -2002,7 +2009,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
-        <translation>« Récupérer » ouvre le tableau avec toutes les modifications, pas encore enregistrées. « Abandonner » supprime les modifications.</translation>
+        <translation>« Récupérer » ouvre le tableau avec toutes les modifications, pas encore enregistrées. « Abandonner » supprime les modifications.</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -2018,7 +2025,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation>&amp;Format :</translation>
+        <translation>&amp;Format :</translation>
     </message>
     <message>
         <source>File</source>
@@ -2030,11 +2037,11 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>F&amp;ile:</source>
-        <translation>F&amp;ichier :</translation>
+        <translation>F&amp;ichier :</translation>
     </message>
     <message>
         <source>Page &amp;size:</source>
-        <translation>&amp;Taille de page :</translation>
+        <translation>Taille de &amp;page :</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -2046,7 +2053,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>&amp;Orientation:</source>
-        <translation>&amp;Orientation :</translation>
+        <translation>&amp;Orientation :</translation>
     </message>
     <message>
         <source>Export To</source>
@@ -2070,187 +2077,187 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer le nouveau tableau à partir de :</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau &amp;périodique</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 118 éléments avec leurs couleurs, info-bulles et textes, tels que la visionneuse les affiche.</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition du tableau périodique, &amp;symboles seuls</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les symboles des 118 éléments à leur place, d&apos;une seule couleur, chacun avec son nom en info-bulle et sans textes : une fiche d&apos;exercice, ou un point de départ pour vos propres données.</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau &amp;vide</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les cellules masquées : sélectionnez une cellule, décochez Masqué et tapez son libellé.</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tableau de &amp;tendances de la galerie</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau périodique coloré selon une propriété, avec sa légende : prêt à afficher, imprimer ou modifier.</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de la galerie</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">Enregistrer le tableau</translation>
+        <translation>Enregistrer le tableau</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a été modifié sur le disque depuis son ouverture ou son dernier enregistrement, peut-être dans un autre éditeur.</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser remplace cette version-là par celle-ci. Enregistrer sous conserve les deux.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Écraser</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">Enregistrer &amp;sous...</translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier modifié</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a été modifié sur le disque, peut-être dans un autre éditeur.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger affiche le fichier tel qu&apos;il est maintenant ; Annuler ramène vos modifications, qui ne sont pas enregistrées. Garder ma version laisse le tableau tel qu&apos;il est ici.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger affiche le fichier tel qu&apos;il est maintenant. Garder ma version laisse le tableau tel qu&apos;il est ici.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder ma version</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le fichier</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » existe déjà.</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le remplacer ? Son contenu actuel sera perdu.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web (HTML) (*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Li&amp;gnes de fiche</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titre :</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;mplissage :</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments perdent leurs symboles ; les numéros de groupe, les repères et la légende des couleurs gardent leurs libellés.</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne de titre, une ligne pour le nom, la classe et la date de l&apos;élève, et les numéros de période à côté de la grille.</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la fiche</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>La signature du tableau</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme dans le tableau</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage clair, où l&apos;on peut écrire sur une copie</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours seuls, sans remplissage</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;éditeur s&apos;est arrêté avant l&apos;enregistrement de « %1 ». Ses modifications ont été conservées, telles qu&apos;elles étaient le %2 à %3.</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;éditeur s&apos;est arrêté avant l&apos;enregistrement de « %1 » dans le dossier %2. Ses modifications ont été conservées, telles qu&apos;elles étaient le %3 à %4.</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de fiche</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre : la signature du tableau</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne de titre de la fiche ; vide pour la signature du tableau.</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage clair</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours seuls</translation>
     </message>
 </context>
 <context>
@@ -2269,7 +2276,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line %1 does not begin &quot;%2&quot;</source>
-        <translation>la ligne %1 ne commence pas par « %2 »</translation>
+        <translation>la ligne %1 ne commence pas par « %2 »</translation>
     </message>
     <message>
         <source>line 3 is neither yes nor no</source>
@@ -2289,7 +2296,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne 5 ne décrit pas de fichier</translation>
     </message>
 </context>
 <context>
@@ -2300,7 +2307,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>No temporary copy could be made: %1</source>
-        <translation>Impossible de créer une copie temporaire : %1</translation>
+        <translation>Impossible de créer une copie temporaire : %1</translation>
     </message>
     <message>
         <source>The viewer %1 could not be started.</source>
@@ -2311,7 +2318,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom ____________ Classe ______ Date ________</translation>
     </message>
 </context>
 <context>
@@ -2327,41 +2334,41 @@ It is kept, and offered again at the next start.</source>
   2  format failure: the viewer refuses the file (check, render), a record
      cannot be read (dump), or the source is refused (build)
   3  a file cannot be opened, read or written, or the command line is wrong</source>
-        <translation>Codes de sortie :
-  0  succès ; pour check, le fichier se charge (même avec des avertissements)
+        <translation>Codes de sortie :
+  0  succès ; pour check, le fichier se charge (même avec des avertissements)
   1  le fichier n&apos;a pas l&apos;en-tête TBF 1.0 (check, render)
-  2  erreur de format : le visualiseur refuse le fichier (check, render), un
+  2  erreur de format : la visionneuse refuse le fichier (check, render), un
      enregistrement est illisible (dump) ou la source est refusée (build)
   3  un fichier ne peut être ouvert, lu ou écrit, ou la ligne de commande
      est incorrecte</translation>
     </message>
     <message>
         <source>dump: print the JSON source.</source>
-        <translation>dump : afficher la source JSON.</translation>
+        <translation>dump : afficher la source JSON.</translation>
     </message>
     <message>
         <source>dump: print the CSV table, for a spreadsheet.</source>
-        <translation>dump : afficher la table CSV, pour un tableur.</translation>
+        <translation>dump : afficher la table CSV, pour un tableur.</translation>
     </message>
     <message>
         <source>render: a white background instead of the window&apos;s grey.</source>
-        <translation>render : un fond blanc au lieu du gris de la fenêtre.</translation>
+        <translation>render : un fond blanc au lieu du gris de la fenêtre.</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>record %1 cannot be read: %2 at byte %3: %4</source>
-        <translation>l&apos;enregistrement %1 est illisible : %2 à l&apos;octet %3 : %4</translation>
+        <translation>l&apos;enregistrement %1 est illisible : %2 à l&apos;octet %3 : %4</translation>
     </message>
     <message>
         <source>build reads SOURCE.json or SOURCE.csv (by the extension, in any case), not &quot;%1&quot;</source>
-        <translation>build lit SOURCE.json ou SOURCE.csv (selon l&apos;extension, en majuscules ou minuscules), pas « %1 »</translation>
+        <translation>build lit SOURCE.json ou SOURCE.csv (selon l&apos;extension, en majuscules ou minuscules), pas « %1 »</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>%1 not written</source>
@@ -2369,11 +2376,11 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1 is the source itself; not written</source>
-        <translation>%1 est la source elle-même ; non écrit</translation>
+        <translation>%1 est la source elle-même ; non écrit</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>%1 bytes written</source>
@@ -2385,7 +2392,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>--scale belongs to PNG pictures; SVG and PDF are drawn as vectors</source>
-        <translation>--scale concerne les images PNG ; SVG et PDF sont dessinés en vectoriel</translation>
+        <translation>--scale concerne les images PNG ; SVG et PDF sont dessinés en vectoriel</translation>
     </message>
     <message>
         <source>--scale takes a number from 1 to 8</source>
@@ -2398,10 +2405,11 @@ that build reads, one cell per line; with --csv,
 the same as a CSV table for a spreadsheet, one
 row per record (UTF-8 with a byte-order mark).</source>
         <translation>Afficher l&apos;en-tête, les informations du fichier
-et les 216 cases. Avec --json, la source JSON que
-build lit, une case par ligne ; avec --csv, la
-même chose en table CSV pour un tableur, une
-ligne par enregistrement (UTF-8 avec BOM).</translation>
+et les 216 cellules. Avec --json, la source JSON
+que build lit, une cellule par ligne ; avec
+--csv, la même chose en table CSV pour un
+tableur, une ligne par enregistrement (UTF-8
+avec BOM).</translation>
     </message>
     <message>
         <source>Load FILE exactly as the viewer does. For a
@@ -2411,13 +2419,14 @@ file that loads, warn about text that does not
 contrast 4.5 : 1 with its background, visible
 cells with no caption and no texts, and
 duplicate symbols.</source>
-        <translation>Charger FILE exactement comme le visualiseur. Pour
-un fichier refusé, dire où et pourquoi :
-enregistrement, case, champ, position en octets et
-ce qui s&apos;y trouvait. Pour un fichier qui se charge,
-signaler le texte qui ne contraste pas à 4,5 : 1
-avec son fond, les cases visibles sans symbole ni
-textes et les symboles en double.</translation>
+        <translation>Charger FILE exactement comme la visionneuse.
+Pour un fichier refusé, dire où et pourquoi :
+enregistrement, cellule, champ, position en
+octets et ce qui s&apos;y trouvait. Pour un fichier
+qui se charge, signaler le texte qui ne
+contraste pas à 4,5 : 1 avec son fond, les
+cellules visibles sans libellé ni textes et les
+symboles en double.</translation>
     </message>
     <message>
         <source>Write a TBF 1.0 file from a source, read by its
@@ -2427,7 +2436,7 @@ Windows-1252. The file is written to a
 temporary file and renamed over OUT only when
 complete.</source>
         <translation>Écrire un fichier TBF 1.0 à partir d&apos;une source,
-lue selon son extension : SOURCE.json, ou
+lue selon son extension : SOURCE.json, ou
 SOURCE.csv avec virgules ou points-virgules comme
 séparateurs, en UTF-8 ou Windows-1252. Le fichier
 est écrit dans un fichier temporaire, renommé en
@@ -2435,11 +2444,11 @@ OUT seulement une fois complet.</translation>
     </message>
     <message>
         <source>Verbs:</source>
-        <translation>Verbes :</translation>
+        <translation>Verbes :</translation>
     </message>
     <message>
         <source>Usage: tbftool %1</source>
-        <translation>Utilisation : tbftool %1</translation>
+        <translation>Utilisation : tbftool %1</translation>
     </message>
     <message>
         <source>Run tbftool --help for more.</source>
@@ -2475,7 +2484,7 @@ OUT seulement une fois complet.</translation>
     </message>
     <message>
         <source>unknown verb &quot;%1&quot;</source>
-        <translation>verbe inconnu « %1 »</translation>
+        <translation>verbe inconnu « %1 »</translation>
     </message>
     <message>
         <source>wrong number of arguments for %1</source>
@@ -2495,7 +2504,7 @@ OUT seulement une fois complet.</translation>
     </message>
     <message>
         <source> (cell %1; %2)</source>
-        <translation> (case %1 ; %2)</translation>
+        <translation> (cellule %1 ; %2)</translation>
     </message>
     <message>
         <source> (the header)</source>
@@ -2511,44 +2520,44 @@ OUT seulement une fois complet.</translation>
   offset: %3
   found:  %4
 </source>
-        <translation>  enregistrement : %1
-  champ :          %2
-  position :       %3
-  trouvé :         %4
+        <translation>  enregistrement : %1
+  champ :          %2
+  position :       %3
+  trouvé :         %4
 </translation>
     </message>
     <message>
         <source>cell %1 (record %2; %3)</source>
-        <translation>case %1 (enregistrement %2 ; %3)</translation>
+        <translation>cellule %1 (enregistrement %2 ; %3)</translation>
     </message>
     <message>
         <source>warning: %1: %2
 </source>
-        <translation>avertissement : %1 : %2
+        <translation>avertissement : %1 : %2
 </translation>
     </message>
     <message>
         <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
 </source>
-        <translation>%1 : se charge ; %2 cases visibles sur %3 ; signature « %4 »
+        <translation>%1 : se charge ; %2 cellules visibles sur %3 ; signature « %4 »
 </translation>
     </message>
     <message>
         <source>%1: %2 warning(s)
 </source>
-        <translation>%1 : %2 avertissement(s)
+        <translation>%1 : %2 avertissement(s)
 </translation>
     </message>
     <message>
         <source>%1: refused: &quot;%2&quot;
 </source>
-        <translation>%1 : refusé : « %2 »
+        <translation>%1 : refusé : « %2 »
 </translation>
     </message>
     <message>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
-        <translation>  l&apos;endroit est introuvable : le fichier a peut-être changé, ou le périphérique n&apos;a pas pu le lire
+        <translation>  l&apos;endroit est introuvable : le fichier a peut-être changé, ou le périphérique n&apos;a pas pu le lire
 </translation>
     </message>
     <message>
@@ -2558,112 +2567,112 @@ OUT seulement une fois complet.</translation>
     <message>
         <source>note: %1: %2
 </source>
-        <translation>remarque : %1 : %2
+        <translation>remarque : %1 : %2
 </translation>
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render : pixels de l&apos;appareil par pixel de fenêtre d&apos;un PNG, de 1 à 8 (par défaut 1) ; colour-by : l&apos;échelle de couleurs.</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render : omettre les symboles des éléments (les cellules qui affichent la fenêtre des propriétés) ; toutes les autres cellules gardent leur libellé. Ajoute les lignes de fiche sauf avec --no-worksheet.</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render : les lignes d&apos;une fiche : une ligne de titre, une ligne pour le nom, la classe et la date, et les numéros de période à gauche de la grille.</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render : --blank-captions sans les lignes de fiche.</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render : la ligne de titre de la fiche (par défaut : la signature du tableau) ; ajoute les lignes de fiche.</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render : sans remplissage : bordures et libellés noirs sur blanc, pour un photocopieur.</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render : chaque remplissage éclairci jusqu&apos;à ce que le noir y contraste autant que sur le gris de la fenêtre ; libellés en noir.</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render : un PNG de toute la fenêtre, barre de menus comprise, telle que l&apos;utilisateur la voit (documentation).</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by : 3 à 9 classes (par défaut 5), ou smooth.</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by : classes d&apos;effectifs égaux, et non de largeurs égales.</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state : la température, 25C ou 298K (par défaut 25C).</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by : la valeur dans l&apos;info-bulle de chaque élément.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>une fiche d&apos;exercice (cellules d&apos;éléments : %1, cellules de légende : %2)</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>coloré selon %1 (cellules d&apos;éléments : %2, cellules de légende : %3)</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render écrit OUT.png, OUT.svg, OUT.pdf ou OUT.html (selon l&apos;extension), pas « %1 »</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions concerne PNG, SVG et PDF ; une page web affiche tous les textes du tableau</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline et --light-fills s&apos;excluent mutuellement</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet et --no-worksheet s&apos;excluent mutuellement</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window concerne les images PNG</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window dessine la fenêtre telle qu&apos;elle est ; les lignes de fiche appartiennent à l&apos;image du tableau lui-même</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by ne connaît pas de propriété « %1 » ; il accepte %2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne va pas avec la propriété %2</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes attend un nombre de %1 à %2, ou smooth</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles crée des classes ; une échelle continue n&apos;en a pas</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale attend %1, ou deux couleurs sous la forme #RRGGBB:#RRGGBB (de la plus basse à la plus haute valeur)</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature attend une température en degrés Celsius ou en kelvins, pas en dessous du zéro absolu : 25C, -40C, 298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2680,7 +2689,22 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner le tableau tel que la visionneuse
+affiche FILE, hors écran, dans OUT selon son
+extension : OUT.png, une image de la zone cliente
+de la fenêtre (--window : toute la fenêtre, barre
+de menus comprise) fois --scale ; OUT.svg et
+OUT.pdf, le tableau en formes et en vrai texte
+pour l&apos;impression, le PDF sur une page A4
+paysage ; OUT.html, une page web qui fonctionne
+comme la visionneuse dans tout navigateur.
+--white dessine sur blanc au lieu du gris de la
+fenêtre ; --blank-captions omet les symboles des
+éléments, pour une fiche avec une ligne de titre
+(--title), une ligne pour le nom de l&apos;élève et
+les numéros de période ; --outline ne dessine
+aucun remplissage, --light-fills un remplissage
+clair, pour un photocopieur.</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2697,11 +2721,26 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer les cellules d&apos;éléments de IN selon
+PROPERTY, et les cellules de légende (cellules
+sans fenêtre des propriétés, dans des lignes
+sans éléments) comme sa légende ; écrire OUT
+comme build. PROPERTY est electronegativity,
+covalent-radius, ionisation-energy,
+electron-affinity, density, melting-point,
+boiling-point, atomic-weight, state, block,
+metals, discovery ou none (une fiche à
+colorier). --classes : 3 à 9 (par défaut 5),
+ou smooth ; --quantiles : classes d&apos;effectifs
+égaux ; --scale : viridis (par défaut),
+cividis, blues ou #RRGGBB:#RRGGBB ;
+--temperature pour state (par défaut 25C).
+Code de sortie 2 : la légende ou une info-bulle
+ne tient pas, et OUT n&apos;est pas touché.</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>page web de %1 octets</translation>
     </message>
 </context>
 </TS>

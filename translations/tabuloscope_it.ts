@@ -5,55 +5,55 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettronegatività</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima energia di ionizzazione</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinità elettronica</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di fusione</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di ebollizione</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso atomico standard</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato a una temperatura</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metallo, semimetallo o non metallo</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Scoperta per epoca</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna: una scheda da colorare</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>the CSV reader failed: %1</source>
-        <translation>il lettore CSV non è riuscito: %1</translation>
+        <translation>errore del lettore CSV: %1</translation>
     </message>
     <message>
         <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>fileInfo record %1</source>
-        <translation>fileInfo record %1</translation>
+        <translation>record fileInfo %1</translation>
     </message>
     <message>
         <source>expected an array of %1 strings, found %2</source>
@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>Questo programma è pensato per una risoluzione di 1024x768 o superiore. Con la risoluzione attuale di %1x%2 la visualizzazione potrebbe non essere ottimale.<byte value="xd"/>
 <byte value="xd"/>
-Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
+Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
@@ -450,7 +450,7 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
     <message>
         <source>%1, caption %2</source>
-        <translation>%1, didascalia %2</translation>
+        <translation>%1, etichetta %2</translation>
     </message>
 </context>
 <context>
@@ -567,127 +567,127 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di sistema %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di scorrimento</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra del titolo attiva</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra del titolo inattiva</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo della finestra</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornice della finestra</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo del menu</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo della finestra</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo della barra del titolo</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo attivo</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo inattivo</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di lavoro dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenziazione</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo evidenziato</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccia del pulsante</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombra del pulsante</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo grigio</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo del pulsante</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo della barra del titolo inattiva</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce del pulsante</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombra scura 3D</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce 3D</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo del suggerimento</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo del suggerimento</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento sotto il puntatore</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura della barra del titolo attiva</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura della barra del titolo inattiva</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenziazione del menu</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra dei menu</translation>
     </message>
 </context>
 <context>
@@ -842,34 +842,34 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cella di questa tavola è un elemento: nessuna mostra il simbolo di un elemento né si trova al posto di un elemento.</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di classi deve essere compreso tra %1 e %2, non %3.</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): il suggerimento «%3» occupa %4 caratteri e la cella ha spazio per %5.</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>La legenda richiede %1 celle, una per ogni colore, e questa tavola ne ha %2. Le celle della legenda non mostrano la finestra delle proprietà e stanno in una riga della griglia senza elementi, come la legenda dei colori della tavola fornita.</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cella della legenda in %1: la sua etichetta «%2» e il suggerimento «%3» occupano %4 caratteri e la cella ha spazio per %5.</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è fuori dall&apos;intervallo di un numero a precisione singola, da %2 a %3</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ByLinePanel</name>
     <message>
         <source>By-line</source>
-        <translation>Riga dell&apos;autore</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>&amp;Author</source>
@@ -909,11 +909,11 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessun autore)</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuna data)</translation>
     </message>
 </context>
 <context>
@@ -980,11 +980,11 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un importo da %2 a %3 con al massimo quattro cifre dopo il punto, come 12.5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un numero da %2 a %3, come 1.5 o 6.02E+23</translation>
     </message>
 </context>
 <context>
@@ -999,35 +999,35 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le celle copiate non entrano a partire da %1: supererebbero il bordo destro della griglia. Selezionare una cella più a sinistra.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le celle copiate non entrano a partire da %1: supererebbero il bordo inferiore della griglia. Selezionare una cella più in alto.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le celle copiate non entrano a partire da %1: supererebbero i bordi destro e inferiore della griglia. Selezionare una cella più a sinistra e più in alto.</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 righe non entrano a partire da %2: la griglia ha spazio per %3 da lì alla fine, da sinistra a destra e dall&apos;alto in basso. Selezionare una cella precedente.</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1 del testo incollato</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1 del testo incollato</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (riga %2 del testo incollato)</translation>
     </message>
 </context>
 <context>
@@ -1134,226 +1134,227 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 caratteri usati</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>fino a %1 di %2 caratteri usati</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta 1 carattere in questa cella</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resta %n carattere in questa cella</numerusform>
+            <numerusform>Restano %n caratteri in questa cella</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta 1 carattere nella cella più piena</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resta %n carattere nella cella più piena</numerusform>
+            <numerusform>Restano %n caratteri nella cella più piena</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa «%1»</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa i caratteri più simili</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mette in %1 i caratteri più simili che un file di tavola può contenere</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;etichetta</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora per proprietà</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proprietà:</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalli uguali</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantili: lo stesso numero di elementi in ciascuna classe</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala continua, senza classi</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classi:</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numero di classi:</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis, adatta anche ai daltonici</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis, adatta anche ai daltonici</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal blu chiaro al blu scuro, per copie in scala di grigi</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Due colori a scelta</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala di colo&amp;ri:</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Da...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo colore della scala</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;A...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo colore della scala</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato a una temperatura</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di temperatura</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temperatura:</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solido...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dello stato solido</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liquido...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dello stato liquido</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gassoso...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dello stato gassoso</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosci&amp;uto...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dello stato sconosciuto</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori:</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti il &amp;valore nel suggerimento</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suggerimento di ogni elemento lo nomina e ne indica il valore: «26 Fe Ferro – elettronegatività 1.83».</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo colore della scala</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo colore della scala</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dello stato solido</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dello stato liquido</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dello stato gassoso</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dello stato sconosciuto</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La tavola non si può colorare così:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento in bianco; le %1 celle della legenda vuote, da colorare in classe.</numerusform>
+            <numerusform>%n elementi in bianco; le %1 celle della legenda vuote, da colorare in classe.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento colorato; la legenda occupa %1 delle %2 celle di legenda della tavola.</numerusform>
+            <numerusform>%n elementi colorati; la legenda occupa %1 delle %2 celle di legenda della tavola.</numerusform>
         </translation>
     </message>
 </context>
@@ -1385,107 +1386,107 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la cella in %1</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Etichetta</translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascosta</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">Colore del testo</translation>
+        <translation>Colore del testo</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">Colore dello sfondo</translation>
+        <translation>Colore dello sfondo</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Suggerimento</translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">Finestra delle proprietà</translation>
+        <translation>Finestra delle proprietà</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autore</translation>
+        <translation>Autore</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Creato il</translation>
+        <translation>Creato il</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">Numero aggiuntivo</translation>
+        <translation>Numero aggiuntivo</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Testo aggiuntivo</translation>
+        <translation>Testo aggiuntivo</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">Celle</translation>
+        <translation>Celle</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» non può essere memorizzato in un file di tavola; usare «%3».</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» non può essere memorizzato in un file di tavola.</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 carattere di troppo.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n carattere di troppo.</numerusform>
+            <numerusform>%1: %n caratteri di troppo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Etichetta, suggerimento e otto testi di una cella condividono %n carattere.</numerusform>
+            <numerusform>Etichetta, suggerimento e otto testi di una cella condividono %n caratteri.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il suggerimento e gli otto testi di una cella condividono %n carattere.</numerusform>
+            <numerusform>Il suggerimento e gli otto testi di una cella condividono %n caratteri.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Autore, data e testo aggiuntivo della firma condividono %n carattere.</numerusform>
+            <numerusform>Autore, data e testo aggiuntivo della firma condividono %n caratteri.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica</translation>
     </message>
 </context>
 <context>
@@ -1500,7 +1501,7 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le celle sono nascoste. Selezionare una cella, togliere la spunta a Nascosta e digitarne l&apos;etichetta.</translation>
     </message>
 </context>
 <context>
@@ -1567,7 +1568,7 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Crea e modifica le tavole che Tabuloscope mostra: etichette, colori, suggerimenti, i testi della finestra delle proprietà e la riga dell&apos;autore.&lt;/p&gt;&lt;p&gt;Ogni tavola salvata appare nel visualizzatore esattamente come qui.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Crea e modifica le tavole che Tabuloscope mostra: etichette, colori, suggerimenti, i testi della finestra delle proprietà e la firma.&lt;/p&gt;&lt;p&gt;Ogni tavola salvata appare nel visualizzatore esattamente come qui.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -1671,7 +1672,7 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
     <message>
         <source>Cu&amp;t Cells</source>
-        <translation>Ta&amp;glia celle</translation>
+        <translation>Taglia ce&amp;lle</translation>
     </message>
     <message>
         <source>&amp;Copy Cells</source>
@@ -1723,53 +1724,55 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
     </message>
     <message>
         <source>Tab&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavo&amp;la</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora per &amp;proprietà...</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora per proprietà</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rileggere «%1»; la tavola resta com&apos;è:
+
+%2</translation>
     </message>
     <message>
         <source>Select Colum&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona colo&amp;nna</translation>
     </message>
     <message>
         <source>Select Ro&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona ri&amp;ga</translation>
     </message>
     <message>
         <source>Select Same Kind o&amp;f Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona celle dello stesso gen&amp;ere</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge ogni cella che, come la cella selezionata, è nascosta o visibile e mostra o nasconde la finestra delle proprietà</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra anc&amp;he le note</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca anche ciò che non ha quasi più spazio</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi (%1)</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1777,50 +1780,54 @@ Continuare?  Scegliendo No si apre il Pannello di controllo.</translation>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere una copia di ripristino:
+
+%1
+
+Viene conservata e riproposta al prossimo avvio.</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettronegatività</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima energia di ionizzazione</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di fusione</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>Stato a 25 °C: solido, liquido o gassoso</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocchi: s, p, d e f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metalli, semimetalli e non metalli</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Scoperta per epoca</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di esercizi: celle bianche e una legenda da colorare</translation>
     </message>
 </context>
 <context>
@@ -1839,99 +1846,99 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun avviso</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">Riga dell&apos;autore</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma (la sua copia nascosta)</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il testo è difficile da leggere sul suo sfondo (contrasto %2 : 1, serve %3 : 1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Etichetta</translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Suggerimento</translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autore</translation>
+        <translation>Autore</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Creato il</translation>
+        <translation>Creato il</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Testo aggiuntivo</translation>
+        <translation>Testo aggiuntivo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non può essere memorizzato in un file di tavola</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>il carattere U+%1 non può essere memorizzato in un file di tavola</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il suggerimento è vuoto</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la cella è visibile ma vuota</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la cella è nascosta ma contiene ancora testi</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la stessa etichetta «%2»</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: piena, nessun carattere libero</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: quasi piena, resta 1 carattere</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: quasi piena, restano %2 caratteri</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -2026,7 +2033,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>B&amp;rowse...</source>
-        <translation>S&amp;foglia...</translation>
+        <translation>Sfo&amp;glia...</translation>
     </message>
     <message>
         <source>F&amp;ile:</source>
@@ -2054,7 +2061,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>Es&amp;porta</translation>
+        <translation>Espo&amp;rta</translation>
     </message>
     <message>
         <source>Table</source>
@@ -2070,187 +2077,187 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniziare la nuova tavola da:</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>La tavola &amp;periodica</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>I 118 elementi con i loro colori, suggerimenti e testi, come li mostra il visualizzatore.</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema della tavola periodica, solo &amp;simboli</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>I simboli dei 118 elementi al loro posto, in un solo colore, ciascuno con il suo nome come suggerimento e senza testi: una scheda di esercizi o un punto di partenza per i propri dati.</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavola &amp;vuota</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le celle nascoste: selezionare una cella, togliere la spunta a Nascosta e digitarne l&apos;etichetta.</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tavola delle &amp;tendenze dalla galleria</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tavola periodica colorata per una proprietà, con la sua legenda: pronta da mostrare, stampare o modificare.</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavola della galleria</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crea</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">Salva tavola</translation>
+        <translation>Salva tavola</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è stato modificato sul disco dopo l&apos;apertura o l&apos;ultimo salvataggio, forse in un altro editor.</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi sostituisce quella versione con questa. Salva come le conserva entrambe.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sovrascrivi</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">Salva &amp;come...</translation>
+        <translation>Salva &amp;come...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>File modificato</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è stato modificato sul disco, forse in un altro editor.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica mostra il file com&apos;è ora; Annulla riporta le tue modifiche, che non sono salvate. Mantieni la mia versione lascia la tavola com&apos;è qui.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica mostra il file com&apos;è ora. Mantieni la mia versione lascia la tavola com&apos;è qui.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricarica</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantieni la mia versione</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci file</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» esiste già.</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituirlo? Il suo contenuto attuale andrà perso.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sostituisci</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina web (HTML) (*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe della &amp;scheda</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titolo:</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rie&amp;mpimento:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli elementi perdono i simboli; i numeri dei gruppi, i contrassegni e la legenda dei colori mantengono le loro etichette.</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga per il titolo, una per nome, classe e data dell&apos;alunno e i numeri dei periodi accanto alla griglia.</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo della scheda</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>La firma della tavola</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Come nella tavola</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento chiaro, per scrivere su una copia</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo contorni, senza riempimento</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;editor si è chiuso prima che «%1» fosse salvato. Le modifiche sono state conservate com&apos;erano il %2 alle %3.</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;editor si è chiuso prima che «%1» nella cartella %2 fosse salvato. Le modifiche sono state conservate com&apos;erano il %3 alle %4.</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegno</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe della scheda</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo: la firma della tavola</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga del titolo della scheda; vuota per la firma della tavola.</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento chiaro</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo contorni</translation>
     </message>
 </context>
 <context>
@@ -2289,7 +2296,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga 5 non descrive un file</translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2318,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ____________ Classe ______ Data ________</translation>
     </message>
 </context>
 <context>
@@ -2357,7 +2364,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>build reads SOURCE.json or SOURCE.csv (by the extension, in any case), not &quot;%1&quot;</source>
-        <translation>build legge SOURCE.json o SOURCE.csv (in base all&apos;estensione, maiuscole o minuscole), non &quot;%1&quot;</translation>
+        <translation>build legge SOURCE.json o SOURCE.csv (in base all&apos;estensione, maiuscole o minuscole), non «%1»</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -2475,7 +2482,7 @@ solo quando è completo.</translation>
     </message>
     <message>
         <source>unknown verb &quot;%1&quot;</source>
-        <translation>verbo sconosciuto &quot;%1&quot;</translation>
+        <translation>verbo sconosciuto «%1»</translation>
     </message>
     <message>
         <source>wrong number of arguments for %1</source>
@@ -2530,7 +2537,7 @@ solo quando è completo.</translation>
     <message>
         <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
 </source>
-        <translation>%1: si carica; %2 celle visibili su %3; firma &quot;%4&quot;
+        <translation>%1: si carica; %2 celle visibili su %3; firma «%4»
 </translation>
     </message>
     <message>
@@ -2542,7 +2549,7 @@ solo quando è completo.</translation>
     <message>
         <source>%1: refused: &quot;%2&quot;
 </source>
-        <translation>%1: rifiutato: &quot;%2&quot;
+        <translation>%1: rifiutato: «%2»
 </translation>
     </message>
     <message>
@@ -2563,107 +2570,107 @@ solo quando è completo.</translation>
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: pixel del dispositivo per pixel di finestra di un PNG, da 1 a 8 (predefinito 1); colour-by: la scala di colori.</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: tralascia i simboli degli elementi (le celle che mostrano la finestra delle proprietà); tutte le altre celle mantengono la loro etichetta. Aggiunge le righe della scheda salvo con --no-worksheet.</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: le righe di una scheda: una riga per il titolo, una per nome, classe e data e i numeri dei periodi a sinistra della griglia.</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: --blank-captions senza le righe della scheda.</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: la riga del titolo della scheda (predefinita: la firma della tavola); aggiunge le righe della scheda.</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: nessun riempimento: bordi ed etichette neri su bianco, per una fotocopiatrice.</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: ogni riempimento schiarito finché il nero vi contrasta come sul grigio della finestra; etichette nere.</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render: un PNG dell&apos;intera finestra, barra dei menu compresa, come la vede l&apos;utente (documentazione).</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: da 3 a 9 classi (predefinito 5), o smooth.</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: classi con lo stesso numero di elementi, non della stessa ampiezza.</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state: la temperatura, 25C o 298K (predefinita 25C).</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: il valore nel suggerimento di ogni elemento.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>una scheda di esercizi (celle degli elementi: %1, celle della legenda: %2)</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>colorata per %1 (celle degli elementi: %2, celle della legenda: %3)</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render scrive OUT.png, OUT.svg, OUT.pdf o OUT.html (in base all&apos;estensione), non «%1»</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions riguarda PNG, SVG e PDF; una pagina web mostra tutti i testi della tavola</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline e --light-fills si escludono a vicenda</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet e --no-worksheet si escludono a vicenda</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window riguarda le immagini PNG</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window disegna la finestra com&apos;è; le righe della scheda appartengono all&apos;immagine della tavola stessa</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by non conosce la proprietà «%1»; accetta %2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 non va con la proprietà %2</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes accetta un numero da %1 a %2, o smooth</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles crea classi; una scala continua non ne ha</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale accetta %1, o due colori come #RRGGBB:#RRGGBB (dal valore più basso al più alto)</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature accetta una temperatura in gradi Celsius o kelvin, non sotto lo zero assoluto: 25C, -40C, 298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2680,7 +2687,22 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna la tavola come il visualizzatore mostra
+FILE, fuori schermo, in OUT secondo l&apos;estensione:
+OUT.png, un&apos;immagine dell&apos;area client della
+finestra (--window: l&apos;intera finestra, barra dei
+menu compresa) per --scale; OUT.svg e OUT.pdf,
+la tavola come forme e testo vero per la stampa,
+il PDF su una pagina A4 orizzontale; OUT.html,
+una pagina web che funziona come il
+visualizzatore in qualsiasi browser. --white
+disegna su bianco invece che sul grigio della
+finestra; --blank-captions tralascia i simboli
+degli elementi, per una scheda con una riga del
+titolo (--title), una riga per il nome
+dell&apos;alunno e i numeri dei periodi; --outline
+non disegna riempimenti, --light-fills li
+disegna chiari, per una fotocopiatrice.</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2697,11 +2719,27 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora le celle degli elementi di IN per
+PROPERTY, e le celle della legenda (celle senza
+finestra delle proprietà, in righe senza
+elementi) come sua legenda; scrive OUT come
+build. PROPERTY è electronegativity,
+covalent-radius, ionisation-energy,
+electron-affinity, density, melting-point,
+boiling-point, atomic-weight, state, block,
+metals, discovery o none (una scheda da
+colorare). --classes: da 3 a 9 (predefinito
+5), o smooth; --quantiles: classi con lo stesso
+numero di elementi; --scale: viridis
+(predefinita), cividis, blues o
+#RRGGBB:#RRGGBB; --temperature per state
+(predefinita 25C). Codice di uscita 2: la
+legenda o un suggerimento non entra, e OUT
+resta com&apos;era.</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina web di %1 byte</translation>
     </message>
 </context>
 </TS>

@@ -5,66 +5,66 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>電気陰性度</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>共有結合半径</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>第一イオン化エネルギー</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>電子親和力</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>密度</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>融点</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>沸点</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>標準原子量</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>ある温度での状態</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>金属・半金属・非金属</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>発見の時代</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>なし: 色を塗るワークシート</translation>
     </message>
 </context>
 <context>
     <name>CsvSource</name>
     <message>
         <source>line %1</source>
-        <translation>%1 行</translation>
+        <translation>%1 行目</translation>
     </message>
     <message>
         <source>%1 (record %2)</source>
-        <translation>%1 (レコード %2)</translation>
+        <translation>%1（レコード %2）</translation>
     </message>
     <message>
         <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
-        <translation>1 行目は、列名をコンマまたはセミコロンで区切ったヘッダー行でなければなりません (%1, ...)</translation>
+        <translation>1 行目は、列名をコンマまたはセミコロンで区切ったヘッダー行でなければなりません（%1, ...）</translation>
     </message>
     <message>
         <source>the CSV reader could not start</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
-        <translation>引用符の対応が取れていません (ここで始まる引用符付きフィールドが %1 行目まで続いています)。引用符・区切り文字・改行を含むフィールドは全体を引用符で囲み、中の引用符は二重にします</translation>
+        <translation>引用符の対応が取れていません（ここで始まる引用符付きフィールドが %1 行目まで続いています）。引用符・区切り文字・改行を含むフィールドは全体を引用符で囲み、中の引用符は二重にします</translation>
     </message>
     <message>
         <source>the quoted field that starts here is never closed</source>
@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>対応する行がありません。表には &quot;header&quot;、&quot;file info 2&quot;、&quot;file info 3&quot; と %1 個のセルそれぞれに 1 行ずつ必要です</translation>
+        <translation>対応する行がありません。表には「header」、「file info 2」、「file info 3」と %1 個のセルそれぞれに 1 行ずつ必要です</translation>
     </message>
     <message>
         <source>line %1, column &quot;%2&quot;</source>
-        <translation>%1 行 &quot;%2&quot; 列</translation>
+        <translation>%1 行目、「%2」列</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -128,11 +128,11 @@
     </message>
     <message>
         <source>the column &quot;%1&quot; is missing</source>
-        <translation>&quot;%1&quot; 列がありません</translation>
+        <translation>「%1」列がありません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
-        <translation>&quot;%1&quot; は 1 から %2 までのセル番号でも、&quot;%3&quot;、&quot;%4&quot;、&quot;%5&quot; のいずれでもありません</translation>
+        <translation>「%1」は 1 から %2 までのセル番号でも、「%3」、「%4」、「%5」のいずれでもありません</translation>
     </message>
     <message>
         <source>1 field where a cell&apos;s row has %1 columns: %2</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>セルには %1 がありません。この列は空にしてください (&quot;%2&quot; がありました)</translation>
+        <translation>セルには %1 がありません。この列は空にしてください（「%2」がありました）</translation>
     </message>
     <message>
         <source>1 field where the header row names %1 columns</source>
@@ -160,35 +160,35 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
-        <translation>&quot;%1&quot; はこの行のレコードの位置 (%2) ではありません。位置は &quot;Cell&quot; 列で決まるので、&quot;Place&quot; はそのままにするか空にしてください</translation>
+        <translation>「%1」はこの行のレコードの位置（%2）ではありません。位置は「Cell」列で決まるので、「Place」はそのままにするか空にしてください</translation>
     </message>
     <message>
         <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>ヘッダー行には %1 がありません。この列は空にしてください (&quot;%2&quot; がありました)</translation>
+        <translation>ヘッダー行には %1 がありません。この列は空にしてください（「%2」がありました）</translation>
     </message>
     <message>
         <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>ファイル情報の行には %1 がありません。この列は空にしてください (&quot;%2&quot; がありました)</translation>
+        <translation>ファイル情報の行には %1 がありません。この列は空にしてください（「%2」がありました）</translation>
     </message>
     <message>
         <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
-        <translation>%1 から %2 までの整数が必要ですが、&quot;%3&quot; でした</translation>
+        <translation>%1 から %2 までの整数が必要ですが、「%3」でした</translation>
     </message>
     <message>
         <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
-        <translation>型コード %1 は TBF 1.0 ファイルに格納できません (0 から 8、11。8 はテキスト)</translation>
+        <translation>型コード %1 は TBF 1.0 ファイルに格納できません（0 から 8、11。8 はテキスト）</translation>
     </message>
     <message>
         <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>型 %1 の値には内容がありません。この列は空にしてください (&quot;%2&quot; がありました)</translation>
+        <translation>型 %1 の値には内容がありません。この列は空にしてください（「%2」がありました）</translation>
     </message>
     <message>
         <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
-        <translation>1.5 や 6.02e23 のような数値 (小数点はピリオド)、または &quot;bits&quot; と値の IEEE ビット (&quot;bits 0x7FC00000&quot; など) が必要ですが、&quot;%1&quot; でした</translation>
+        <translation>1.5 や 6.02e23 のような数値（小数点はピリオド）、または「bits」と値の IEEE ビット（「bits 0x7FC00000」など）が必要ですが、「%1」でした</translation>
     </message>
     <message>
         <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
-        <translation>色が必要です: &quot;#RRGGBB&quot; (赤・緑・青)、&quot;system: &quot; とシステムカラー名 (&quot;system: window text&quot; など)、またはファイル内の値を &quot;0x&quot; と 16 進数字で。実際は &quot;%1&quot; でした</translation>
+        <translation>色が必要です:「#RRGGBB」（赤・緑・青）、「system: 」とシステムカラー名（「system: window text」など）、またはファイル内の値を「0x」と 16 進数字で。実際は「%1」でした</translation>
     </message>
     <message>
         <source>there is no cell&apos;s row; a row has the columns %1</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
-        <translation>バイト %1 は UTF-8 ではありませんが、%2 には UTF-8 があります (&quot;%3&quot;)。ファイル全体を UTF-8 か Windows-1252 のどちらか一方で保存してください</translation>
+        <translation>バイト %1 は UTF-8 ではありませんが、%2 には UTF-8 があります（「%3」）。ファイル全体を UTF-8 か Windows-1252 のどちらか一方で保存してください</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
-        <translation>%1 (ファイルに NUL バイトがあり、最初は %2 です。UTF-16 かもしれません。UTF-8 または Windows-1252 の CSV として保存してください)</translation>
+        <translation>%1（ファイルに NUL バイトがあり、最初は %2 です。UTF-16 かもしれません。UTF-8 または Windows-1252 の CSV として保存してください）</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>the field &quot;%1&quot; is missing</source>
-        <translation>フィールド &quot;%1&quot; がありません</translation>
+        <translation>フィールド「%1」がありません</translation>
     </message>
     <message>
         <source>expected a string, found %1</source>
@@ -242,11 +242,11 @@
     </message>
     <message>
         <source>unknown field &quot;%1&quot;</source>
-        <translation>不明なフィールド &quot;%1&quot;</translation>
+        <translation>不明なフィールド「%1」</translation>
     </message>
     <message>
         <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
-        <translation>型コード %1 は TBF 1.0 ファイルに格納できません (0 から 8、11)</translation>
+        <translation>型コード %1 は TBF 1.0 ファイルに格納できません（0 から 8、11）</translation>
     </message>
     <message>
         <source>expected a hexadecimal string, found %1</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
-        <translation>&quot;0x00C0C0C0&quot; のような色 (0x00BBGGRR、システムカラーは 0x800000nn) が必要ですが、%1 でした</translation>
+        <translation>「0x00C0C0C0」のような色（0x00BBGGRR、システムカラーは 0x800000nn）が必要ですが、%1 でした</translation>
     </message>
     <message>
         <source>fileInfo record %1</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not &quot;%2&quot;</source>
-        <translation>&quot;%1&quot; は &quot;%2&quot; ではありません</translation>
+        <translation>「%1」は「%2」ではありません</translation>
     </message>
     <message>
         <source>record %1 is given twice</source>
@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>このプログラムは 1024x768 以上の解像度での表示を想定しています。現在の解像度 %1x%2 では最適に表示されない可能性があります。<byte value="xd"/>
 <byte value="xd"/>
-続行しますか?  [いいえ] を選ぶとコントロール パネルが開きます。</translation>
+続行しますか？  [いいえ] を選ぶと画面の設定が開きます。</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
@@ -370,39 +370,39 @@ Continue?  Choosing No will launch Control Panel.</source>
     <name>TbftoolDump</name>
     <message>
         <source>%1 (system colour %2)</source>
-        <translation>%1 (システムカラー %2)</translation>
+        <translation>%1（システムカラー %2）</translation>
     </message>
     <message>
         <source>%1 (system colour %2, %3)</source>
-        <translation>%1 (システムカラー %2、%3)</translation>
+        <translation>%1（システムカラー %2、%3）</translation>
     </message>
     <message>
         <source>%1 (red %2, green %3, blue %4)</source>
-        <translation>%1 (赤 %2、緑 %3、青 %4)</translation>
+        <translation>%1（赤 %2、緑 %3、青 %4）</translation>
     </message>
     <message>
         <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
-        <translation>%1 (セルでは使えません: RGB でもシステムカラーでもありません)</translation>
+        <translation>%1（セルでは使えません: RGB でもシステムカラーでもありません）</translation>
     </message>
     <message>
         <source>%1 (hidden)</source>
-        <translation>%1 (非表示)</translation>
+        <translation>%1（非表示）</translation>
     </message>
     <message>
         <source>%1 (visible)</source>
-        <translation>%1 (表示)</translation>
+        <translation>%1（表示）</translation>
     </message>
     <message>
         <source>%1 (hides the properties window)</source>
-        <translation>%1 (プロパティ ウィンドウを隠す)</translation>
+        <translation>%1（プロパティウィンドウを隠す）</translation>
     </message>
     <message>
         <source>%1 (shows the properties window)</source>
-        <translation>%1 (プロパティ ウィンドウを表示する)</translation>
+        <translation>%1（プロパティウィンドウを表示する）</translation>
     </message>
     <message>
         <source>%1 (leaves the properties window as it is)</source>
-        <translation>%1 (プロパティ ウィンドウはそのまま)</translation>
+        <translation>%1（プロパティウィンドウはそのまま）</translation>
     </message>
     <message>
         <source>none: %1</source>
@@ -418,11 +418,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
-        <translation>(完全なファイルの %1 より短いため、残りはゼロとして読まれます)</translation>
+        <translation>（完全なファイルの %1 より短いため、残りはゼロとして読まれます）</translation>
     </message>
     <message>
         <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(ファイルが持つ %1 個のレコード。その後ろは読まれません)</translation>
+        <translation>（ファイルが持つ %1 個のレコード。その後ろは読まれません）</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -438,7 +438,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Record %1, file information (the values the viewer keeps)</source>
-        <translation>レコード %1、ファイル情報 (ビューアーが使う値)</translation>
+        <translation>レコード %1、ファイル情報（ビューアーが使う値）</translation>
     </message>
     <message>
         <source>Record %1, file information</source>
@@ -556,145 +556,145 @@ Continue?  Choosing No will launch Control Panel.</source>
     <name>tabulo::GridGeometry</name>
     <message>
         <source>top row, column %1</source>
-        <translation>最上段、%1 列</translation>
+        <translation>最上段、%1 列目</translation>
     </message>
     <message>
         <source>grid row %1, column %2</source>
-        <translation>グリッドの %1 行、%2 列</translation>
+        <translation>グリッドの %1 行目、%2 列目</translation>
     </message>
 </context>
 <context>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>システムカラー %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>スクロールバー</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップ</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブなタイトルバー</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>非アクティブなタイトルバー</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>メニュー</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウの背景</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウの枠</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>メニューの文字</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウの文字</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルバーの文字</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブな境界線</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>非アクティブな境界線</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションの作業領域</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>選択項目</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>選択項目の文字</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタンの表面</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタンの影</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>淡色表示の文字</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタンの文字</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>非アクティブなタイトルバーの文字</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタンの強調表示</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>3D の濃い影</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>3D の明るい部分</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントの文字</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントの背景</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットトラック項目</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブなタイトルバーのグラデーション</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>非アクティブなタイトルバーのグラデーション</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>メニューの強調表示</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>メニューバー</translation>
     </message>
 </context>
 <context>
     <name>tabulo::authoring</name>
     <message>
         <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
-        <translation>%3 文字目の「%1」(U+%2) は Windows-1252 で表せません</translation>
+        <translation>%3 文字目の「%1」（U+%2）は Windows-1252 で表せません</translation>
     </message>
     <message>
         <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
@@ -722,7 +722,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
-        <translation>テキスト %1: %2 (ヘッダーのテキストは %3)</translation>
+        <translation>テキスト %1: %2（ヘッダーのテキストは %3）</translation>
     </message>
     <message>
         <source>visible, but its caption, quick info and eight texts are all empty</source>
@@ -738,43 +738,43 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>empty (type 0)</source>
-        <translation>空 (型 0)</translation>
+        <translation>空（型 0）</translation>
     </message>
     <message>
         <source>null (type 1)</source>
-        <translation>Null (型 1)</translation>
+        <translation>Null（型 1）</translation>
     </message>
     <message>
         <source>16-bit integer %1 (type 2)</source>
-        <translation>16 ビット整数 %1 (型 2)</translation>
+        <translation>16 ビット整数 %1（型 2）</translation>
     </message>
     <message>
         <source>32-bit integer %1 (type 3)</source>
-        <translation>32 ビット整数 %1 (型 3)</translation>
+        <translation>32 ビット整数 %1（型 3）</translation>
     </message>
     <message>
         <source>single %1 (type 4)</source>
-        <translation>単精度数 %1 (型 4)</translation>
+        <translation>単精度数 %1（型 4）</translation>
     </message>
     <message>
         <source>double %1 (type 5)</source>
-        <translation>倍精度数 %1 (型 5)</translation>
+        <translation>倍精度数 %1（型 5）</translation>
     </message>
     <message>
         <source>currency of %1 ten-thousandths (type 6)</source>
-        <translation>通貨 %1 万分の一単位 (型 6)</translation>
+        <translation>通貨 %1 万分の一単位（型 6）</translation>
     </message>
     <message>
         <source>date %1 (type 7)</source>
-        <translation>日付 %1 (型 7)</translation>
+        <translation>日付 %1（型 7）</translation>
     </message>
     <message>
         <source>text %1 (type 8)</source>
-        <translation>テキスト %1 (型 8)</translation>
+        <translation>テキスト %1（型 8）</translation>
     </message>
     <message>
         <source>boolean %1 (type 11)</source>
-        <translation>ブール値 %1 (型 11)</translation>
+        <translation>ブール値 %1（型 11）</translation>
     </message>
     <message>
         <source>type %1</source>
@@ -810,7 +810,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>「0x」と %1 桁の 16 進数 (値の IEEE ビット) が必要ですが、「%2」でした</translation>
+        <translation>「0x」と %1 桁の 16 進数（値の IEEE ビット）が必要ですが、「%2」でした</translation>
     </message>
     <message>
         <source>%1 is not a whole number from %2 to %3</source>
@@ -818,11 +818,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>cell %1 (record %2)</source>
-        <translation>セル %1 (レコード %2)</translation>
+        <translation>セル %1（レコード %2）</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
-        <translation>%1 行 %2 列</translation>
+        <translation>%1 行目、%2 列目</translation>
     </message>
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
@@ -842,27 +842,27 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>この表には元素のセルがありません。元素記号を表示するセルも、元素の位置にあるセルもありません。</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>クラスの数は %1 から %2 まででなければなりません（%3 ではなく）。</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）: クイック情報「%3」は %4 文字ですが、セルには %5 文字分しか入りません。</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>凡例には色ごとに 1 つずつ、%1 個のセルが必要ですが、この表には %2 個しかありません。凡例のセルはプロパティウィンドウを表示せず、付属の表の色の凡例と同じように、元素のないグリッドの行に置きます。</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の凡例のセル: キャプション「%2」とクイック情報「%3」は %4 文字ですが、セルには %5 文字分しか入りません。</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は単精度数の範囲（%2 から %3）を超えています</translation>
     </message>
 </context>
 <context>
@@ -909,11 +909,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>（作成者なし）</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>（日付なし）</translation>
     </message>
 </context>
 <context>
@@ -964,7 +964,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>「%1」は %2 から %3 までの 1869-03-06 のような日付ではありません (後ろに 14:30 のような時刻を付けてもかまいません)</translation>
+        <translation>「%1」は %2 から %3 までの 1869-03-06 のような日付ではありません（後ろに 14:30 のような時刻を付けてもかまいません）</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not True or False</source>
@@ -980,18 +980,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は %2 から %3 までの、小数点以下 4 桁までの金額（12.5 など）ではありません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は %2 から %3 までの数値（1.5 や 6.02E+23 など）ではありません</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
         <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 行は選択した %2 個のセルに合いません。同じ数のセルか、貼り付けを始める 1 つのセルを選択してください</translation>
+        <translation>%1 行分は、選択した %2 個のセルに収まりません。同じ数のセルか、貼り付けを始める 1 つのセルを選択してください</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -999,35 +999,35 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしたセルは %1 から貼り付けると収まりません。グリッドの右端を越えてしまいます。もっと左のセルを選択してください。</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしたセルは %1 から貼り付けると収まりません。グリッドの下端を越えてしまいます。もっと上のセルを選択してください。</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしたセルは %1 から貼り付けると収まりません。グリッドの右端と下端を越えてしまいます。もっと左上のセルを選択してください。</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行分は %2 から貼り付けると収まりません。そこからグリッドの終わりまで（左から右、上から下へ）%3 行分しか入りません。もっと前のセルを選択してください。</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付けたテキストの %1 行目</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の %1</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付けたテキストの %1 行目</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（貼り付けたテキストの %2 行目）</translation>
     </message>
 </context>
 <context>
@@ -1134,222 +1134,223 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>文字数</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 文字中 %1 文字を使用</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 文字中 最大 %1 文字を使用</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>このセルの残りは 1 文字</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>このセルの残りは %n 文字</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>最も埋まったセルの残りは 1 文字</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最も埋まったセルの残りは %n 文字</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を使う</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>最も近い文字を使う</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>表のファイルに保存できる最も近い文字を%1に入れます</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプション</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティで色分け</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ(&amp;P):</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>等間隔</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>分位数: 各クラスに同じ数の元素</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>連続したスケール（クラスなし）</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>クラス分け(&amp;C):</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>クラスの数(&amp;N):</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis（色覚の多様性に配慮）</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis（色覚の多様性に配慮）</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>淡い青から濃い青（白黒コピー向け）</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>好きな 2 色</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>カラースケール(&amp;S):</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>始まりの色(&amp;F)...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>スケールの最初の色</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>終わりの色(&amp;T)...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>スケールの最後の色</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>ある温度での状態</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>温度の単位</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度(&amp;M):</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>固体(&amp;O)...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>固体の色</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>液体(&amp;L)...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>液体の色</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>気体(&amp;G)...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>気体の色</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>不明(&amp;K)...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>状態が不明な色</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>色:</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック情報に値を入れる(&amp;V)</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>各元素のクイック情報に名前と値が入ります:「26 Fe 鉄 – 電気陰性度 1.83」。</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>スケールの最初の色</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>スケールの最後の色</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>固体の色</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>液体の色</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>気体の色</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>状態が不明な色</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この表はこのように色分けできません:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の元素を白に。凡例の %1 個のセルは、授業で色を塗るために空白です。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の元素を色分けしました。凡例は表の凡例用セル %2 個のうち %1 個を使います。</numerusform>
         </translation>
     </message>
 </context>
@@ -1357,15 +1358,15 @@ Continue?  Choosing No will launch Control Panel.</source>
     <name>tabulo::editor::EditorDocument</name>
     <message>
         <source>cell %1 (%2)</source>
-        <translation>セル %1 (%2)</translation>
+        <translation>セル %1（%2）</translation>
     </message>
     <message>
         <source>record 1, header: %1 (%2)</source>
-        <translation>レコード 1、ヘッダー: %1 (%2)</translation>
+        <translation>レコード 1、ヘッダー: %1（%2）</translation>
     </message>
     <message>
         <source>record %1 (cell %2), %3</source>
-        <translation>レコード %1 (セル %2)、%3</translation>
+        <translation>レコード %1（セル %2）、%3</translation>
     </message>
     <message>
         <source>record %1, %2</source>
@@ -1381,103 +1382,103 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1、%2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のセル</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">キャプション</translation>
+        <translation>キャプション</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">種類</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">文字色</translation>
+        <translation>文字の色</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">背景色</translation>
+        <translation>背景の色</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">クイック情報</translation>
+        <translation>クイック情報</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">プロパティウィンドウ</translation>
+        <translation>プロパティウィンドウ</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">作成者</translation>
+        <translation>作成者</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">作成日</translation>
+        <translation>作成日</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">追加の数値</translation>
+        <translation>追加の数値</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">追加のテキスト</translation>
+        <translation>追加のテキスト</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">セル</translation>
+        <translation>セル</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:「%2」は表のファイルに保存できません。「%3」を使ってください。</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:「%2」は表のファイルに保存できません。</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 文字多すぎます。</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n 文字多すぎます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>セルのキャプション、クイック情報、8 つのテキストで合わせて %n 文字です。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>セルのクイック情報と 8 つのテキストで合わせて %n 文字です。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>作成者の行の作成者、日付、追加のテキストで合わせて %n 文字です。</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
 </context>
 <context>
@@ -1492,7 +1493,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのセルが非表示です。セルを選択し、[非表示] のチェックを外してキャプションを入力してください。</translation>
     </message>
 </context>
 <context>
@@ -1715,53 +1716,55 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Tab&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>表(&amp;L)</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティで色分け(&amp;P)...</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティで色分け</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を再度読み込めません。表はそのままです:
+
+%2</translation>
     </message>
     <message>
         <source>Select Colum&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>列を選択(&amp;N)</translation>
     </message>
     <message>
         <source>Select Ro&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>行を選択(&amp;W)</translation>
     </message>
     <message>
         <source>Select Same Kind o&amp;f Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ種類のセルを選択(&amp;F)</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したセルと同じく非表示か表示かで、プロパティウィンドウを表示するかしないかも同じセルをすべて追加します</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>注を表示(&amp;N)</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>残りの文字数がほとんどないものも一覧に出します</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>問題（%1）</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1769,50 +1772,54 @@ Continue?  Choosing No will launch Control Panel.</source>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元用のコピーを読み込めません:
+
+%1
+
+コピーは残され、次回の起動時にもう一度提示されます。</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>電気陰性度</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>共有結合半径</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>第一イオン化エネルギー</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>密度</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>融点</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>25 °C での状態: 固体・液体・気体</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック: s、p、d、f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>金属・半金属・非金属</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>発見の時代</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>ワークシート: 白いセルと色を塗る凡例</translation>
     </message>
 </context>
 <context>
@@ -1831,99 +1838,99 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1、%2</translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>警告はありません</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">作成者の行</translation>
+        <translation>作成者の行</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>作成者の行（非表示のコピー）</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 背景に対して文字が読みにくくなっています（コントラスト %2 : 1、必要なのは %3 : 1）</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">キャプション</translation>
+        <translation>キャプション</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">クイック情報</translation>
+        <translation>クイック情報</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">作成者</translation>
+        <translation>作成者</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">作成日</translation>
+        <translation>作成日</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">追加のテキスト</translation>
+        <translation>追加のテキスト</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は表のファイルに保存できません</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 U+%1 は表のファイルに保存できません</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2: %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: クイック情報が空です</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: セルは表示されていますが空です</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: セルは非表示ですが、まだテキストがあります</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 同じキャプション「%2」</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: いっぱいです。残りは 0 文字</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ほぼいっぱいです。残りは 1 文字</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ほぼいっぱいです。残りは %2 文字</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1、%2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>注</translation>
     </message>
 </context>
 <context>
@@ -1970,11 +1977,11 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>CSV table, as tbftool dump --csv (*.csv)</source>
-        <translation>CSV 表 (tbftool dump --csv と同じ) (*.csv)</translation>
+        <translation>CSV 表（tbftool dump --csv と同じ）(*.csv)</translation>
     </message>
     <message>
         <source>JSON source, as tbftool dump --json (*.json)</source>
-        <translation>JSON ソース (tbftool dump --json と同じ) (*.json)</translation>
+        <translation>JSON ソース（tbftool dump --json と同じ）(*.json)</translation>
     </message>
     <message>
         <source>&amp;White background</source>
@@ -1982,7 +1989,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>&amp;Blank captions (a worksheet)</source>
-        <translation>キャプションなし (ワークシート)(&amp;B)</translation>
+        <translation>キャプションなし（ワークシート）(&amp;B)</translation>
     </message>
     <message>
         <source>White where the window is grey; the cells keep their colours.</source>
@@ -2062,187 +2069,187 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい表の始め方:</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>周期表(&amp;P)</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>118 元素を色、クイック情報、テキストとともに、ビューアーでの表示どおりに。</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>周期表の配置、元素記号のみ(&amp;S)</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>118 元素の元素記号を所定の位置に 1 色で置き、それぞれの名前をクイック情報に入れ、テキストはなし: ワークシートに、または自分のデータの出発点に。</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>空白の表(&amp;B)</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのセルが非表示: セルを選択し、[非表示] のチェックを外してキャプションを入力します。</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>ギャラリーの傾向表(&amp;T)</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティで色分けした周期表と凡例: そのまま表示・印刷・変更できます。</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>ギャラリーの表</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>作成(&amp;C)</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">表を保存</translation>
+        <translation>表の保存</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は、開いたか最後に保存した後にディスク上で変更されています。別のエディターで変更された可能性があります。</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>[上書き] はそのバージョンをこのバージョンで置き換えます。[名前を付けて保存] なら両方が残ります。</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き(&amp;O)</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">名前を付けて保存(&amp;A)...</translation>
+        <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが変更されました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はディスク上で変更されています。別のエディターで変更された可能性があります。</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>[再読み込み] はファイルの今の内容を表示します。[元に戻す] で、保存していない変更を取り戻せます。[自分のバージョンを保持] は、表をここでの状態のままにします。</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>[再読み込み] はファイルの今の内容を表示します。[自分のバージョンを保持] は、表をここでの状態のままにします。</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>自分のバージョンを保持(&amp;K)</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの置き換え</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は既に存在します。</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換えますか？ 今の内容は失われます。</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換え(&amp;R)</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Web ページ（HTML）(*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>ワークシートの罫線(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル(&amp;T):</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>塗り(&amp;L):</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>元素は元素記号がなくなります。族番号、マーカー、色の凡例はキャプションを保ちます。</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル行、児童・生徒の名前・クラス・日付を書く行、グリッドの横の周期番号。</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>ワークシートのタイトル</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>表の作成者の行</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>塗り</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>表のとおり</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>淡い塗り（コピーに書き込める）</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭のみ（塗りなし）</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を保存する前にエディターが終了しました。変更は %2 %3 の時点の状態で保存されています。</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %2 の「%1」を保存する前にエディターが終了しました。変更は %3 %4 の時点の状態で保存されています。</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>描画</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>ワークシートの罫線</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル: 表の作成者の行</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>ワークシートのタイトル行。空なら表の作成者の行。</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>淡い塗り</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭のみ</translation>
     </message>
 </context>
 <context>
@@ -2281,7 +2288,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>5 行目がファイルを表していません</translation>
     </message>
 </context>
 <context>
@@ -2303,7 +2310,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>名前 ____________ クラス ______ 日付 ________</translation>
     </message>
 </context>
 <context>
@@ -2407,8 +2414,8 @@ duplicate symbols.</source>
 レコード、セル、フィールド、バイト位置、
 見つかった内容を示します。読み込めるファイル
 では、背景とのコントラストが 4.5 : 1 未満の
-文字、記号も文字もない表示セル、重複した記号
-を警告します。</translation>
+文字、キャプションもテキストもない表示セル、
+重複した元素記号を警告します。</translation>
     </message>
     <message>
         <source>Write a TBF 1.0 file from a source, read by its
@@ -2520,7 +2527,7 @@ Windows-1252 の SOURCE.csv。一時ファイルに
     <message>
         <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
 </source>
-        <translation>%1: 読み込めます。%3 セル中 %2 セルが表示。署名行「%4」
+        <translation>%1: 読み込めます。%3 セル中 %2 セルが表示。作成者の行「%4」
 </translation>
     </message>
     <message>
@@ -2543,7 +2550,7 @@ Windows-1252 の SOURCE.csv。一時ファイルに
     </message>
     <message>
         <source>record %1 (file information), %2</source>
-        <translation>レコード %1 (ファイル情報)、%2</translation>
+        <translation>レコード %1（ファイル情報）、%2</translation>
     </message>
     <message>
         <source>note: %1: %2
@@ -2553,107 +2560,118 @@ Windows-1252 の SOURCE.csv。一時ファイルに
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: PNG のウィンドウ 1 ピクセルあたりの
+デバイスピクセル、1 から 8（既定 1）。
+colour-by: カラースケール。</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: 元素記号（プロパティウィンドウを
+表示するセル）を省きます。他のセルは
+キャプションを保ちます。--no-worksheet が
+なければワークシートの罫線を加えます。</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: ワークシートの罫線: タイトル行、
+名前・クラス・日付の行、グリッドの左の周期番号。</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: ワークシートの罫線なしの --blank-captions。</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: ワークシートのタイトル行（既定:
+表の作成者の行）。ワークシートの罫線を加えます。</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: 塗りなし: 白地に黒い枠線と黒い
+キャプション（コピー機向け）。</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: 各塗りを、その上の黒がウィンドウの
+灰色の上の黒と同じコントラストになるまで
+淡くします。キャプションは黒。</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render: メニューバーを含むウィンドウ全体の、
+ユーザーが見るとおりの PNG（ドキュメント用）。</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: 3 から 9 のクラス（既定 5）、または smooth。</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: 幅ではなく数をそろえたクラス。</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state: 温度、25C または 298K（既定 25C）。</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: 各元素のクイック情報に値を入れます。</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ワークシート（元素のセル: %1、凡例のセル: %2）</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で色分け（元素のセル: %2、凡例のセル: %3）</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render が書き出すのは拡張子に応じて OUT.png、OUT.svg、OUT.pdf、OUT.html のいずれかで、「%1」ではありません</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions は PNG、SVG、PDF 用です。Web ページには表のすべてのテキストが表示されます</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline と --light-fills は同時に使えません</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet と --no-worksheet は同時に使えません</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window は PNG 画像用です</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window はウィンドウをそのまま描きます。ワークシートの罫線は表そのものの画像用です</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by はプロパティ「%1」を知りません。使えるのは %2 です</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 はプロパティ %2 とは使えません</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes には %1 から %2 までの数値か smooth を指定します</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles はクラスを作ります。連続したスケールにはクラスがありません</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale には %1、または #RRGGBB:#RRGGBB 形式の 2 色（最小値から最大値へ）を指定します</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature には、絶対零度を下回らない摂氏またはケルビンの温度を指定します: 25C、-40C、298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2670,7 +2688,21 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE をビューアーの表示どおりに画面外で描き、
+拡張子に応じて OUT に書き出します。OUT.png は
+ウィンドウのクライアント領域の画像
+（--window: メニューバーを含むウィンドウ全体）
+を --scale 倍したもの。OUT.svg と OUT.pdf は
+印刷用に図形と本物のテキストで描いた表で、
+PDF は A4 横向き 1 ページ。OUT.html は、
+どのブラウザーでもビューアーのように動く
+1 つの Web ページ。--white はウィンドウの
+灰色の代わりに白地に描きます。
+--blank-captions は元素記号を省き、
+タイトル行（--title）、児童・生徒の名前の行、
+周期番号のあるワークシートにします。
+--outline は塗りなし、--light-fills は
+淡い塗りで描きます（コピー機向け）。</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2687,11 +2719,26 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>IN の元素のセルを PROPERTY で色分けし、
+凡例のセル（元素のない行にあって
+プロパティウィンドウを表示しないセル）を
+凡例にして、build と同じく OUT を書き出します。
+PROPERTY は electronegativity、
+covalent-radius、ionisation-energy、
+electron-affinity、density、melting-point、
+boiling-point、atomic-weight、state、block、
+metals、discovery、none（色を塗る
+ワークシート）のいずれか。--classes: 3 から
+9（既定 5）か smooth。--quantiles: 数を
+そろえたクラス。--scale: viridis（既定）、
+cividis、blues、#RRGGBB:#RRGGBB。
+--temperature: state 用（既定 25C）。
+終了コード 2: 凡例かクイック情報が収まらず、
+OUT はそのまま残ります。</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイトの Web ページ</translation>
     </message>
 </context>
 </TS>

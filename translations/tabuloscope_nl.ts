@@ -5,55 +5,55 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativiteit</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Covalente straal</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste ionisatie-energie</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenaffiniteit</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtheid</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Smeltpunt</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kookpunt</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardatoommassa</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggregatietoestand bij een temperatuur</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metaal, metalloïde of niet-metaal</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontdekking per tijdperk</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen: een werkblad om in te kleuren</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>the CSV reader failed: %1</source>
-        <translation>de CSV-lezer is mislukt: %1</translation>
+        <translation>fout in de CSV-lezer: %1</translation>
     </message>
     <message>
         <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>fileInfo record %1</source>
-        <translation>fileInfo record %1</translation>
+        <translation>fileInfo-record %1</translation>
     </message>
     <message>
         <source>expected an array of %1 strings, found %2</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>This file does not have the TBFv1.0 header</source>
-        <translation>Dit bestand heeft niet de TBFv1.0-header</translation>
+        <translation>Dit bestand heeft niet de TBFv1.0-kop</translation>
     </message>
     <message>
         <source>This file does not have the TBFv1.0 format</source>
@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>Dit programma is ontworpen voor een resolutie van 1024x768 of hoger. Bij de huidige resolutie van %1x%2 wordt het mogelijk niet optimaal weergegeven.<byte value="xd"/>
 <byte value="xd"/>
-Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
+Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
@@ -418,7 +418,7 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
-        <translation>(korter dan de %1 van een volledig bestand; de rest leest als nullen)</translation>
+        <translation>(korter dan de %1 van een volledig bestand; de rest wordt als nullen gelezen)</translation>
     </message>
     <message>
         <source>(the %1 records a file holds; anything after them is never read)</source>
@@ -426,15 +426,15 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>Record 1, header</source>
-        <translation>Record 1, koptekst</translation>
+        <translation>Record 1, kop</translation>
     </message>
     <message>
         <source>the TBF 1.0 header</source>
-        <translation>de koptekst van TBF 1.0</translation>
+        <translation>de kop van TBF 1.0</translation>
     </message>
     <message>
         <source>NOT the TBF 1.0 header</source>
-        <translation>NIET de koptekst van TBF 1.0</translation>
+        <translation>NIET de kop van TBF 1.0</translation>
     </message>
     <message>
         <source>Record %1, file information (the values the viewer keeps)</source>
@@ -450,7 +450,7 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>%1, caption %2</source>
-        <translation>%1, bijschrift %2</translation>
+        <translation>%1, opschrift %2</translation>
     </message>
 </context>
 <context>
@@ -477,7 +477,7 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>Tabuloscope - About</source>
-        <translation>Tabuloscope - Over</translation>
+        <translation>Over Tabuloscope</translation>
     </message>
 </context>
 <context>
@@ -567,127 +567,127 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemkleur %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuifbalk</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve titelbalk</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactieve titelbalk</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensterachtergrond</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensterkader</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Menutekst</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstertekst</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelbalktekst</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve rand</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactieve rand</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkruimte van toepassing</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemarkeerde tekst</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Knopvlak</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Knopschaduw</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Grijze tekst</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoptekst</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst van inactieve titelbalk</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Knopaccent</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Donkere 3D-schaduw</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht 3D-vlak</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst van knopinfo</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond van knopinfo</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item onder de muis</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloop van actieve titelbalk</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloop van inactieve titelbalk</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Menumarkering</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menubalk</translation>
     </message>
 </context>
 <context>
@@ -718,11 +718,11 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>it has %1 characters, the header text %2</source>
-        <translation>hij heeft %1 tekens, de koptekst %2</translation>
+        <translation>hij heeft %1 tekens, de tekst van de kop %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
-        <translation>de tekst %1: %2 (de koptekst is %3)</translation>
+        <translation>de tekst %1: %2 (de tekst van de kop is %3)</translation>
     </message>
     <message>
         <source>visible, but its caption, quick info and eight texts are all empty</source>
@@ -842,27 +842,27 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele cel van deze tabel is een element: geen enkele toont het symbool van een element of staat op de plaats van een element.</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal klassen moet van %1 tot %2 zijn, niet %3.</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): de snelinfo &quot;%3&quot; neemt %4 tekens in, en de cel heeft ruimte voor %5.</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>De legenda heeft %1 cellen nodig, één voor elke kleur, en deze tabel heeft er %2. Legendacellen tonen geen eigenschappenvenster en staan in een rasterrij zonder elementen, zoals de kleurenlegenda van de meegeleverde tabel.</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>De legendacel op %1: het opschrift &quot;%2&quot; en de snelinfo &quot;%3&quot; nemen %4 tekens in, en de cel heeft ruimte voor %5.</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valt buiten het bereik van een getal met enkele precisie, %2 tot %3</translation>
     </message>
 </context>
 <context>
@@ -909,11 +909,11 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen auteur)</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen datum)</translation>
     </message>
 </context>
 <context>
@@ -980,11 +980,11 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen bedrag van %2 tot %3 met hoogstens vier cijfers na de punt, zoals 12.5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen getal van %2 tot %3, zoals 1.5 of 6.02E+23</translation>
     </message>
 </context>
 <context>
@@ -999,35 +999,35 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekopieerde cellen passen niet vanaf %1: ze zouden voorbij de rechterrand van het raster lopen. Selecteer een cel verder naar links.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekopieerde cellen passen niet vanaf %1: ze zouden voorbij de onderrand van het raster lopen. Selecteer een cel hoger.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekopieerde cellen passen niet vanaf %1: ze zouden voorbij de rechter- en onderrand van het raster lopen. Selecteer een cel verder naar links en hoger.</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rijen passen niet vanaf %2: het raster heeft van daar tot het einde, van links naar rechts en van boven naar beneden, ruimte voor %3. Selecteer een eerdere cel.</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1 van de geplakte tekst</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1 van de geplakte tekst</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (rij %2 van de geplakte tekst)</translation>
     </message>
 </context>
 <context>
@@ -1134,226 +1134,227 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 tekens gebruikt</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>tot %1 van %2 tekens gebruikt</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog 1 teken over in deze cel</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %n teken over in deze cel</numerusform>
+            <numerusform>Nog %n tekens over in deze cel</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog 1 teken over in de volste cel</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %n teken over in de volste cel</numerusform>
+            <numerusform>Nog %n tekens over in de volste cel</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; gebruiken</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>De dichtstbijzijnde tekens gebruiken</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet in %1 de dichtstbijzijnde tekens die een tabelbestand kan bevatten</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>het opschrift</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren naar eigenschap</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschap:</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijke intervallen</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwantielen: evenveel elementen in elke klasse</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeiende schaal, geen klassen</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;lassen:</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aantal klassen:</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis, ook voor kleurenblinde lezers</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis, ook voor kleurenblinde lezers</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht- tot donkerblauw, voor kopieën in grijstinten</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Twee kleuren naar keuze</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kleurenschaal:</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Van...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kleur van de schaal</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ot...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste kleur van de schaal</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggregatietoestand bij een temperatuur</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuureenheid</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temperatuur:</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>Va&amp;st...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur voor vast</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloei&amp;baar...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur voor vloeibaar</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gas...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur voor gas</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;nbekend...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur voor onbekende toestand</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren:</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar&amp;de in de snelinfo zetten</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelinfo van elk element noemt het en geeft de waarde: &quot;26 Fe IJzer – elektronegativiteit 1.83&quot;.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kleur van de schaal</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste kleur van de schaal</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur voor vast</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur voor vloeibaar</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur voor gas</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur voor onbekende toestand</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel kan niet zo worden gekleurd:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element in wit; de %1 legendacellen leeg, zodat de klas ze kan inkleuren.</numerusform>
+            <numerusform>%n elementen in wit; de %1 legendacellen leeg, zodat de klas ze kan inkleuren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element gekleurd; de legenda beslaat %1 van de %2 legendacellen van de tabel.</numerusform>
+            <numerusform>%n elementen gekleurd; de legenda beslaat %1 van de %2 legendacellen van de tabel.</numerusform>
         </translation>
     </message>
 </context>
@@ -1385,107 +1386,107 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de cel op %1</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Opschrift</translation>
+        <translation>Opschrift</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">Soort</translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">Tekstkleur</translation>
+        <translation>Tekstkleur</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">Achtergrondkleur</translation>
+        <translation>Achtergrondkleur</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Snelinfo</translation>
+        <translation>Snelinfo</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">Eigenschappenvenster</translation>
+        <translation>Eigenschappenvenster</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Auteur</translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Gemaakt op</translation>
+        <translation>Gemaakt op</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">Extra getal</translation>
+        <translation>Extra getal</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Extra tekst</translation>
+        <translation>Extra tekst</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">Cellen</translation>
+        <translation>Cellen</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; kan niet in een tabelbestand worden opgeslagen; gebruik &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; kan niet in een tabelbestand worden opgeslagen.</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 teken te veel.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n teken te veel.</numerusform>
+            <numerusform>%1: %n tekens te veel.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het opschrift, de snelinfo en de acht teksten van een cel delen %n teken.</numerusform>
+            <numerusform>Het opschrift, de snelinfo en de acht teksten van een cel delen %n tekens.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De snelinfo en de acht teksten van een cel delen %n teken.</numerusform>
+            <numerusform>De snelinfo en de acht teksten van een cel delen %n tekens.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De auteur, datum en extra tekst van de makersregel delen %n teken.</numerusform>
+            <numerusform>De auteur, datum en extra tekst van de makersregel delen %n tekens.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden</translation>
     </message>
 </context>
 <context>
@@ -1500,7 +1501,7 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle cellen zijn verborgen. Selecteer een cel, vink Verborgen uit en typ het opschrift.</translation>
     </message>
 </context>
 <context>
@@ -1723,53 +1724,55 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
     </message>
     <message>
         <source>Tab&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabel</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren naar &amp;eigenschap...</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren naar eigenschap</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kan niet opnieuw worden gelezen; de tabel blijft zoals hij is:
+
+%2</translation>
     </message>
     <message>
         <source>Select Colum&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolo&amp;m selecteren</translation>
     </message>
     <message>
         <source>Select Ro&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rij selecteren</translation>
     </message>
     <message>
         <source>Select Same Kind o&amp;f Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen van dezelfde &amp;soort selecteren</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>Voegt elke cel toe die, net als een geselecteerde cel, verborgen of zichtbaar is en het eigenschappenvenster toont of verbergt</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opmerkingen tonen</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont ook wat bijna geen ruimte meer heeft</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen (%1)</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1777,50 +1780,54 @@ Doorgaan?  Met Nee wordt het Configuratiescherm geopend.</translation>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een herstelkopie kan niet worden gelezen:
+
+%1
+
+Hij blijft bewaard en wordt bij de volgende start opnieuw aangeboden.</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativiteit</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Covalente straal</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste ionisatie-energie</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtheid</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Smeltpunt</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>Toestand bij 25 °C: vast, vloeibaar of gas</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokken: s, p, d en f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metalen, metalloïden en niet-metalen</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontdekking per tijdperk</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkblad: witte cellen en een legenda om in te kleuren</translation>
     </message>
 </context>
 <context>
@@ -1839,99 +1846,99 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen waarschuwingen</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">Makersregel</translation>
+        <translation>Makersregel</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Makersregel (de verborgen kopie)</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de tekst is slecht leesbaar op de achtergrond (contrast %2 : 1, nodig %3 : 1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Opschrift</translation>
+        <translation>Opschrift</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Snelinfo</translation>
+        <translation>Snelinfo</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Auteur</translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Gemaakt op</translation>
+        <translation>Gemaakt op</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Extra tekst</translation>
+        <translation>Extra tekst</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kan niet in een tabelbestand worden opgeslagen</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>het teken U+%1 kan niet in een tabelbestand worden opgeslagen</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de snelinfo is leeg</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de cel is zichtbaar maar leeg</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de cel is verborgen maar bevat nog teksten</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hetzelfde opschrift &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vol, geen tekens over</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bijna vol, 1 teken over</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bijna vol, %2 tekens over</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2009,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
-        <translation>&apos;Herstellen&apos; opent de tabel met alle wijzigingen, nog niet opgeslagen. &apos;Verwerpen&apos; gooit de wijzigingen weg.</translation>
+        <translation>&quot;Herstellen&quot; opent de tabel met alle wijzigingen, nog niet opgeslagen. &quot;Verwerpen&quot; gooit de wijzigingen weg.</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -2026,7 +2033,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>B&amp;rowse...</source>
-        <translation>B&amp;laderen...</translation>
+        <translation>Bla&amp;deren...</translation>
     </message>
     <message>
         <source>F&amp;ile:</source>
@@ -2070,187 +2077,187 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin de nieuwe tabel met:</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>Het &amp;periodiek systeem</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>De 118 elementen met hun kleuren, snelinfo en teksten, zoals de viewer ze toont.</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeling van het periodiek systeem, alleen &amp;symbolen</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>De symbolen van de 118 elementen op hun plaats, in één kleur, elk met de naam als snelinfo en zonder teksten: een werkblad, of een begin voor uw eigen gegevens.</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lege tabel</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke cel verborgen: selecteer een cel, vink Verborgen uit en typ het opschrift.</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Een &amp;trendtabel uit de galerij</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het periodiek systeem gekleurd naar een eigenschap, met de legenda: klaar om te tonen, af te drukken of te wijzigen.</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel uit de galerij</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maken</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">Tabel opslaan</translation>
+        <translation>Tabel opslaan</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is op de schijf gewijzigd sinds het werd geopend of laatst opgeslagen, misschien in een andere editor.</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijven vervangt die versie door deze. Opslaan als bewaart beide.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overschrijven</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">Opslaan &amp;als...</translation>
+        <translation>Opslaan &amp;als...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gewijzigd</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is op de schijf gewijzigd, misschien in een andere editor.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden toont het bestand zoals het nu is; Ongedaan maken brengt uw wijzigingen terug, die niet zijn opgeslagen. Mijn versie houden laat de tabel zoals hij hier is.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden toont het bestand zoals het nu is. Mijn versie houden laat de tabel zoals hij hier is.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;laden</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mijn versie houden</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand vervangen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bestaat al.</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen? Wat het nu bevat, gaat verloren.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vervangen</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Webpagina (HTML) (*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkblad&amp;regels</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel:</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vulling:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>De elementen verliezen hun symbolen; de groepsnummers, de markeringen en de kleurenlegenda houden hun opschriften.</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een titelregel, een regel voor naam, klas en datum van de leerling, en de periodenummers naast het raster.</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel van het werkblad</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>De makersregel van de tabel</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulling</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals in de tabel</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichte vulling, beschrijfbaar op een kopie</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen omtrek, geen vulling</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De editor stopte voordat &quot;%1&quot; was opgeslagen. De wijzigingen zijn bewaard zoals ze waren op %2 om %3.</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>De editor stopte voordat &quot;%1&quot; in de map %2 was opgeslagen. De wijzigingen zijn bewaard zoals ze waren op %3 om %4.</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekenen</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbladregels</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel: de makersregel van de tabel</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>De titelregel van het werkblad; leeg voor de makersregel van de tabel.</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichte vulling</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen omtrek</translation>
     </message>
 </context>
 <context>
@@ -2273,7 +2280,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 3 is neither yes nor no</source>
-        <translation>regel 3 is yes noch no</translation>
+        <translation>regel 3 is noch yes noch no</translation>
     </message>
     <message>
         <source>line 4 holds no time</source>
@@ -2289,7 +2296,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>regel 5 beschrijft geen bestand</translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2318,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam ____________ Klas ______ Datum ________</translation>
     </message>
 </context>
 <context>
@@ -2329,7 +2336,7 @@ It is kept, and offered again at the next start.</source>
   3  a file cannot be opened, read or written, or the command line is wrong</source>
         <translation>Afsluitcodes:
   0  gelukt; bij check: het bestand laadt (waarschuwingen veranderen dat niet)
-  1  het bestand heeft niet de TBF 1.0-header (check, render)
+  1  het bestand heeft niet de TBF 1.0-kop (check, render)
   2  indelingsfout: de viewer weigert het bestand (check, render), een record
      is onleesbaar (dump) of de bron wordt geweigerd (build)
   3  een bestand kan niet worden geopend, gelezen of geschreven, of de
@@ -2397,7 +2404,7 @@ It is kept, and offered again at the next start.</source>
 that build reads, one cell per line; with --csv,
 the same as a CSV table for a spreadsheet, one
 row per record (UTF-8 with a byte-order mark).</source>
-        <translation>De header, de bestandsinformatie en alle 216
+        <translation>De kop, de bestandsinformatie en alle 216
 cellen tonen. Met --json de JSON-bron die build
 leest, een cel per regel; met --csv hetzelfde als
 CSV-tabel voor een rekenblad, een rij per record
@@ -2416,7 +2423,7 @@ geweigerd bestand zeggen waar en waarom: record,
 cel, veld, byte-positie en wat er stond. Bij een
 bestand dat laadt waarschuwen voor tekst die niet
 4,5 : 1 contrasteert met de achtergrond, voor
-zichtbare cellen zonder symbool en teksten, en
+zichtbare cellen zonder opschrift en teksten, en
 voor dubbele symbolen.</translation>
     </message>
     <message>
@@ -2499,7 +2506,7 @@ geschreven en pas compleet hernoemd tot OUT.</translation>
     </message>
     <message>
         <source> (the header)</source>
-        <translation> (de header)</translation>
+        <translation> (de kop)</translation>
     </message>
     <message>
         <source> (file information)</source>
@@ -2530,7 +2537,7 @@ geschreven en pas compleet hernoemd tot OUT.</translation>
     <message>
         <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
 </source>
-        <translation>%1: laadt; %2 van %3 cellen zichtbaar; regel &quot;%4&quot;
+        <translation>%1: laadt; %2 van %3 cellen zichtbaar; makersregel &quot;%4&quot;
 </translation>
     </message>
     <message>
@@ -2563,107 +2570,107 @@ geschreven en pas compleet hernoemd tot OUT.</translation>
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: apparaatpixels per vensterpixel van een PNG, van 1 tot 8 (standaard 1); colour-by: de kleurenschaal.</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: de symbolen van de elementen weglaten (de cellen die het eigenschappenvenster tonen); elke andere cel houdt haar opschrift. Voegt de werkbladregels toe, tenzij --no-worksheet.</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: de regels van een werkblad: een titelregel, een regel voor naam, klas en datum, en de periodenummers links van het raster.</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: --blank-captions zonder de werkbladregels.</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: de titelregel van het werkblad (standaard: de makersregel van de tabel); voegt de werkbladregels toe.</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: geen vulling: zwarte randen en zwarte opschriften op wit, voor een kopieerapparaat.</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: elke vulling lichter gemaakt tot zwart erop even sterk contrasteert als zwart op het grijs van het venster; opschriften zwart.</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render: een PNG van het hele venster, menubalk inbegrepen, zoals een gebruiker het ziet (documentatie).</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: 3 tot 9 klassen (standaard 5), of smooth.</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: klassen met gelijke aantallen, niet met gelijke breedte.</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state: de temperatuur, 25C of 298K (standaard 25C).</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: de waarde in de snelinfo van elk element.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>een werkblad (elementcellen: %1, legendacellen: %2)</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>gekleurd naar %1 (elementcellen: %2, legendacellen: %3)</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render schrijft OUT.png, OUT.svg, OUT.pdf of OUT.html (naar de extensie), niet &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions hoort bij PNG, SVG en PDF; een webpagina toont elke tekst van de tabel</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline en --light-fills sluiten elkaar uit</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet en --no-worksheet sluiten elkaar uit</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window hoort bij PNG-afbeeldingen</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window tekent het venster zoals het is; de regels van een werkblad horen bij de eigen afbeelding van de tabel</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by kent geen eigenschap &quot;%1&quot;; het verwacht %2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 past niet bij de eigenschap %2</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes verwacht een getal van %1 tot %2, of smooth</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles maakt klassen; een vloeiende schaal heeft er geen</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale verwacht %1, of twee kleuren als #RRGGBB:#RRGGBB (van de laagste naar de hoogste)</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature verwacht een temperatuur in graden Celsius of kelvin, niet onder het absolute nulpunt: 25C, -40C, 298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2680,7 +2687,22 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel tekenen zoals de viewer FILE toont,
+buiten beeld, in OUT naar de extensie: OUT.png,
+een afbeelding van het clientgebied van het
+venster (--window: het hele venster, menubalk
+inbegrepen) maal --scale; OUT.svg en OUT.pdf, de
+tabel als vormen en echte tekst om af te
+drukken, de PDF op één liggende A4-pagina;
+OUT.html, één webpagina die in elke browser
+werkt zoals de viewer. --white tekent op wit in
+plaats van het grijs van het venster;
+--blank-captions laat de symbolen van de
+elementen weg, voor een werkblad met een
+titelregel (--title), een regel voor de naam van
+een leerling en de periodenummers; --outline
+tekent geen vulling, --light-fills een lichte,
+voor een kopieerapparaat.</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2697,11 +2719,26 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>De elementcellen van IN kleuren naar PROPERTY,
+en de legendacellen (cellen die geen
+eigenschappenvenster tonen, in rijen zonder
+elementen) als de legenda; OUT schrijven zoals
+build. PROPERTY is een van electronegativity,
+covalent-radius, ionisation-energy,
+electron-affinity, density, melting-point,
+boiling-point, atomic-weight, state, block,
+metals, discovery, of none (een werkblad om in
+te kleuren). --classes: 3 tot 9 (standaard 5),
+of smooth; --quantiles: klassen met gelijke
+aantallen; --scale: viridis (standaard),
+cividis, blues, of #RRGGBB:#RRGGBB;
+--temperature voor state (standaard 25C).
+Afsluitcode 2: de legenda of een snelinfo past
+niet, en OUT blijft ongemoeid.</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>webpagina van %1 bytes</translation>
     </message>
 </context>
 </TS>

@@ -5,55 +5,55 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroujemność</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień kowalencyjny</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza energia jonizacji</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Powinowactwo elektronowe</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura topnienia</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura wrzenia</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowa masa atomowa</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan skupienia w danej temperaturze</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal, półmetal czy niemetal</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrycie według epok</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak: karta pracy do pokolorowania</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>the CSV reader failed: %1</source>
-        <translation>czytnik CSV zawiódł: %1</translation>
+        <translation>błąd czytnika CSV: %1</translation>
     </message>
     <message>
         <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>fileInfo record %1</source>
-        <translation>fileInfo rekord %1</translation>
+        <translation>rekord fileInfo %1</translation>
     </message>
     <message>
         <source>expected an array of %1 strings, found %2</source>
@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>Ten program jest przeznaczony do wyświetlania w rozdzielczości 1024x768 lub wyższej. Przy obecnej rozdzielczości %1x%2 wyniki mogą nie być optymalne.<byte value="xd"/>
 <byte value="xd"/>
-Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
+Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
@@ -450,7 +450,7 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
     <message>
         <source>%1, caption %2</source>
-        <translation>%1, podpis %2</translation>
+        <translation>%1, napis %2</translation>
     </message>
 </context>
 <context>
@@ -567,127 +567,127 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor systemowy %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek przewijania</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulpit</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek tytułu aktywnego okna</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek tytułu nieaktywnego okna</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło okna</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramka okna</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst menu</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst okna</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst paska tytułu</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Obramowanie aktywnego okna</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Obramowanie nieaktywnego okna</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar roboczy aplikacji</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczony tekst</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Powierzchnia przycisku</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cień przycisku</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary tekst</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst przycisku</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst paska tytułu nieaktywnego okna</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Podświetlenie przycisku</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemny cień elementów 3D</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasna krawędź elementów 3D</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst etykietki</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło etykietki</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element pod wskaźnikiem</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient paska tytułu aktywnego okna</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient paska tytułu nieaktywnego okna</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Podświetlenie menu</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek menu</translation>
     </message>
 </context>
 <context>
@@ -842,27 +842,27 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna komórka tej tablicy nie jest pierwiastkiem: żadna nie pokazuje symbolu pierwiastka ani nie stoi na miejscu pierwiastka.</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba klas musi wynosić od %1 do %2, a nie %3.</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): podpowiedź „%3” zajmuje znaków: %4, a komórka ma miejsce na %5.</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda potrzebuje komórek, po jednej na każdy kolor: %1, a ta tablica ma ich %2. Komórki legendy nie pokazują okna właściwości i stoją w wierszu siatki bez pierwiastków, tak jak legenda kolorów dołączonej tablicy.</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komórka legendy (%1): jej napis „%2” i podpowiedź „%3” zajmują znaków: %4, a komórka ma miejsce na %5.</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wykracza poza zakres liczby pojedynczej precyzji, od %2 do %3</translation>
     </message>
 </context>
 <context>
@@ -909,11 +909,11 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak autora)</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak daty)</translation>
     </message>
 </context>
 <context>
@@ -980,11 +980,11 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest kwotą od %2 do %3 z najwyżej czterema cyframi po kropce, np. 12.5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest liczbą od %2 do %3, np. 1.5 lub 6.02E+23</translation>
     </message>
 </context>
 <context>
@@ -999,35 +999,35 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowane komórki nie mieszczą się od %1: wyszłyby poza prawą krawędź siatki. Zaznacz komórkę bardziej na lewo.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowane komórki nie mieszczą się od %1: wyszłyby poza dolną krawędź siatki. Zaznacz komórkę wyżej.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowane komórki nie mieszczą się od %1: wyszłyby poza prawą i dolną krawędź siatki. Zaznacz komórkę bardziej na lewo i wyżej.</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze (%1) nie mieszczą się od %2: od tego miejsca do końca siatki, od lewej do prawej i z góry na dół, jest miejsce na %3. Zaznacz wcześniejszą komórkę.</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1 wklejonego tekstu</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 wklejonego tekstu</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (wiersz %2 wklejonego tekstu)</translation>
     </message>
 </context>
 <context>
@@ -1134,230 +1134,231 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęte znaki: %1 z %2</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęte znaki: do %1 z %2</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>W tej komórce został 1 znak</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>W tej komórce został %n znak</numerusform>
+            <numerusform>W tej komórce zostały %n znaki</numerusform>
+            <numerusform>W tej komórce zostało %n znaków</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>W najpełniejszej komórce został 1 znak</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>W najpełniejszej komórce został %n znak</numerusform>
+            <numerusform>W najpełniejszej komórce zostały %n znaki</numerusform>
+            <numerusform>W najpełniejszej komórce zostało %n znaków</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj „%1”</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj najbliższych znaków</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia do pola %1 najbliższe znaki, jakie może zawierać plik tablicy</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>napis</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Koloruj według właściwości</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Właściwość:</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Równe przedziały</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwantyle: tyle samo pierwiastków w każdej klasie</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Płynna skala, bez klas</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klasy:</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liczba klas:</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis, także dla osób z zaburzeniami widzenia barw</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis, także dla osób z zaburzeniami widzenia barw</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Od jasnego do ciemnego niebieskiego, do kopii czarno-białych</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa kolory do wyboru</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skala kolorów:</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Od...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy kolor skali</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Do...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni kolor skali</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan skupienia w danej temperaturze</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka temperatury</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temperatura:</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;ałe...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor ciał stałych</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ciekłe...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor cieczy</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gazowe...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor gazów</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieznany...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor nieznanego stanu</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory:</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wa&amp;rtość do podpowiedzi</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź każdego pierwiastka podaje jego nazwę i wartość: „26 Fe Żelazo – elektroujemność 1.83”.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy kolor skali</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni kolor skali</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor ciał stałych</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor cieczy</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor gazów</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor nieznanego stanu</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można tak pokolorować tablicy:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pierwiastek na biało; komórki legendy (%1) puste, by klasa sama je pokolorowała.</numerusform>
+            <numerusform>%n pierwiastki na biało; komórki legendy (%1) puste, by klasa sama je pokolorowała.</numerusform>
+            <numerusform>%n pierwiastków na biało; komórki legendy (%1) puste, by klasa sama je pokolorowała.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pokolorowano %n pierwiastek; legenda zajmuje komórki legendy tablicy: %1 z %2.</numerusform>
+            <numerusform>Pokolorowano %n pierwiastki; legenda zajmuje komórki legendy tablicy: %1 z %2.</numerusform>
+            <numerusform>Pokolorowano %n pierwiastków; legenda zajmuje komórki legendy tablicy: %1 z %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -1389,111 +1390,111 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>komórka (%1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Napis</translation>
+        <translation>Napis</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryta</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">Kolor tekstu</translation>
+        <translation>Kolor tekstu</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">Kolor tła</translation>
+        <translation>Kolor tła</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Podpowiedź</translation>
+        <translation>Podpowiedź</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">Okno właściwości</translation>
+        <translation>Okno właściwości</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Data utworzenia</translation>
+        <translation>Data utworzenia</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">Dodatkowa liczba</translation>
+        <translation>Dodatkowa liczba</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Dodatkowy tekst</translation>
+        <translation>Dodatkowy tekst</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">Komórki</translation>
+        <translation>Komórki</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2” nie może być zapisane w pliku tablicy; użyj „%3”.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2” nie może być zapisane w pliku tablicy.</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o 1 znak za dużo.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: o %n znak za dużo.</numerusform>
+            <numerusform>%1: o %n znaki za dużo.</numerusform>
+            <numerusform>%1: o %n znaków za dużo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Napis, podpowiedź i osiem tekstów komórki dzielą %n znak.</numerusform>
+            <numerusform>Napis, podpowiedź i osiem tekstów komórki dzielą %n znaki.</numerusform>
+            <numerusform>Napis, podpowiedź i osiem tekstów komórki dzielą %n znaków.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Podpowiedź i osiem tekstów komórki dzielą %n znak.</numerusform>
+            <numerusform>Podpowiedź i osiem tekstów komórki dzielą %n znaki.</numerusform>
+            <numerusform>Podpowiedź i osiem tekstów komórki dzielą %n znaków.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Autor, data i dodatkowy tekst wiersza autora dzielą %n znak.</numerusform>
+            <numerusform>Autor, data i dodatkowy tekst wiersza autora dzielą %n znaki.</numerusform>
+            <numerusform>Autor, data i dodatkowy tekst wiersza autora dzielą %n znaków.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowne wczytanie</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1509,7 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie komórki są ukryte. Zaznacz komórkę, odznacz „Ukryta” i wpisz jej napis.</translation>
     </message>
 </context>
 <context>
@@ -1563,7 +1564,7 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
     <message>
         <source>Tab&amp;le</source>
-        <translation>Ta&amp;bela</translation>
+        <translation>Ta&amp;blica</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1747,37 +1748,39 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>Koloruj według &amp;właściwości...</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Koloruj według właściwości</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowne wczytanie</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ponownie odczytać „%1”; tablica pozostaje bez zmian:
+
+%2</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje do zaznaczenia każdą komórkę, która tak jak zaznaczona komórka jest ukryta lub widoczna i pokazuje lub ukrywa okno właściwości</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;uwagi</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymienia też to, co ma już bardzo mało miejsca</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemy (%1)</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1785,50 +1788,54 @@ Kontynuować?  Wybranie Nie otworzy Panel sterowania.</translation>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać kopii do odzyskania:
+
+%1
+
+Zostaje zachowana i będzie ponownie zaproponowana przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroujemność</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień kowalencyjny</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza energia jonizacji</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura topnienia</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>Stan skupienia w 25 °C: stały, ciekły czy gazowy</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloki: s, p, d i f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metale, półmetale i niemetale</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrycie według epok</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta pracy: białe komórki i legenda do pokolorowania</translation>
     </message>
 </context>
 <context>
@@ -1847,99 +1854,99 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ostrzeżeń</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">Wiersz autora</translation>
+        <translation>Wiersz autora</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz autora (jego ukryta kopia)</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tekst jest trudny do odczytania na swoim tle (kontrast %2 : 1, potrzeba %3 : 1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Napis</translation>
+        <translation>Napis</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Podpowiedź</translation>
+        <translation>Podpowiedź</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Data utworzenia</translation>
+        <translation>Data utworzenia</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Dodatkowy tekst</translation>
+        <translation>Dodatkowy tekst</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie może być zapisane w pliku tablicy</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>znak U+%1 nie może być zapisany w pliku tablicy</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: podpowiedź jest pusta</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: komórka jest widoczna, ale pusta</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: komórka jest ukryta, ale nadal zawiera teksty</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ten sam napis „%2”</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pełna, nie zostały żadne znaki</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: prawie pełna, został 1 znak</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: prawie pełna, zostało znaków: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
 </context>
 <context>
@@ -2078,187 +2085,187 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij nową tablicę od:</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ &amp;okresowy</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>118 pierwiastków z ich kolorami, podpowiedziami i tekstami, tak jak pokazuje je przeglądarka.</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ okresowy, tylko &amp;symbole</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole 118 pierwiastków na swoich miejscach, w jednym kolorze, każdy z nazwą jako podpowiedzią i bez tekstów: karta pracy lub początek własnych danych.</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusta &amp;tablica</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie komórki ukryte: zaznacz komórkę, odznacz „Ukryta” i wpisz jej napis.</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica t&amp;rendów z galerii</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ okresowy pokolorowany według właściwości, z legendą: gotowy do pokazania, wydruku lub zmiany.</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica z galerii</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utwórz</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">Zapisz tablicę</translation>
+        <translation>Zapisz tablicę</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zmienił się na dysku od otwarcia lub ostatniego zapisu, być może w innym edytorze.</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Nadpisz” zastępuje tamtą wersję tą. „Zapisz jako” zachowuje obie.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nadpisz</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">Zapisz &amp;jako...</translation>
+        <translation>Zapisz &amp;jako...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zmieniony</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zmienił się na dysku, być może w innym edytorze.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Wczytaj ponownie” pokazuje plik w obecnej postaci; „Cofnij” przywraca twoje zmiany, które nie są zapisane. „Zachowaj moją wersję” pozostawia tablicę taką, jak tutaj.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Wczytaj ponownie” pokazuje plik w obecnej postaci. „Zachowaj moją wersję” pozostawia tablicę taką, jak tutaj.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj ponownie</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachowaj moją wersję</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp plik</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” już istnieje.</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpić go? To, co teraz zawiera, zostanie utracone.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastąp</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona internetowa (HTML) (*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linie karty pracy</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tytuł:</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wypełnienie:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwiastki tracą symbole; numery grup, znaczniki i legenda kolorów zachowują swoje napisy.</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz tytułu, wiersz na imię i nazwisko ucznia, klasę i datę oraz numery okresów obok siatki.</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł karty pracy</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz autora tablicy</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnienie</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak w tablicy</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasne wypełnienie, można pisać na kopii</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko kontury, bez wypełnienia</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor zakończył działanie, zanim „%1” został zapisany. Zmiany zachowano w postaci, w jakiej były %2 o %3.</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor zakończył działanie, zanim „%1” w folderze %2 został zapisany. Zmiany zachowano w postaci, w jakiej były %3 o %4.</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysowanie</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie karty pracy</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł: wiersz autora tablicy</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz tytułu karty pracy; puste oznacza wiersz autora tablicy.</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasne wypełnienie</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko kontury</translation>
     </message>
 </context>
 <context>
@@ -2297,7 +2304,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz 5 nie opisuje pliku</translation>
     </message>
 </context>
 <context>
@@ -2319,7 +2326,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię i nazwisko ____________ Klasa ______ Data ________</translation>
     </message>
 </context>
 <context>
@@ -2377,7 +2384,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1 is the source itself; not written</source>
-        <translation>%1 to samo źródło; nie zapisano</translation>
+        <translation>%1 to sam plik źródłowy; nie zapisano</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -2425,7 +2432,7 @@ rekord, komórkę, pole, pozycję bajtu i to, co tam
 znaleziono. Dla pliku, który się wczytuje,
 ostrzeż przed tekstem o kontraście z tłem
 mniejszym niż 4,5 : 1, widocznymi komórkami bez
-symbolu i tekstów oraz powtórzonymi symbolami.</translation>
+napisu i tekstów oraz powtórzonymi symbolami.</translation>
     </message>
     <message>
         <source>Write a TBF 1.0 file from a source, read by its
@@ -2538,7 +2545,7 @@ dopiero, gdy jest kompletny.</translation>
     <message>
         <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
 </source>
-        <translation>%1: wczytuje się; widocznych komórek: %2 z %3; podpis „%4”
+        <translation>%1: wczytuje się; widocznych komórek: %2 z %3; wiersz autora „%4”
 </translation>
     </message>
     <message>
@@ -2571,107 +2578,107 @@ dopiero, gdy jest kompletny.</translation>
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: piksele urządzenia na piksel okna w PNG, od 1 do 8 (domyślnie 1); colour-by: skala kolorów.</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: pomiń symbole pierwiastków (komórek pokazujących okno właściwości); każda inna komórka zachowuje swój napis. Dodaje linie karty pracy, chyba że podano --no-worksheet.</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: linie karty pracy: wiersz tytułu, wiersz na imię i nazwisko, klasę i datę oraz numery okresów na lewo od siatki.</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: --blank-captions bez linii karty pracy.</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: wiersz tytułu karty pracy (domyślnie wiersz autora tablicy); dodaje linie karty pracy.</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: bez wypełnień: czarne obramowania i czarne napisy na białym, do kserokopiarki.</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: każde wypełnienie rozjaśnione, aż czerń na nim kontrastuje jak czerń na szarym tle okna; napisy czarne.</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render: PNG całego okna z paskiem menu, tak jak widzi je użytkownik (do dokumentacji).</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: od 3 do 9 klas (domyślnie 5) lub smooth.</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: klasy o równej liczności, nie o równej szerokości.</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state: temperatura, 25C lub 298K (domyślnie 25C).</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: wartość w podpowiedzi każdego pierwiastka.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>karta pracy (komórki pierwiastków: %1, komórki legendy: %2)</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>pokolorowano według właściwości %1 (komórki pierwiastków: %2, komórki legendy: %3)</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render zapisuje OUT.png, OUT.svg, OUT.pdf lub OUT.html (według rozszerzenia), nie „%1”</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions dotyczy PNG, SVG i PDF; strona internetowa pokazuje każdy tekst tablicy</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline i --light-fills wykluczają się nawzajem</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet i --no-worksheet wykluczają się nawzajem</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window dotyczy obrazów PNG</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window rysuje okno takie, jakie jest; linie karty pracy należą do własnego obrazu tablicy</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by nie zna właściwości „%1”; przyjmuje %2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 nie pasuje do właściwości %2</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes przyjmuje liczbę od %1 do %2 lub smooth</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles tworzy klasy; płynna skala ich nie ma</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale przyjmuje %1 lub dwa kolory jako #RRGGBB:#RRGGBB (od najniższej do najwyższej wartości)</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature przyjmuje temperaturę w stopniach Celsjusza lub kelwinach, nie niższą niż zero bezwzględne: 25C, -40C, 298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2688,7 +2695,21 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Narysuj tablicę tak, jak przeglądarka pokazuje
+FILE, poza ekranem, do OUT według rozszerzenia:
+OUT.png to obraz obszaru roboczego okna
+(--window: całego okna z paskiem menu) razy
+--scale; OUT.svg i OUT.pdf to tablica jako
+kształty i prawdziwy tekst do druku, PDF na
+jednej poziomej stronie A4; OUT.html to jedna
+strona internetowa, która działa jak przeglądarka
+w dowolnej przeglądarce WWW. --white rysuje na
+białym zamiast na szarym tle okna;
+--blank-captions pomija symbole pierwiastków, do
+karty pracy z wierszem tytułu (--title), wierszem
+na imię i nazwisko ucznia i numerami okresów;
+--outline rysuje bez wypełnień, --light-fills z
+jasnymi, do kserokopiarki.</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2705,11 +2726,26 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokoloruj komórki pierwiastków IN według
+właściwości PROPERTY, a komórki legendy (komórki
+bez okna właściwości, w wierszach bez
+pierwiastków) jako jej legendę; zapisz OUT tak
+jak build. PROPERTY to jedno z:
+electronegativity, covalent-radius,
+ionisation-energy, electron-affinity, density,
+melting-point, boiling-point, atomic-weight,
+state, block, metals, discovery lub none (karta
+pracy do pokolorowania). --classes: od 3 do 9
+(domyślnie 5) lub smooth; --quantiles: klasy o
+równej liczności; --scale: viridis (domyślnie),
+cividis, blues lub #RRGGBB:#RRGGBB;
+--temperature dla state (domyślnie 25C). Kod
+wyjścia 2: legenda lub podpowiedź się nie mieści,
+a OUT pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>strona internetowa, bajtów: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,55 +5,55 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Eletronegatividade</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira energia de ionização</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinidade eletrônica</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto de fusão</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto de ebulição</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa atômica padrão</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado físico a uma temperatura</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal, semimetal ou não metal</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Descoberta por época</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma: uma folha de exercícios para colorir</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>the CSV reader failed: %1</source>
-        <translation>o leitor de CSV falhou: %1</translation>
+        <translation>erro do leitor de CSV: %1</translation>
     </message>
     <message>
         <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>fileInfo record %1</source>
-        <translation>fileInfo registro %1</translation>
+        <translation>registro %1 de fileInfo</translation>
     </message>
     <message>
         <source>expected an array of %1 strings, found %2</source>
@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>Este programa foi feito para uma resolução de 1024x768 ou maior. Com a resolução atual de %1x%2, a exibição pode não ficar ideal.<byte value="xd"/>
 <byte value="xd"/>
-Continuar?  Escolher Não abre o Painel de controle.</translation>
+Continuar?  Escolher Não abre as configurações de tela.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
@@ -450,7 +450,7 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
     <message>
         <source>%1, caption %2</source>
-        <translation>%1, legenda %2</translation>
+        <translation>%1, rótulo %2</translation>
     </message>
 </context>
 <context>
@@ -567,127 +567,127 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do sistema %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de rolagem</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabalho</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de título ativa</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de título inativa</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo da janela</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldura da janela</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto do menu</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da janela</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da barra de título</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda ativa</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda inativa</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabalho do aplicativo</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto realçado</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Face do botão</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra do botão</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto cinza</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto do botão</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da barra de título inativa</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce do botão</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra escura 3D</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz 3D</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da dica de ferramenta</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo da dica de ferramenta</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item sob o ponteiro</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradiente da barra de título ativa</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradiente da barra de título inativa</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce do menu</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menus</translation>
     </message>
 </context>
 <context>
@@ -842,27 +842,27 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma célula desta tabela é um elemento: nenhuma mostra o símbolo de um elemento nem fica no lugar de um elemento.</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de classes deve ser de %1 a %2, não %3.</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): a dica rápida &quot;%3&quot; ocupa %4 caracteres, e a célula tem espaço para %5.</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>A legenda precisa de %1 células, uma para cada cor, e esta tabela tem %2. As células da legenda não mostram janela de propriedades e ficam numa linha da grade sem elementos, como a legenda de cores da tabela incluída.</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>A célula da legenda em %1: seu rótulo &quot;%2&quot; e sua dica rápida &quot;%3&quot; ocupam %4 caracteres, e a célula tem espaço para %5.</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fora do intervalo de um número de precisão simples, de %2 a %3</translation>
     </message>
 </context>
 <context>
@@ -909,11 +909,11 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem autor)</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem data)</translation>
     </message>
 </context>
 <context>
@@ -980,11 +980,11 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um valor de %2 a %3 com no máximo quatro dígitos após o ponto, como 12.5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número de %2 a %3, como 1.5 ou 6.02E+23</translation>
     </message>
 </context>
 <context>
@@ -999,35 +999,35 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>As células copiadas não cabem a partir de %1: passariam da borda direita da grade. Selecione uma célula mais à esquerda.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>As células copiadas não cabem a partir de %1: passariam da borda inferior da grade. Selecione uma célula mais acima.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>As células copiadas não cabem a partir de %1: passariam das bordas direita e inferior da grade. Selecione uma célula mais à esquerda e mais acima.</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 linhas não cabem a partir de %2: a grade tem espaço para %3 dali até o fim, da esquerda para a direita e de cima para baixo. Selecione uma célula anterior.</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1 do texto colado</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na %2</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1 do texto colado</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (linha %2 do texto colado)</translation>
     </message>
 </context>
 <context>
@@ -1134,226 +1134,227 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 caracteres usados</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>até %1 de %2 caracteres usados</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta 1 caractere nesta célula</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resta %n caractere nesta célula</numerusform>
+            <numerusform>Restam %n caracteres nesta célula</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta 1 caractere na célula mais cheia</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resta %n caractere na célula mais cheia</numerusform>
+            <numerusform>Restam %n caracteres na célula mais cheia</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar os caracteres mais próximos</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Põe em %1 os caracteres mais próximos que um arquivo de tabela pode conter</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>o rótulo</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorir por propriedade</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriedade:</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos iguais</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantis: o mesmo número de elementos em cada</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala contínua, sem classes</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classes:</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número de classes:</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis, também para daltônicos</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis, também para daltônicos</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul claro a escuro, para cópias em tons de cinza</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Duas cores à minha escolha</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escala de cores:</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;De...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira cor da escala</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Até...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Última cor da escala</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado físico a uma temperatura</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de temperatura</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temperatura:</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sólido...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do sólido</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Líquido...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do líquido</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gás...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do gás</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descon&amp;hecido...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do estado desconhecido</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores:</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr o &amp;valor na dica rápida</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A dica rápida de cada elemento dá o nome e o valor: &quot;26 Fe Ferro – eletronegatividade 1.83&quot;.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira cor da escala</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Última cor da escala</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do sólido</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do líquido</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do gás</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do estado desconhecido</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível colorir a tabela assim:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento em branco; as %1 células da legenda vazias, para a turma colorir.</numerusform>
+            <numerusform>%n elementos em branco; as %1 células da legenda vazias, para a turma colorir.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento colorido; a legenda ocupa %1 das %2 células de legenda da tabela.</numerusform>
+            <numerusform>%n elementos coloridos; a legenda ocupa %1 das %2 células de legenda da tabela.</numerusform>
         </translation>
     </message>
 </context>
@@ -1385,107 +1386,107 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a célula em %1</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Rótulo</translation>
+        <translation>Rótulo</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">Cor do texto</translation>
+        <translation>Cor do texto</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">Cor de fundo</translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Dica rápida</translation>
+        <translation>Dica rápida</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">Janela de propriedades</translation>
+        <translation>Janela de propriedades</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Criado em</translation>
+        <translation>Criado em</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">Número extra</translation>
+        <translation>Número extra</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Texto extra</translation>
+        <translation>Texto extra</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">Células</translation>
+        <translation>Células</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; não pode ser gravado num arquivo de tabela; use &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; não pode ser gravado num arquivo de tabela.</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 caractere a mais.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n caractere a mais.</numerusform>
+            <numerusform>%1: %n caracteres a mais.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O rótulo, a dica rápida e os oito textos de uma célula dividem %n caractere.</numerusform>
+            <numerusform>O rótulo, a dica rápida e os oito textos de uma célula dividem %n caracteres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A dica rápida e os oito textos de uma célula dividem %n caractere.</numerusform>
+            <numerusform>A dica rápida e os oito textos de uma célula dividem %n caracteres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O autor, a data e o texto extra da linha de autoria dividem %n caractere.</numerusform>
+            <numerusform>O autor, a data e o texto extra da linha de autoria dividem %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
 </context>
 <context>
@@ -1500,7 +1501,7 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as células estão ocultas. Selecione uma célula, desmarque Oculta e digite o rótulo.</translation>
     </message>
 </context>
 <context>
@@ -1727,49 +1728,51 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorir por &amp;propriedade...</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorir por propriedade</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler &quot;%1&quot; de novo, e a tabela continua como está:
+
+%2</translation>
     </message>
     <message>
         <source>Select Colum&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar colu&amp;na</translation>
     </message>
     <message>
         <source>Select Ro&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar lin&amp;ha</translation>
     </message>
     <message>
         <source>Select Same Kind o&amp;f Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar células do mesmo t&amp;ipo</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiciona todas as células que, como uma célula selecionada, estão ocultas ou visíveis e mostram ou ocultam a janela de propriedades</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;observações</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista também o que quase não tem mais espaço</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas (%1)</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1777,50 +1780,54 @@ Continuar?  Escolher Não abre o Painel de controle.</translation>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler uma cópia de recuperação:
+
+%1
+
+Ela é mantida e será oferecida de novo na próxima vez.</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Eletronegatividade</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira energia de ionização</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto de fusão</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>Estado a 25 °C: sólido, líquido ou gasoso</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos: s, p, d e f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metais, semimetais e não metais</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Descoberta por época</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha de exercícios: células brancas e uma legenda para colorir</translation>
     </message>
 </context>
 <context>
@@ -1839,99 +1846,99 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aviso</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">Linha de autoria</translation>
+        <translation>Linha de autoria</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de autoria (sua cópia oculta)</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o texto é difícil de ler sobre o fundo (contraste %2 : 1, precisa de %3 : 1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Rótulo</translation>
+        <translation>Rótulo</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Dica rápida</translation>
+        <translation>Dica rápida</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Criado em</translation>
+        <translation>Criado em</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Texto extra</translation>
+        <translation>Texto extra</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não pode ser gravado num arquivo de tabela</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>o caractere U+%1 não pode ser gravado num arquivo de tabela</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a dica rápida está vazia</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a célula está visível, mas vazia</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a célula está oculta, mas ainda contém textos</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o mesmo rótulo &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: cheia, nenhum caractere restante</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: quase cheia, resta 1 caractere</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: quase cheia, restam %2 caracteres</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2009,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
-        <translation>&quot;Recuperar&quot; abre a tabela com todas as alterações, ainda não salvas. &quot;Descartar&quot; joga as alterações fora.</translation>
+        <translation>&quot;Recuperar&quot; abre a tabela com todas as alterações, ainda não salvas. &quot;Descartar&quot; descarta as alterações.</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -2026,7 +2033,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>B&amp;rowse...</source>
-        <translation>P&amp;rocurar...</translation>
+        <translation>&amp;Procurar...</translation>
     </message>
     <message>
         <source>F&amp;ile:</source>
@@ -2070,187 +2077,187 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a nova tabela com:</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela &amp;periódica</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os 118 elementos com suas cores, dicas rápidas e textos, como o visualizador os mostra.</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout da tabela periódica, só &amp;símbolos</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os símbolos dos 118 elementos em seus lugares, numa só cor, cada um com o nome como dica rápida e sem textos: uma folha de exercícios, ou um começo para seus próprios dados.</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela em &amp;branco</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as células ocultas: selecione uma célula, desmarque Oculta e digite o rótulo.</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma tabela de &amp;tendências da galeria</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela periódica colorida por uma propriedade, com sua legenda: pronta para mostrar, imprimir ou alterar.</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela da galeria</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criar</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">Salvar tabela</translation>
+        <translation>Salvar tabela</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; mudou no disco desde que foi aberto ou salvo pela última vez, talvez em outro editor.</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescrever substitui aquela versão por esta. Salvar como mantém as duas.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescrever</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">Salvar &amp;como...</translation>
+        <translation>Salvar &amp;como...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo alterado</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; mudou no disco, talvez em outro editor.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar mostra o arquivo como está agora; Desfazer traz de volta suas alterações, que não estão salvas. Manter minha versão deixa a tabela como está aqui.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar mostra o arquivo como está agora. Manter minha versão deixa a tabela como está aqui.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recarregar</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manter minha versão</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir arquivo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; já existe.</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir? O que ele contém agora será perdido.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Substituir</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Página da web (HTML) (*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linhas da folha de exercícios</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tít&amp;ulo:</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preen&amp;chimento:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os elementos perdem seus símbolos; os números dos grupos, os marcadores e a legenda de cores mantêm seus rótulos.</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma linha de título, uma linha para nome, turma e data do aluno, e os números dos períodos ao lado da grade.</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título da folha de exercícios</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha de autoria da tabela</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Como na tabela</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento claro, dá para escrever na cópia</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Só contorno, sem preenchimento</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O editor fechou antes de &quot;%1&quot; ser salvo. Suas alterações foram guardadas como estavam em %2 às %3.</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>O editor fechou antes de &quot;%1&quot;, na pasta %2, ser salvo. Suas alterações foram guardadas como estavam em %3 às %4.</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas da folha de exercícios</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Título: a linha de autoria da tabela</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha de título da folha de exercícios; vazia para a linha de autoria da tabela.</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento claro</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só contorno</translation>
     </message>
 </context>
 <context>
@@ -2289,7 +2296,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha 5 não descreve um arquivo</translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2318,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ____________ Turma ______ Data ________</translation>
     </message>
 </context>
 <context>
@@ -2416,7 +2423,7 @@ um arquivo recusado, diz onde e por quê: registro,
 célula, campo, posição em bytes e o que foi
 encontrado. Para um arquivo que carrega, avisa
 sobre texto sem contraste de 4,5 : 1 com o fundo,
-células visíveis sem símbolo nem textos e
+células visíveis sem rótulo nem textos e
 símbolos repetidos.</translation>
     </message>
     <message>
@@ -2530,7 +2537,7 @@ quando estiver completo.</translation>
     <message>
         <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
 </source>
-        <translation>%1: carrega; %2 de %3 células visíveis; assinatura &quot;%4&quot;
+        <translation>%1: carrega; %2 de %3 células visíveis; linha de autoria &quot;%4&quot;
 </translation>
     </message>
     <message>
@@ -2563,107 +2570,107 @@ quando estiver completo.</translation>
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: pixels do dispositivo por pixel da janela num PNG, de 1 a 8 (padrão 1); colour-by: a escala de cores.</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: omite os símbolos dos elementos (as células que mostram a janela de propriedades); todas as outras células mantêm seu rótulo. Adiciona as linhas da folha de exercícios, a menos que --no-worksheet.</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: as linhas de uma folha de exercícios: uma linha de título, uma linha para nome, turma e data, e os números dos períodos à esquerda da grade.</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: --blank-captions sem as linhas da folha de exercícios.</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: a linha de título da folha de exercícios (padrão: a linha de autoria da tabela); adiciona as linhas da folha de exercícios.</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: sem preenchimento: bordas pretas e rótulos pretos sobre branco, para uma copiadora.</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: cada preenchimento clareado até que o preto sobre ele contraste como o preto sobre o cinza da janela; rótulos pretos.</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render: um PNG da janela inteira, com a barra de menus, como o usuário a vê (documentação).</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: de 3 a 9 classes (padrão 5), ou smooth.</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: classes com o mesmo número de elementos, não com a mesma largura.</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state: a temperatura, 25C ou 298K (padrão 25C).</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: o valor na dica rápida de cada elemento.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>uma folha de exercícios (células de elementos: %1, células da legenda: %2)</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>colorida por %1 (células de elementos: %2, células da legenda: %3)</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render grava OUT.png, OUT.svg, OUT.pdf ou OUT.html (pela extensão), não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions é para PNG, SVG e PDF; uma página da web mostra todos os textos da tabela</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline e --light-fills se excluem</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet e --no-worksheet se excluem</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window é para imagens PNG</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window desenha a janela como ela é; as linhas de uma folha de exercícios pertencem à imagem da própria tabela</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by não conhece a propriedade &quot;%1&quot;; aceita %2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 não combina com a propriedade %2</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes aceita um número de %1 a %2, ou smooth</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles cria classes; uma escala contínua não tem nenhuma</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale aceita %1, ou duas cores como #RRGGBB:#RRGGBB (do menor para o maior valor)</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature aceita uma temperatura em graus Celsius ou kelvin, não abaixo do zero absoluto: 25C, -40C, 298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2680,7 +2687,22 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenha a tabela como o visualizador mostra FILE,
+fora da tela, em OUT pela extensão: OUT.png, uma
+imagem da área cliente da janela (--window: a
+janela inteira, com a barra de menus) vezes
+--scale; OUT.svg e OUT.pdf, a tabela como formas
+e texto real para impressão, o PDF numa página
+A4 paisagem; OUT.html, uma página da web que
+funciona como o visualizador em qualquer
+navegador. --white desenha sobre branco em vez
+do cinza da janela; --blank-captions omite os
+símbolos dos elementos, para uma folha de
+exercícios com linha de título (--title), uma
+linha para o nome do aluno e os números dos
+períodos; --outline não desenha preenchimentos,
+--light-fills os desenha claros, para uma
+copiadora.</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2697,11 +2719,26 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore as células de elementos de IN por
+PROPERTY, e as células da legenda (células que
+não mostram janela de propriedades, em linhas
+sem elementos) como sua legenda; grava OUT como
+o build. PROPERTY é uma destas:
+electronegativity, covalent-radius,
+ionisation-energy, electron-affinity, density,
+melting-point, boiling-point, atomic-weight,
+state, block, metals, discovery, ou none (uma
+folha de exercícios para colorir). --classes:
+de 3 a 9 (padrão 5), ou smooth; --quantiles:
+classes com o mesmo número de elementos;
+--scale: viridis (padrão), cividis, blues, ou
+#RRGGBB:#RRGGBB; --temperature para state
+(padrão 25C). Código de saída 2: a legenda ou
+uma dica rápida não cabe, e OUT fica intacto.</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>página da web de %1 bytes</translation>
     </message>
 </context>
 </TS>

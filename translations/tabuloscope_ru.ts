@@ -5,55 +5,55 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Электроотрицательность</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Ковалентный радиус</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая энергия ионизации</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Сродство к электрону</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура плавления</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура кипения</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная атомная масса</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Агрегатное состояние при температуре</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Металл, металлоид или неметалл</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие по эпохам</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет: рабочий лист для раскрашивания</translation>
     </message>
 </context>
 <context>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>fileInfo record %1</source>
-        <translation>fileInfo запись %1</translation>
+        <translation>запись fileInfo %1</translation>
     </message>
     <message>
         <source>expected an array of %1 strings, found %2</source>
@@ -312,7 +312,7 @@
     <name>PropertyTopic</name>
     <message>
         <source>Atomic Number / Name</source>
-        <translation>Номер / Название</translation>
+        <translation>Порядк. № / Название</translation>
     </message>
     <message>
         <source>Relative Atomic Mass</source>
@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>Эта программа рассчитана на разрешение экрана 1024x768 или выше. При текущем разрешении %1x%2 изображение может быть не лучшим.<byte value="xd"/>
 <byte value="xd"/>
-Продолжить?  При выборе «Нет» откроется панель управления.</translation>
+Продолжить?  При выборе «Нет» откроются настройки экрана.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
@@ -438,7 +438,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Record %1, file information (the values the viewer keeps)</source>
-        <translation>Запись %1, сведения о файле (значения, которые использует просмотрщик)</translation>
+        <translation>Запись %1, сведения о файле (значения, которые использует программа просмотра)</translation>
     </message>
     <message>
         <source>Record %1, file information</source>
@@ -450,7 +450,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1, caption %2</source>
-        <translation>%1, подпись %2</translation>
+        <translation>%1, надпись %2</translation>
     </message>
 </context>
 <context>
@@ -567,127 +567,127 @@ Continue?  Choosing No will launch Control Panel.</source>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный цвет %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Полоса прокрутки</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий стол</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок активного окна</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок неактивного окна</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон окна</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка окна</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст меню</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст окна</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст заголовка окна</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница активного окна</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница неактивного окна</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочая область приложения</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделенный текст</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверхность кнопки</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тень кнопки</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый текст</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст кнопки</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст заголовка неактивного окна</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсветка кнопки</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмная тень объёмных элементов</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлая сторона объёмных элементов</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст всплывающей подсказки</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон всплывающей подсказки</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент под указателем</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Градиент заголовка активного окна</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Градиент заголовка неактивного окна</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение меню</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка меню</translation>
     </message>
 </context>
 <context>
@@ -842,27 +842,27 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна ячейка этой таблицы не является элементом: ни одна не показывает символ элемента и не стоит на месте элемента.</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число классов должно быть от %1 до %2, а не %3.</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): подсказка «%3» занимает символов: %4, а в ячейке есть место для %5.</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Легенде нужны ячейки, по одной на каждый цвет: %1, а в этой таблице их %2. Ячейки легенды не показывают окно свойств и стоят в ряду сетки без элементов, как цветовая легенда прилагаемой таблицы.</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ячейка легенды (%1): её надпись «%2» и подсказка «%3» занимают символов: %4, а в ячейке есть место для %5.</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 выходит за пределы числа одинарной точности, от %2 до %3</translation>
     </message>
 </context>
 <context>
@@ -909,11 +909,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>(без автора)</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(без даты)</translation>
     </message>
 </context>
 <context>
@@ -980,11 +980,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не сумма от %2 до %3 не более чем с четырьмя знаками после точки, например 12.5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не число от %2 до %3, например 1.5 или 6.02E+23</translation>
     </message>
 </context>
 <context>
@@ -999,35 +999,35 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопированные ячейки не помещаются, начиная с %1: они вышли бы за правый край сетки. Выделите ячейку левее.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопированные ячейки не помещаются, начиная с %1: они вышли бы за нижний край сетки. Выделите ячейку выше.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопированные ячейки не помещаются, начиная с %1: они вышли бы за правый и нижний края сетки. Выделите ячейку левее и выше.</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки (%1) не помещаются, начиная с %2: от этого места до конца сетки, слева направо и сверху вниз, есть место для %3. Выделите ячейку раньше.</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1 вставленного текста</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 вставленного текста</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (строка %2 вставленного текста)</translation>
     </message>
 </context>
 <context>
@@ -1134,230 +1134,231 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято символов: %1 из %2</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято символов: до %1 из %2</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой ячейке остался 1 символ</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В этой ячейке остался %n символ</numerusform>
+            <numerusform>В этой ячейке осталось %n символа</numerusform>
+            <numerusform>В этой ячейке осталось %n символов</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>В самой заполненной ячейке остался 1 символ</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В самой заполненной ячейке остался %n символ</numerusform>
+            <numerusform>В самой заполненной ячейке осталось %n символа</numerusform>
+            <numerusform>В самой заполненной ячейке осталось %n символов</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать «%1»</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать ближайшие символы</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставляет в %1 ближайшие символы, которые может хранить файл таблицы</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>надпись</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Раскрасить по свойству</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Свойство:</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Равные интервалы</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Квантили: поровну элементов в каждом</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавная шкала, без классов</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Классы:</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Число классов:</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis, подходит и при дальтонизме</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis, подходит и при дальтонизме</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>От светло- до тёмно-синего, для чёрно-белых копий</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Два цвета на мой выбор</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовая &amp;шкала:</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;От...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый цвет шкалы</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;До...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний цвет шкалы</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Агрегатное состояние при температуре</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица температуры</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Температура:</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>Т&amp;вёрдое...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет твёрдого состояния</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Жидкое...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет жидкого состояния</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Газ...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет газа</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Неизвестно...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет неизвестного состояния</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета:</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить &amp;значение в подсказку</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка каждого элемента называет его и даёт значение: «26 Fe Железо – электроотрицательность 1.83».</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый цвет шкалы</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний цвет шкалы</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет твёрдого состояния</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет жидкого состояния</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет газа</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет неизвестного состояния</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблицу нельзя так раскрасить:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n элемент — белым; ячейки легенды (%1) пусты, чтобы класс раскрасил их сам.</numerusform>
+            <numerusform>%n элемента — белым; ячейки легенды (%1) пусты, чтобы класс раскрасил их сам.</numerusform>
+            <numerusform>%n элементов — белым; ячейки легенды (%1) пусты, чтобы класс раскрасил их сам.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Раскрашен %n элемент; легенда занимает ячейки легенды таблицы: %1 из %2.</numerusform>
+            <numerusform>Раскрашено %n элемента; легенда занимает ячейки легенды таблицы: %1 из %2.</numerusform>
+            <numerusform>Раскрашено %n элементов; легенда занимает ячейки легенды таблицы: %1 из %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -1389,111 +1390,111 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ячейка (%1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Надпись</translation>
+        <translation>Надпись</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">Тип</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыта</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">Цвет текста</translation>
+        <translation>Цвет текста</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">Цвет фона</translation>
+        <translation>Цвет фона</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Подсказка</translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">Окно свойств</translation>
+        <translation>Окно свойств</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Автор</translation>
+        <translation>Автор</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Дата создания</translation>
+        <translation>Дата создания</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">Доп. число</translation>
+        <translation>Доп. число</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Доп. текст</translation>
+        <translation>Доп. текст</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">Ячейки</translation>
+        <translation>Ячейки</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» нельзя сохранить в файле таблицы; используйте «%3».</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» нельзя сохранить в файле таблицы.</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: на 1 символ больше допустимого.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: на %n символ больше допустимого.</numerusform>
+            <numerusform>%1: на %n символа больше допустимого.</numerusform>
+            <numerusform>%1: на %n символов больше допустимого.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Надпись, подсказка и восемь текстов ячейки делят между собой %n символ.</numerusform>
+            <numerusform>Надпись, подсказка и восемь текстов ячейки делят между собой %n символа.</numerusform>
+            <numerusform>Надпись, подсказка и восемь текстов ячейки делят между собой %n символов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Подсказка и восемь текстов ячейки делят между собой %n символ.</numerusform>
+            <numerusform>Подсказка и восемь текстов ячейки делят между собой %n символа.</numerusform>
+            <numerusform>Подсказка и восемь текстов ячейки делят между собой %n символов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Автор, дата и доп. текст строки автора делят между собой %n символ.</numerusform>
+            <numerusform>Автор, дата и доп. текст строки автора делят между собой %n символа.</numerusform>
+            <numerusform>Автор, дата и доп. текст строки автора делят между собой %n символов.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1509,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все ячейки скрыты. Выделите ячейку, снимите флажок «Скрыта» и введите её надпись.</translation>
     </message>
 </context>
 <context>
@@ -1539,7 +1540,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Show in &amp;Viewer</source>
-        <translation>Показать в просмот&amp;рщике</translation>
+        <translation>Показать в п&amp;рограмме просмотра</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1615,7 +1616,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Show in Viewer</source>
-        <translation>Показать в просмотрщике</translation>
+        <translation>Показать в программе просмотра</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -1731,53 +1732,55 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Tab&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Таблица</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>Раскрасить по &amp;свойству...</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Раскрасить по свойству</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся снова прочитать «%1», таблица остаётся без изменений:
+
+%2</translation>
     </message>
     <message>
         <source>Select Colum&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить с&amp;толбец</translation>
     </message>
     <message>
         <source>Select Ro&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить р&amp;яд</translation>
     </message>
     <message>
         <source>Select Same Kind o&amp;f Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить ячейки того же ви&amp;да</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляет к выделению все ячейки, которые так же скрыты или показаны и так же показывают или скрывают окно свойств, как выделенная ячейка</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать &amp;примечания</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>Также показывает то, где почти не осталось места</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблемы (%1)</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1785,50 +1788,54 @@ Continue?  Choosing No will launch Control Panel.</source>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать копию для восстановления:
+
+%1
+
+Она сохранена и будет предложена снова при следующем запуске.</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Электроотрицательность</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Ковалентный радиус</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая энергия ионизации</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура плавления</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>Состояние при 25 °C: твёрдое, жидкое или газ</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоки: s, p, d и f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Металлы, металлоиды и неметаллы</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие по эпохам</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий лист: белые ячейки и легенда для раскрашивания</translation>
     </message>
 </context>
 <context>
@@ -1847,99 +1854,99 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждений нет</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">Строка автора</translation>
+        <translation>Строка автора</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка автора (её скрытая копия)</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: текст трудно читать на этом фоне (контраст %2 : 1, нужно %3 : 1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Надпись</translation>
+        <translation>Надпись</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Подсказка</translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Автор</translation>
+        <translation>Автор</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Дата создания</translation>
+        <translation>Дата создания</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Доп. текст</translation>
+        <translation>Доп. текст</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» нельзя сохранить в файле таблицы</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>символ U+%1 нельзя сохранить в файле таблицы</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: подсказка пуста</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ячейка видима, но пуста</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ячейка скрыта, но всё ещё содержит тексты</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: та же надпись «%2»</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: заполнена, символов не осталось</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: почти заполнена, остался 1 символ</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: почти заполнена, осталось символов: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание</translation>
     </message>
 </context>
 <context>
@@ -1994,7 +2001,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>&amp;White background</source>
-        <translation>&amp;Белый фон</translation>
+        <translation>Бел&amp;ый фон</translation>
     </message>
     <message>
         <source>&amp;Blank captions (a worksheet)</source>
@@ -2042,7 +2049,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Page &amp;size:</source>
-        <translation>Ра&amp;змер страницы:</translation>
+        <translation>Размер ст&amp;раницы:</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -2078,187 +2085,187 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать новую таблицу с:</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Периодическая система</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>118 элементов с их цветами, подсказками и текстами, как их показывает программа просмотра.</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет периодической системы, только си&amp;мволы</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Символы 118 элементов на своих местах, одним цветом, у каждого — подсказка с названием, без текстов: рабочий лист или основа для ваших данных.</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;устая таблица</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все ячейки скрыты: выделите ячейку, снимите флажок «Скрыта» и введите её надпись.</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Таблица закономерностей из галереи</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Периодическая система, раскрашенная по свойству, с легендой: готова к показу, печати или изменению.</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица из галереи</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">Сохранить таблицу</translation>
+        <translation>Сохранить таблицу</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» изменён на диске после открытия или последнего сохранения, возможно, в другом редакторе.</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Перезаписать» заменит ту версию этой. «Сохранить как» сохранит обе.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перезаписать</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">Сохранить &amp;как...</translation>
+        <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл изменён</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» изменён на диске, возможно, в другом редакторе.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Перезагрузить» покажет файл в его нынешнем виде; «Отменить» вернёт ваши изменения, которые не сохранены. «Оставить мою версию» оставит таблицу такой, как здесь.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Перезагрузить» покажет файл в его нынешнем виде. «Оставить мою версию» оставит таблицу такой, как здесь.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перезагрузить</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Оставить мою версию</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить файл</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» уже существует.</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить его? Его нынешнее содержимое будет потеряно.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заменить</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб-страница (HTML) (*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки рабочего &amp;листа</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>За&amp;головок:</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заливка:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>У элементов пропадают символы; номера групп, метки и цветовая легенда сохраняют свои надписи.</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка заголовка, строка для имени ученика, класса и даты и номера периодов рядом с сеткой.</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок рабочего листа</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка автора таблицы</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Заливка</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Как в таблице</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлая заливка, по копии можно писать</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Только контуры, без заливки</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор завершился до того, как «%1» был сохранён. Изменения сохранены в том виде, в каком они были %2 в %3.</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор завершился до того, как «%1» в папке %2 был сохранён. Изменения сохранены в том виде, в каком они были %3 в %4.</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Оформление</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки рабочего листа</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок: строка автора таблицы</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка заголовка рабочего листа; если пусто — строка автора таблицы.</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлая заливка</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только контуры</translation>
     </message>
 </context>
 <context>
@@ -2297,7 +2304,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>строка 5 не описывает файл</translation>
     </message>
 </context>
 <context>
@@ -2319,7 +2326,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя ____________ Класс ______ Дата ________</translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2431,7 @@ duplicate symbols.</source>
 почему: запись, ячейка, поле, смещение в байтах
 и что там найдено. Для загружаемого файла
 предупредить о тексте с контрастом к фону меньше
-4,5 : 1, о видимых ячейках без символа и текстов
+4,5 : 1, о видимых ячейках без надписи и текстов
 и о повторяющихся символах.</translation>
     </message>
     <message>
@@ -2439,7 +2446,7 @@ complete.</source>
 SOURCE.csv с запятыми или точками с запятой в
 качестве разделителей, в UTF-8 или Windows-1252.
 Файл пишется во временный файл и переименовывается
-в OUT, только когда он полон.</translation>
+в OUT, только когда он заполнен.</translation>
     </message>
     <message>
         <source>Verbs:</source>
@@ -2538,7 +2545,7 @@ SOURCE.csv с запятыми или точками с запятой в
     <message>
         <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
 </source>
-        <translation>%1: загружается; видимых ячеек: %2 из %3; подпись «%4»
+        <translation>%1: загружается; видимых ячеек: %2 из %3; строка автора «%4»
 </translation>
     </message>
     <message>
@@ -2571,107 +2578,107 @@ SOURCE.csv с запятыми или точками с запятой в
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: пикселей устройства на пиксель окна в PNG, от 1 до 8 (по умолчанию 1); colour-by: цветовая шкала.</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: не выводить символы элементов (ячеек, показывающих окно свойств); остальные ячейки сохраняют свои надписи. Добавляет строки рабочего листа, если не указан --no-worksheet.</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: строки рабочего листа: строка заголовка, строка для имени, класса и даты и номера периодов слева от сетки.</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: --blank-captions без строк рабочего листа.</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: строка заголовка рабочего листа (по умолчанию — строка автора таблицы); добавляет строки рабочего листа.</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: без заливки: чёрные границы и чёрные надписи на белом, для копировального аппарата.</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: каждая заливка осветляется, пока чёрный на ней не станет контрастным, как чёрный на сером фоне окна; надписи чёрные.</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render: PNG всего окна вместе со строкой меню, как его видит пользователь (для документации).</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: от 3 до 9 классов (по умолчанию 5) или smooth.</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: классы с равным числом элементов, а не равной ширины.</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state: температура, 25C или 298K (по умолчанию 25C).</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: значение в подсказке каждого элемента.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>рабочий лист (ячеек элементов: %1, ячеек легенды: %2)</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>раскрашено по свойству %1 (ячеек элементов: %2, ячеек легенды: %3)</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render записывает OUT.png, OUT.svg, OUT.pdf или OUT.html (по расширению), а не «%1»</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions относится к PNG, SVG и PDF; веб-страница показывает все тексты таблицы</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline и --light-fills исключают друг друга</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet и --no-worksheet исключают друг друга</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window относится к изображениям PNG</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window рисует окно как есть; строки рабочего листа относятся к изображению самой таблицы</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by не знает свойства «%1»; допустимы: %2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 не сочетается со свойством %2</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes принимает число от %1 до %2 или smooth</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles создаёт классы, а у плавной шкалы их нет</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale принимает %1 или два цвета в виде #RRGGBB:#RRGGBB (от наименьшего к наибольшему)</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature принимает температуру в градусах Цельсия или в кельвинах, не ниже абсолютного нуля: 25C, -40C, 298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2688,7 +2695,22 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарисовать таблицу так, как программа просмотра
+показывает FILE, вне экрана, в OUT по его
+расширению: OUT.png — изображение клиентской
+области окна (--window: всего окна вместе со
+строкой меню), умноженное на --scale; OUT.svg и
+OUT.pdf — таблица фигурами и настоящим текстом
+для печати, PDF на одной альбомной странице A4;
+OUT.html — одна веб-страница, которая работает
+как программа просмотра в любом браузере.
+--white рисует на белом вместо серого фона окна;
+--blank-captions не выводит символы элементов —
+для рабочего листа со строкой заголовка
+(--title), строкой для имени ученика и номерами
+периодов; --outline рисует без заливки,
+--light-fills — со светлой заливкой, для
+копировального аппарата.</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2705,11 +2727,26 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раскрасить ячейки элементов IN по свойству
+PROPERTY, а ячейки легенды (ячейки, которые не
+показывают окно свойств, в рядах без элементов) —
+как его легенду; записать OUT так же, как build.
+PROPERTY — одно из: electronegativity,
+covalent-radius, ionisation-energy,
+electron-affinity, density, melting-point,
+boiling-point, atomic-weight, state, block,
+metals, discovery или none (рабочий лист для
+раскрашивания). --classes: от 3 до 9 (по
+умолчанию 5) или smooth; --quantiles: классы с
+равным числом элементов; --scale: viridis (по
+умолчанию), cividis, blues или #RRGGBB:#RRGGBB;
+--temperature для state (по умолчанию 25C). Код
+завершения 2: легенда или подсказка не
+помещается, и OUT не изменяется.</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>веб-страница, байт: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,55 +5,55 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegatiflik</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovalent yarıçap</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci iyonlaşma enerjisi</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektron ilgisi</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoğunluk</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Erime noktası</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynama noktası</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart atom ağırlığı</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sıcaklıktaki hâl</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal, yarı metal veya ametal</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Döneme göre keşif</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok: boyanacak bir çalışma kâğıdı</translation>
     </message>
 </context>
 <context>
@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>Bu program 1024x768 veya daha yüksek bir çözünürlük için tasarlanmıştır. Geçerli %1x%2 çözünürlüğünde en iyi sonuç alınamayabilir.<byte value="xd"/>
 <byte value="xd"/>
-Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
+Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
@@ -450,7 +450,7 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
     <message>
         <source>%1, caption %2</source>
-        <translation>%1, başlık metni %2</translation>
+        <translation>%1, etiket %2</translation>
     </message>
 </context>
 <context>
@@ -541,7 +541,7 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
     <message>
         <source>&amp;Controls</source>
-        <translation>&amp;Denetimler</translation>
+        <translation>&amp;Kontroller</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -567,127 +567,127 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Rengi %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydırma Çubuğu</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin Başlık Çubuğu</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin Olmayan Başlık Çubuğu</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere Arka Planı</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere Çerçevesi</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Metni</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere Metni</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık Çubuğu Metni</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin Kenarlık</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin Olmayan Kenarlık</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Çalışma Alanı</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vurgu</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Vurgulanan Metin</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Düğme Yüzü</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Düğme Gölgesi</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Gri Metin</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Düğme Metni</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin Olmayan Başlık Çubuğu Metni</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Düğme Vurgusu</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>3B Koyu Gölge</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>3B Açık Renk</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi Metni</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi Arka Planı</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerine Gelinen Öge</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin Başlık Çubuğu Geçişi</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin Olmayan Başlık Çubuğu Geçişi</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Vurgusu</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Çubuğu</translation>
     </message>
 </context>
 <context>
@@ -842,27 +842,27 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tablonun hiçbir hücresi bir element değil: hiçbiri bir elementin sembolünü göstermiyor ya da bir elementin yerinde durmuyor.</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıf sayısı %1 ile %2 arasında olmalı, %3 değil.</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): &quot;%3&quot; ipucu %4 karakter tutuyor, hücrede ise %5 karakterlik yer var.</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Göstergenin her renk için bir tane olmak üzere %1 hücreye ihtiyacı var, bu tabloda ise %2 tane var. Gösterge hücreleri özellikler penceresi göstermez ve hazır tablonun renk göstergesinde olduğu gibi elementsiz bir ızgara satırında durur.</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konumundaki gösterge hücresi: &quot;%2&quot; etiketi ve &quot;%3&quot; ipucu %4 karakter tutuyor, hücrede ise %5 karakterlik yer var.</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tek duyarlıklı bir sayının aralığının (%2 ile %3 arası) dışında</translation>
     </message>
 </context>
 <context>
@@ -909,11 +909,11 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>(hazırlayan yok)</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tarih yok)</translation>
     </message>
 </context>
 <context>
@@ -980,11 +980,11 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, %2 ile %3 arasında, ondalık ayırıcıdan sonra en çok dört basamaklı bir tutar değil; örneğin 12,5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, %2 ile %3 arasında bir sayı değil; örneğin 1,5 veya 6,02E+23</translation>
     </message>
 </context>
 <context>
@@ -999,35 +999,35 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalanan hücreler %1 konumundan başlayarak sığmıyor: ızgaranın sağ kenarını aşarlar. Daha solda bir hücre seçin.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalanan hücreler %1 konumundan başlayarak sığmıyor: ızgaranın alt kenarını aşarlar. Daha yukarıda bir hücre seçin.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalanan hücreler %1 konumundan başlayarak sığmıyor: ızgaranın sağ ve alt kenarlarını aşarlar. Daha solda ve yukarıda bir hücre seçin.</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 satır %2 konumundan başlayarak sığmıyor: ızgarada oradan sonuna kadar, soldan sağa ve yukarıdan aşağıya, %3 satırlık yer var. Daha önceki bir hücre seçin.</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>yapıştırılan metnin %1. satırı</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinde %1</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştırılan metnin %1. satırı</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (yapıştırılan metnin %2. satırı)</translation>
     </message>
 </context>
 <context>
@@ -1134,222 +1134,223 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Yer</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 karakterden %1 tanesi kullanıldı</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 karakterden en çok %1 tanesi kullanıldı</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hücrede 1 karakterlik yer kaldı</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bu hücrede %n karakterlik yer kaldı</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>En dolu hücrede 1 karakterlik yer kaldı</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En dolu hücrede %n karakterlik yer kaldı</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kullan</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>En yakın karakterleri kullan</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir tablo dosyasının saklayabildiği en yakın karakterleri %1 alanına koyar</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>etiket</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Özelliğe Göre Renklendir</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;zellik:</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşit aralıklar</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimler: her birinde eşit sayıda element</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesintisiz ölçek, sınıfsız</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sınıflar:</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıf s&amp;ayısı:</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis, renk körü okuyucular için de</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis, renk körü okuyucular için de</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık maviden koyu maviye, gri tonlu kopyalar için</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçtiğim iki renk</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk &amp;ölçeği:</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Başlangıç...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçeğin ilk rengi</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;itiş...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçeğin son rengi</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sıcaklıktaki hâl</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıcaklık birimi</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sı&amp;caklık:</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Katı...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Katı rengi</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sı&amp;vı...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıvı rengi</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gaz...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz rengi</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bi&amp;linmeyen...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen hâl rengi</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renkler:</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Değeri ipucuna ekle</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her elementin ipucu elementi adlandırır ve değerini verir: &quot;26 Fe Demir – elektronegatiflik 1,83&quot;.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Özet</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçeğin İlk Rengi</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçeğin Son Rengi</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Katı Rengi</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıvı Rengi</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz Rengi</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen Hâl Rengi</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablo bu şekilde renklendirilemiyor:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element beyaz; göstergenin %1 hücresi, sınıfın boyaması için boş.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element renklendirildi; gösterge, tablonun %2 gösterge hücresinden %1 tanesini kullanıyor.</numerusform>
         </translation>
     </message>
 </context>
@@ -1381,103 +1382,103 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konumundaki hücre</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Etiket</translation>
+        <translation>Etiket</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">Tür</translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">Metin rengi</translation>
+        <translation>Metin rengi</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">Arka plan rengi</translation>
+        <translation>Arka plan rengi</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">İpucu</translation>
+        <translation>İpucu</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">Özellikler penceresi</translation>
+        <translation>Özellikler penceresi</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Hazırlayan</translation>
+        <translation>Hazırlayan</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Oluşturma tarihi</translation>
+        <translation>Oluşturma tarihi</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">Ek sayı</translation>
+        <translation>Ek sayı</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Ek metin</translation>
+        <translation>Ek metin</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">Hücreler</translation>
+        <translation>Hücreler</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; bir tablo dosyasında saklanamaz; &quot;%3&quot; kullanın.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; bir tablo dosyasında saklanamaz.</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 karakter fazla.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n karakter fazla.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bir hücrenin etiketi, ipucu ve sekiz metni toplam %n karakteri paylaşır.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bir hücrenin ipucu ve sekiz metni toplam %n karakteri paylaşır.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hazırlayan satırının hazırlayanı, tarihi ve ek metni toplam %n karakteri paylaşır.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden yükle</translation>
     </message>
 </context>
 <context>
@@ -1492,7 +1493,7 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm hücreler gizli. Bir hücre seçin, Gizli kutusunun işaretini kaldırın ve etiketini yazın.</translation>
     </message>
 </context>
 <context>
@@ -1715,53 +1716,55 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
     </message>
     <message>
         <source>Tab&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab&amp;lo</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>Özelliğe Göre &amp;Renklendir...</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Özelliğe Göre Renklendir</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden yükle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; yeniden okunamıyor; tablo olduğu gibi kalıyor:
+
+%2</translation>
     </message>
     <message>
         <source>Select Colum&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sütunu seç</translation>
     </message>
     <message>
         <source>Select Ro&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;atırı seç</translation>
     </message>
     <message>
         <source>Select Same Kind o&amp;f Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı türden &amp;hücreleri seç</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili bir hücre gibi gizli ya da görünür olan ve özellikler penceresini gösteren ya da göstermeyen her hücreyi ekler</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notları göster</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeri neredeyse kalmamış olanları da listeler</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorunlar (%1)</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1769,50 +1772,54 @@ Devam edilsin mi?  Hayır seçilirse Denetim Masası açılır.</translation>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kurtarma kopyası okunamıyor:
+
+%1
+
+Kopya saklanıyor ve bir sonraki açılışta yeniden sunulacak.</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegatiflik</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovalent yarıçap</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci iyonlaşma enerjisi</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoğunluk</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Erime noktası</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>25 °C&apos;deki hâl: katı, sıvı veya gaz</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklar: s, p, d ve f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metaller, yarı metaller ve ametaller</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Döneme göre keşif</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kâğıdı: beyaz hücreler ve boyanacak bir gösterge</translation>
     </message>
 </context>
 <context>
@@ -1831,99 +1838,99 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı yok</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">Hazırlayan satırı</translation>
+        <translation>Hazırlayan satırı</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazırlayan satırı (gizli kopyası)</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: metin arka planı üzerinde zor okunuyor (kontrast %2 : 1, gereken %3 : 1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Etiket</translation>
+        <translation>Etiket</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">İpucu</translation>
+        <translation>İpucu</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Hazırlayan</translation>
+        <translation>Hazırlayan</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Oluşturma tarihi</translation>
+        <translation>Oluşturma tarihi</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Ek metin</translation>
+        <translation>Ek metin</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir tablo dosyasında saklanamaz</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>U+%1 karakteri bir tablo dosyasında saklanamaz</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ipucu boş</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hücre görünür ama boş</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hücre gizli ama hâlâ metin içeriyor</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: aynı etiket &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dolu, hiç karakter kalmadı</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: neredeyse dolu, 1 karakter kaldı</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: neredeyse dolu, %2 karakter kaldı</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not</translation>
     </message>
 </context>
 <context>
@@ -1978,7 +1985,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>&amp;White background</source>
-        <translation>&amp;Beyaz arka plan</translation>
+        <translation>Beyaz &amp;arka plan</translation>
     </message>
     <message>
         <source>&amp;Blank captions (a worksheet)</source>
@@ -1994,7 +2001,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
-        <translation>&quot;Kurtar&quot; tabloyu henüz kaydedilmemiş tüm değişiklikleriyle açar. &quot;At&quot; değişiklikleri siler.</translation>
+        <translation>&quot;Kurtar&quot; tabloyu henüz kaydedilmemiş tüm değişiklikleriyle açar. &quot;Yok say&quot; değişiklikleri siler.</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -2002,7 +2009,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation>&amp;At</translation>
+        <translation>&amp;Yok say</translation>
     </message>
     <message>
         <source>Export</source>
@@ -2022,11 +2029,11 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>F&amp;ile:</source>
-        <translation>&amp;Dosya:</translation>
+        <translation>Do&amp;sya:</translation>
     </message>
     <message>
         <source>Page &amp;size:</source>
-        <translation>Sayfa &amp;boyutu:</translation>
+        <translation>Sayfa b&amp;oyutu:</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -2062,187 +2069,187 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni tabloyu şununla başlat:</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periyodik tablo</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>118 element renkleri, ipuçları ve metinleriyle, görüntüleyicinin gösterdiği gibi.</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>Periyodik tablo düzeni, yalnızca &amp;semboller</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>118 elementin sembolleri yerlerinde, tek renkte, her birinin ipucu adı, metin yok: bir çalışma kâğıdı ya da kendi verileriniz için bir başlangıç.</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Boş tablo</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her hücre gizli: bir hücre seçin, Gizli kutusunun işaretini kaldırın ve etiketini yazın.</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galeriden bir &amp;eğilim tablosu</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir özelliğe göre renklendirilmiş periyodik tablo, göstergesiyle: göstermeye, yazdırmaya ya da değiştirmeye hazır.</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>Galeri tablosu</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oluştur</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">Tabloyu kaydet</translation>
+        <translation>Tabloyu Kaydet</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, açıldığından ya da son kaydedildiğinden beri diskte değişti; belki başka bir düzenleyicide.</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Üzerine yaz&quot; o sürümü bununla değiştirir. &quot;Farklı kaydet&quot; ikisini de saklar.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;zerine yaz</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">&amp;Farklı kaydet...</translation>
+        <translation>&amp;Farklı kaydet...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Değişti</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; diskte değişti; belki başka bir düzenleyicide.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Yeniden yükle&quot; dosyayı şimdiki hâliyle gösterir; &quot;Geri al&quot; kaydedilmemiş değişikliklerinizi geri getirir. &quot;Benim sürümümü koru&quot; tabloyu buradaki gibi bırakır.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Yeniden yükle&quot; dosyayı şimdiki hâliyle gösterir. &quot;Benim sürümümü koru&quot; tabloyu buradaki gibi bırakır.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeniden yükle</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Benim sürümümü &amp;koru</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı Değiştir</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; zaten var.</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirilsin mi? Şu anda içerdiği her şey kaybolacak.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Değiştir</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sayfası (HTML) (*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kâğıdı &amp;çizgileri</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;şlık:</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do&amp;lgular:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementler sembollerini kaybeder; grup numaraları, işaretler ve renk göstergesi etiketlerini korur.</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir başlık satırı, öğrencinin adı, sınıfı ve tarih için bir satır ve ızgaranın yanında periyot numaraları.</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kâğıdı başlığı</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablonun hazırlayan satırı</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolgular</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablodaki gibi</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık dolgular, kopyasına yazılabilir</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca kenar çizgileri, dolgu yok</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleyici, &quot;%1&quot; kaydedilmeden kapandı. Değişiklikleri %2 günü saat %3&apos;teki hâliyle saklandı.</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleyici, %2 klasöründeki &quot;%1&quot; kaydedilmeden kapandı. Değişiklikleri %3 günü saat %4&apos;teki hâliyle saklandı.</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizim</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma Kâğıdı Çizgileri</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık: tablonun hazırlayan satırı</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kâğıdının başlık satırı; boşsa tablonun hazırlayan satırı.</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık Dolgular</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Kenar Çizgileri</translation>
     </message>
 </context>
 <context>
@@ -2281,7 +2288,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>5. satır bir dosyayı tanımlamıyor</translation>
     </message>
 </context>
 <context>
@@ -2303,7 +2310,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad ____________ Sınıf ______ Tarih ________</translation>
     </message>
 </context>
 <context>
@@ -2407,9 +2414,9 @@ duplicate symbols.</source>
 yükler. Reddedilen dosya için nerede ve neden
 olduğunu söyler: kayıt, hücre, alan, bayt konumu
 ve orada bulunan. Yüklenen dosya için arka
-planla 4,5 : 1 kontrast sağlamayan metin, simgesi
+planla 4,5 : 1 kontrast sağlamayan metin, etiketi
 ve metni olmayan görünür hücreler ve yinelenen
-simgeler için uyarır.</translation>
+semboller için uyarır.</translation>
     </message>
     <message>
         <source>Write a TBF 1.0 file from a source, read by its
@@ -2522,7 +2529,7 @@ alır.</translation>
     <message>
         <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
 </source>
-        <translation>%1: yüklenir; %3 hücreden %2 tanesi görünür; imza satırı &quot;%4&quot;
+        <translation>%1: yüklenir; %3 hücreden %2 tanesi görünür; hazırlayan satırı &quot;%4&quot;
 </translation>
     </message>
     <message>
@@ -2555,107 +2562,107 @@ alır.</translation>
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: bir PNG&apos;de pencere pikseli başına aygıt pikseli, 1 ile 8 arası (varsayılan 1); colour-by: renk ölçeği.</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: elementlerin sembollerini çıkarır (özellikler penceresini gösteren hücreler); diğer her hücre etiketini korur. --no-worksheet verilmedikçe çalışma kâğıdı çizgilerini ekler.</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: çalışma kâğıdı çizgileri: bir başlık satırı, ad, sınıf ve tarih için bir satır ve ızgaranın solunda periyot numaraları.</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: çalışma kâğıdı çizgileri olmadan --blank-captions.</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: çalışma kâğıdının başlık satırı (varsayılan: tablonun hazırlayan satırı); çalışma kâğıdı çizgilerini ekler.</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: dolgu yok: beyaz üzerinde siyah kenarlıklar ve siyah etiketler, fotokopi için.</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: her dolgu, üzerindeki siyah, pencerenin grisi üzerindeki siyah kadar kontrast sağlayana dek açılır; etiketler siyah.</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render: menü çubuğu dahil tüm pencerenin, kullanıcının gördüğü gibi bir PNG&apos;si (belgeler için).</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: 3 ile 9 arası sınıf (varsayılan 5) ya da smooth.</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: eşit genişlikte değil, eşit sayıda elementli sınıflar.</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state: sıcaklık, 25C veya 298K (varsayılan 25C).</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: değer, her elementin ipucunda.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>bir çalışma kâğıdı (element hücreleri: %1, gösterge hücreleri: %2)</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 özelliğine göre renklendirildi (element hücreleri: %2, gösterge hücreleri: %3)</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render, uzantısına göre OUT.png, OUT.svg, OUT.pdf veya OUT.html yazar; &quot;%1&quot; değil</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions PNG, SVG ve PDF içindir; bir web sayfası tablonun her metnini gösterir</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline ve --light-fills birbirini dışlar</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet ve --no-worksheet birbirini dışlar</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window yalnızca PNG resimleri içindir</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window pencereyi olduğu gibi çizer; çalışma kâğıdı çizgileri tablonun kendi resmine aittir</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by &quot;%1&quot; diye bir özellik tanımıyor; şunları alır: %2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1, %2 özelliğiyle birlikte kullanılamaz</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes, %1 ile %2 arasında bir sayı ya da smooth alır</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles sınıflar oluşturur; kesintisiz ölçeğin sınıfı yoktur</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale, %1 ya da #RRGGBB:#RRGGBB biçiminde iki renk alır (en düşükten en yükseğe)</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature, mutlak sıfırın altında olmayan, Celsius derece veya kelvin cinsinden bir sıcaklık alır: 25C, -40C, 298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2672,7 +2679,21 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloyu görüntüleyicinin FILE&apos;ı gösterdiği gibi
+ekran dışında, uzantısına göre OUT&apos;a çizer:
+OUT.png, pencerenin istemci alanının resmi
+(--window: menü çubuğu dahil tüm pencere),
+--scale katı; OUT.svg ve OUT.pdf, baskı için
+şekiller ve gerçek metin olarak tablo, PDF tek
+bir yatay A4 sayfada; OUT.html, her tarayıcıda
+görüntüleyici gibi çalışan tek bir web sayfası.
+--white, pencerenin grisi yerine beyaza çizer;
+--blank-captions elementlerin sembollerini
+çıkarır; başlık satırı (--title), öğrencinin
+adı için bir satır ve periyot numaralarıyla
+bir çalışma kâğıdı için; --outline dolgu
+çizmez, --light-fills açık dolgular çizer;
+fotokopi için.</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2689,11 +2710,26 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>IN&apos;in element hücrelerini PROPERTY&apos;ye göre,
+gösterge hücrelerini (elementsiz satırlarda,
+özellikler penceresi göstermeyen hücreler) de
+göstergesi olarak renklendirir; OUT&apos;u build
+gibi yazar. PROPERTY şunlardan biridir:
+electronegativity, covalent-radius,
+ionisation-energy, electron-affinity, density,
+melting-point, boiling-point, atomic-weight,
+state, block, metals, discovery veya none
+(boyanacak bir çalışma kâğıdı). --classes:
+3 ile 9 arası (varsayılan 5) ya da smooth;
+--quantiles: eşit sayılı sınıflar; --scale:
+viridis (varsayılan), cividis, blues ya da
+#RRGGBB:#RRGGBB; --temperature: state için
+(varsayılan 25C). Çıkış kodu 2: gösterge ya da
+bir ipucu sığmıyor ve OUT olduğu gibi kalır.</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 baytlık web sayfası</translation>
     </message>
 </context>
 </TS>

@@ -5,55 +5,55 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Електронегативність</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Ковалентний радіус</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Перша енергія йонізації</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Спорідненість до електрона</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Густина</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура плавлення</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура кипіння</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартна атомна маса</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Агрегатний стан за температури</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Метал, металоїд чи неметал</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриття за епохами</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає: робочий аркуш для розфарбовування</translation>
     </message>
 </context>
 <context>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>fileInfo record %1</source>
-        <translation>fileInfo запис %1</translation>
+        <translation>запис %1 у fileInfo</translation>
     </message>
     <message>
         <source>expected an array of %1 strings, found %2</source>
@@ -312,7 +312,7 @@
     <name>PropertyTopic</name>
     <message>
         <source>Atomic Number / Name</source>
-        <translation>Номер / Назва</translation>
+        <translation>Порядк. номер / Назва</translation>
     </message>
     <message>
         <source>Relative Atomic Mass</source>
@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>Ця програма розрахована на роздільність екрана 1024x768 або вищу. За поточної роздільності %1x%2 зображення може бути не найкращим.<byte value="xd"/>
 <byte value="xd"/>
-Продовжити?  Якщо вибрати «Ні», відкриється панель керування.</translation>
+Продовжити?  Якщо вибрати «Ні», відкриються налаштування екрана.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
@@ -450,7 +450,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1, caption %2</source>
-        <translation>%1, підпис %2</translation>
+        <translation>%1, напис %2</translation>
     </message>
 </context>
 <context>
@@ -567,127 +567,127 @@ Continue?  Choosing No will launch Control Panel.</source>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний колір %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Смуга прокручування</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Робочий стіл</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок активного вікна</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок неактивного вікна</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Тло вікна</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка вікна</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст меню</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст вікна</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст заголовка</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Межа активного вікна</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Межа неактивного вікна</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Робоча область програми</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділення</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділений текст</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверхня кнопки</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тінь кнопки</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Сірий текст</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст кнопки</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст заголовка неактивного вікна</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсвічування кнопки</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Темна тінь 3D</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Світла частина 3D</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст підказки</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Тло підказки</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Елемент під вказівником</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Градієнт заголовка активного вікна</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Градієнт заголовка неактивного вікна</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділення меню</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Смуга меню</translation>
     </message>
 </context>
 <context>
@@ -842,27 +842,27 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодна клітинка цієї таблиці не є елементом: жодна не показує символ елемента й не стоїть на місці елемента.</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість класів має бути від %1 до %2, а не %3.</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): підказка «%3» займає %4 символів, а в клітинці є місце для %5.</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Легенді потрібно %1 клітинок, по одній на кожен колір, а в цій таблиці їх %2. Клітинки легенди не показують вікна властивостей і стоять у рядку сітки без елементів, як легенда кольорів у вбудованій таблиці.</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клітинка легенди %1: її напис «%2» і підказка «%3» займають %4 символів, а в клітинці є місце для %5.</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 виходить за межі числа одинарної точності, від %2 до %3</translation>
     </message>
 </context>
 <context>
@@ -909,11 +909,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>(без автора)</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(без дати)</translation>
     </message>
 </context>
 <context>
@@ -980,11 +980,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не сума від %2 до %3 з не більш як чотирма цифрами після коми, як-от 12,5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не число від %2 до %3, як-от 1,5 або 6,02E+23</translation>
     </message>
 </context>
 <context>
@@ -999,35 +999,35 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовані клітинки не вміщуються, починаючи з %1: вони вийшли б за правий край сітки. Виберіть клітинку лівіше.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовані клітинки не вміщуються, починаючи з %1: вони вийшли б за нижній край сітки. Виберіть клітинку вище.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовані клітинки не вміщуються, починаючи з %1: вони вийшли б за правий і нижній краї сітки. Виберіть клітинку лівіше й вище.</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядків: %1 — не вміщуються, починаючи з %2: від цього місця до кінця сітки, зліва направо й згори донизу, є місце для %3. Виберіть клітинку раніше.</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>рядок %1 вставленого тексту</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 у %2</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок %1 вставленого тексту</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (рядок %2 вставленого тексту)</translation>
     </message>
 </context>
 <context>
@@ -1134,230 +1134,231 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Місце</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>Використано %1 з %2 символів</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>Використано до %1 з %2 символів</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>У цій клітинці лишився 1 символ</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>У цій клітинці лишився %n символ</numerusform>
+            <numerusform>У цій клітинці лишилося %n символи</numerusform>
+            <numerusform>У цій клітинці лишилося %n символів</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>У найповнішій клітинці лишився 1 символ</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>У найповнішій клітинці лишився %n символ</numerusform>
+            <numerusform>У найповнішій клітинці лишилося %n символи</numerusform>
+            <numerusform>У найповнішій клітинці лишилося %n символів</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати «%1»</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати найближчі символи</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставляє в %1 найближчі символи, які може містити файл таблиці</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>напис</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Розфарбувати за властивістю</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Властивість:</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівні інтервали</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Квантилі: порівну елементів у кожному</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавна шкала, без класів</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Класи:</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кі&amp;лькість класів:</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis, зокрема для людей з порушенням кольоросприйняття</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis, зокрема для людей з порушенням кольоросприйняття</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Від світло- до темно-синього, для сірих копій</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Два кольори на мій вибір</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Колірна &amp;шкала:</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ід...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Перший колір шкали</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;До...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній колір шкали</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Агрегатний стан за температури</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиниця температури</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Температура:</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>Тв&amp;ердий...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір твердого стану</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Рідкий...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір рідини</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Газоподібний...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір газу</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Невідомий...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір невідомого стану</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольори:</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати &amp;значення до підказки</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підказка кожного елемента називає його й подає значення: «26 Fe Залізо – електронегативність 1,83».</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумок</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Перший колір шкали</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній колір шкали</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір твердого стану</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір рідини</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір газу</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір невідомого стану</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблицю не можна так розфарбувати:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n елемент білий; %1 клітинок легенди порожні, щоб клас їх розфарбував.</numerusform>
+            <numerusform>%n елементи білі; %1 клітинок легенди порожні, щоб клас їх розфарбував.</numerusform>
+            <numerusform>%n елементів білі; %1 клітинок легенди порожні, щоб клас їх розфарбував.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Розфарбовано %n елемент; легенда займає %1 з %2 клітинок легенди таблиці.</numerusform>
+            <numerusform>Розфарбовано %n елементи; легенда займає %1 з %2 клітинок легенди таблиці.</numerusform>
+            <numerusform>Розфарбовано %n елементів; легенда займає %1 з %2 клітинок легенди таблиці.</numerusform>
         </translation>
     </message>
 </context>
@@ -1389,111 +1390,111 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 з %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>клітинка %1</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Напис</translation>
+        <translation>Напис</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">Тип</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Прихована</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">Колір тексту</translation>
+        <translation>Колір тексту</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">Колір тла</translation>
+        <translation>Колір тла</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Підказка</translation>
+        <translation>Підказка</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">Вікно властивостей</translation>
+        <translation>Вікно властивостей</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Автор</translation>
+        <translation>Автор</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Дата створення</translation>
+        <translation>Дата створення</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">Додаткове число</translation>
+        <translation>Додаткове число</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Додатковий текст</translation>
+        <translation>Додатковий текст</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">Клітинки</translation>
+        <translation>Клітинки</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» не можна зберегти у файлі таблиці; використайте «%3».</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» не можна зберегти у файлі таблиці.</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: на 1 символ більше, ніж можна.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: на %n символ більше, ніж можна.</numerusform>
+            <numerusform>%1: на %n символи більше, ніж можна.</numerusform>
+            <numerusform>%1: на %n символів більше, ніж можна.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Напис, підказка й вісім текстів клітинки мають спільно %n символ.</numerusform>
+            <numerusform>Напис, підказка й вісім текстів клітинки мають спільно %n символи.</numerusform>
+            <numerusform>Напис, підказка й вісім текстів клітинки мають спільно %n символів.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Підказка й вісім текстів клітинки мають спільно %n символ.</numerusform>
+            <numerusform>Підказка й вісім текстів клітинки мають спільно %n символи.</numerusform>
+            <numerusform>Підказка й вісім текстів клітинки мають спільно %n символів.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Автор, дата й додатковий текст рядка автора мають спільно %n символ.</numerusform>
+            <numerusform>Автор, дата й додатковий текст рядка автора мають спільно %n символи.</numerusform>
+            <numerusform>Автор, дата й додатковий текст рядка автора мають спільно %n символів.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезавантажити</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1509,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі клітинки приховані. Виберіть клітинку, зніміть позначку «Прихована» і введіть її напис.</translation>
     </message>
 </context>
 <context>
@@ -1731,53 +1732,55 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Tab&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>Табли&amp;ця</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>Розфарбувати за &amp;властивістю...</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Розфарбувати за властивістю</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезавантажити</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не вдається прочитати знову, і таблиця лишається як є:
+
+%2</translation>
     </message>
     <message>
         <source>Select Colum&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділити ст&amp;овпець</translation>
     </message>
     <message>
         <source>Select Ro&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділити ря&amp;док</translation>
     </message>
     <message>
         <source>Select Same Kind o&amp;f Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділити клітинки того ж &amp;типу</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>Додає кожну приховану чи показану клітинку, що показує або приховує вікно властивостей, як виділена клітинка</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати &amp;примітки</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>Також показує те, у чому майже не лишилося місця</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблеми (%1)</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1785,50 +1788,54 @@ Continue?  Choosing No will launch Control Panel.</source>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати резервну копію:
+
+%1
+
+Її збережено, і її буде запропоновано знову під час наступного запуску.</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Електронегативність</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Ковалентний радіус</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Перша енергія йонізації</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Густина</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура плавлення</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>Агрегатний стан за 25 °C: твердий, рідкий чи газ</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоки: s, p, d і f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Метали, металоїди й неметали</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриття за епохами</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>Робочий аркуш: білі клітинки й легенда для розфарбовування</translation>
     </message>
 </context>
 <context>
@@ -1847,99 +1854,99 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 і %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереджень немає</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">Рядок автора</translation>
+        <translation>Рядок автора</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок автора (його прихована копія)</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: текст важко читати на його тлі (контраст %2 : 1, потрібно %3 : 1)</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">Напис</translation>
+        <translation>Напис</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">Підказка</translation>
+        <translation>Підказка</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">Автор</translation>
+        <translation>Автор</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">Дата створення</translation>
+        <translation>Дата створення</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">Додатковий текст</translation>
+        <translation>Додатковий текст</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не можна зберегти у файлі таблиці</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>символ U+%1 не можна зберегти у файлі таблиці</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: підказка порожня</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: клітинка видима, але порожня</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: клітинка прихована, але досі містить тексти</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: той самий напис «%2»</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: заповнено, символів не лишилося</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: майже заповнено, лишився 1 символ</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: майже заповнено, лишилося символів: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Примітка</translation>
     </message>
 </context>
 <context>
@@ -1998,7 +2005,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>&amp;Blank captions (a worksheet)</source>
-        <translation>П&amp;орожні написи (робочий аркуш)</translation>
+        <translation>Порожні &amp;написи (робочий аркуш)</translation>
     </message>
     <message>
         <source>White where the window is grey; the cells keep their colours.</source>
@@ -2078,187 +2085,187 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати нову таблицю з:</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Періодичної таблиці</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>118 елементів з їхніми кольорами, підказками й текстами, як їх показує переглядач.</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>Розкладки періодичної таблиці, лише си&amp;мволи</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Символи 118 елементів на своїх місцях, одним кольором, назва кожного — у підказці, без текстів: робочий аркуш або основа для ваших даних.</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;орожньої таблиці</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі клітинки приховані: виберіть клітинку, зніміть позначку «Прихована» і введіть її напис.</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблиці &amp;трендів із галереї</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Періодична таблиця, розфарбована за властивістю, з легендою: готова, щоб показати, надрукувати чи змінити.</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблиця з галереї</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Створити</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">Зберегти таблицю</translation>
+        <translation>Зберегти таблицю</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» змінився на диску після відкриття чи останнього збереження, можливо, в іншому редакторі.</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Перезаписати» замінить ту версію цією. «Зберегти як» збереже обидві.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перезаписати</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">Зберегти &amp;як...</translation>
+        <translation>Зберегти &amp;як...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл змінено</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» змінився на диску, можливо, в іншому редакторі.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Перезавантажити» покаже файл таким, який він зараз; «Скасувати» поверне ваші зміни, які не збережено. «Залишити мою версію» лишить таблицю такою, як тут.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Перезавантажити» покаже файл таким, який він зараз. «Залишити мою версію» лишить таблицю такою, як тут.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Пере&amp;завантажити</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Залишити мою версію</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити файл</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» вже існує.</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити його? Те, що в ньому зараз, буде втрачено.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>За&amp;мінити</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вебсторінка (HTML) (*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Лінії робочого аркуша</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заголовок:</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Зал&amp;ивки:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементи втрачають символи; номери груп, позначки й легенда кольорів зберігають свої написи.</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок заголовка, рядок для імені учня, класу й дати та номери періодів біля сітки.</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок робочого аркуша</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок автора таблиці</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Заливки</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Як у таблиці</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Світлі заливки, на копії можна писати</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише контури, без заливок</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор завершив роботу до збереження «%1». Його зміни збережено в тому вигляді, в якому вони були %2 о %3.</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор завершив роботу до збереження «%1» у теці %2. Його зміни збережено в тому вигляді, в якому вони були %3 о %4.</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Малювання</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінії робочого аркуша</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок: рядок автора таблиці</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок заголовка робочого аркуша; порожній — рядок автора таблиці.</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Світлі заливки</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише контури</translation>
     </message>
 </context>
 <context>
@@ -2297,7 +2304,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>рядок 5 не описує файл</translation>
     </message>
 </context>
 <context>
@@ -2319,7 +2326,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я ____________ Клас ______ Дата ________</translation>
     </message>
 </context>
 <context>
@@ -2338,7 +2345,7 @@ It is kept, and offered again at the next start.</source>
         <translation>Коди завершення:
   0  успіх; для check файл завантажується (попередження цього не змінюють)
   1  файл не має заголовка TBF 1.0 (check, render)
-  2  помилка формату: програма перегляду відхиляє файл (check, render),
+  2  помилка формату: переглядач відхиляє файл (check, render),
      запис не читається (dump) або джерело відхилено (build)
   3  файл не вдається відкрити, прочитати чи записати, або командний
      рядок хибний</translation>
@@ -2419,12 +2426,12 @@ file that loads, warn about text that does not
 contrast 4.5 : 1 with its background, visible
 cells with no caption and no texts, and
 duplicate symbols.</source>
-        <translation>Завантажити FILE точно так, як програма
-перегляду. Для відхиленого файлу сказати, де й
+        <translation>Завантажити FILE точно так, як це робить
+переглядач. Для відхиленого файлу сказати, де й
 чому: запис, клітинка, поле, зсув у байтах і що
 там знайдено. Для файлу, що завантажується,
 попередити про текст із контрастом до фону менше
-4,5 : 1, про видимі клітинки без символу й текстів
+4,5 : 1, про видимі клітинки без напису й текстів
 і про повторювані символи.</translation>
     </message>
     <message>
@@ -2439,7 +2446,7 @@ complete.</source>
 комами чи крапками з комою як роздільниками, в
 UTF-8 або Windows-1252. Файл пишеться в
 тимчасовий файл і перейменовується на OUT, лише
-коли він повний.</translation>
+коли його повністю записано.</translation>
     </message>
     <message>
         <source>Verbs:</source>
@@ -2538,7 +2545,7 @@ UTF-8 або Windows-1252. Файл пишеться в
     <message>
         <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
 </source>
-        <translation>%1: завантажується; видимих клітинок: %2 з %3; підпис «%4»
+        <translation>%1: завантажується; видимих клітинок: %2 з %3; рядок автора «%4»
 </translation>
     </message>
     <message>
@@ -2571,107 +2578,107 @@ UTF-8 або Windows-1252. Файл пишеться в
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: пікселів пристрою на піксель вікна в PNG, від 1 до 8 (типово 1); colour-by: колірна шкала.</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: без символів елементів (клітинок, що показують вікно властивостей); решта клітинок зберігає свої написи. Додає лінії робочого аркуша, якщо немає --no-worksheet.</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: лінії робочого аркуша: рядок заголовка, рядок для імені, класу й дати та номери періодів ліворуч від сітки.</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: --blank-captions без ліній робочого аркуша.</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: рядок заголовка робочого аркуша (типово рядок автора таблиці); додає лінії робочого аркуша.</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: без заливок: чорні межі й чорні написи на білому, для копіювального апарата.</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render: кожну заливку освітлено, доки чорне на ній не матиме такого контрасту, як чорне на сірому тлі вікна; написи чорні.</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render: PNG усього вікна разом зі смугою меню, як його бачить користувач (для документації).</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: від 3 до 9 класів (типово 5) або smooth.</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: класи з однаковою кількістю елементів, а не однаковою шириною.</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state: температура, 25C або 298K (типово 25C).</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by: значення в підказці кожного елемента.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>робочий аркуш (клітинки елементів: %1, клітинки легенди: %2)</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>розфарбовано за властивістю %1 (клітинки елементів: %2, клітинки легенди: %3)</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render записує OUT.png, OUT.svg, OUT.pdf або OUT.html (за розширенням), а не «%1»</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions стосується PNG, SVG і PDF; вебсторінка показує всі тексти таблиці</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline і --light-fills виключають одне одного</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet і --no-worksheet виключають одне одного</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window стосується лише зображень PNG</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window малює вікно як є; лінії робочого аркуша належать до власного зображення таблиці</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by не знає властивості «%1»; можливі: %2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 не поєднується з властивістю %2</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes приймає число від %1 до %2 або smooth</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles утворює класи; плавна шкала їх не має</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale приймає %1 або два кольори як #RRGGBB:#RRGGBB (від найменшого до найбільшого)</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature приймає температуру в градусах Цельсія або кельвінах, не нижчу за абсолютний нуль: 25C, -40C, 298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2688,7 +2695,21 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Намалювати таблицю так, як переглядач показує
+FILE, поза екраном, в OUT за розширенням:
+OUT.png — зображення клієнтської області вікна
+(--window: усе вікно разом зі смугою меню),
+помножене на --scale; OUT.svg і OUT.pdf —
+таблиця як фігури й справжній текст для друку,
+PDF на одній сторінці A4 альбомної орієнтації;
+OUT.html — одна вебсторінка, що працює як
+переглядач у будь-якому браузері. --white
+малює на білому замість сірого тла вікна;
+--blank-captions пропускає символи елементів,
+для робочого аркуша з рядком заголовка
+(--title), рядком для імені учня та номерами
+періодів; --outline малює без заливок,
+--light-fills — зі світлими, для копіювання.</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2705,11 +2726,26 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розфарбувати клітинки елементів IN за
+властивістю PROPERTY, а клітинки легенди
+(клітинки без вікна властивостей у рядках без
+елементів) — як її легенду; записати OUT, як
+це робить build. PROPERTY — одне з:
+electronegativity, covalent-radius,
+ionisation-energy, electron-affinity, density,
+melting-point, boiling-point, atomic-weight,
+state, block, metals, discovery або none
+(робочий аркуш для розфарбовування).
+--classes: від 3 до 9 (типово 5) або smooth;
+--quantiles: класи з однаковою кількістю;
+--scale: viridis (типово), cividis, blues або
+#RRGGBB:#RRGGBB; --temperature для state
+(типово 25C). Код виходу 2: легенда або
+підказка не вміщується, і OUT не змінено.</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>вебсторінка на %1 байтів</translation>
     </message>
 </context>
 </TS>

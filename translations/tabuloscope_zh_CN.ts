@@ -5,55 +5,55 @@
     <name>ColourProperty</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>电负性</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>共价半径</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>第一电离能</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>电子亲和能</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>密度</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>熔点</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>沸点</translation>
     </message>
     <message>
         <source>Standard atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>标准原子量</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>某一温度下的物态</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>区</translation>
     </message>
     <message>
         <source>Metal, metalloid or nonmetal</source>
-        <translation type="unfinished"></translation>
+        <translation>金属、类金属或非金属</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>按发现年代</translation>
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>无：供涂色的练习页</translation>
     </message>
 </context>
 <context>
@@ -351,7 +351,7 @@
 Continue?  Choosing No will launch Control Panel.</source>
         <translation>本程序适合在 1024x768 或更高的分辨率下查看。当前分辨率 %1x%2 可能无法获得最佳效果。<byte value="xd"/>
 <byte value="xd"/>
-是否继续？  选择“否”将打开控制面板。</translation>
+是否继续？  选择“否”将打开显示设置。</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
@@ -450,7 +450,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1, caption %2</source>
-        <translation>%1，标题 %2</translation>
+        <translation>%1，标注 %2</translation>
     </message>
 </context>
 <context>
@@ -567,134 +567,134 @@ Continue?  Choosing No will launch Control Panel.</source>
     <name>tabulo::SystemColor</name>
     <message>
         <source>System Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>系统颜色 %1</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动条</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>活动标题栏</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>非活动标题栏</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口背景</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口边框</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单文字</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口文字</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>标题栏文字</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>活动边框</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>非活动边框</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序工作区</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>突出显示</translation>
     </message>
     <message>
         <source>Highlighted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>突出显示的文字</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮表面</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮阴影</translation>
     </message>
     <message>
         <source>Grey Text</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色文字</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮文字</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>非活动标题栏文字</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮高光</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>三维深阴影</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>三维亮色</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>提示文字</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>提示背景</translation>
     </message>
     <message>
         <source>Hot-Tracked Item</source>
-        <translation type="unfinished"></translation>
+        <translation>热跟踪项</translation>
     </message>
     <message>
         <source>Active Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>活动标题栏渐变</translation>
     </message>
     <message>
         <source>Inactive Caption Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>非活动标题栏渐变</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单突出显示</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单栏</translation>
     </message>
 </context>
 <context>
     <name>tabulo::authoring</name>
     <message>
         <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
-        <translation>位置 %3 的字符“%1”(U+%2) 在 Windows-1252 中没有对应形式</translation>
+        <translation>位置 %3 的字符“%1”（U+%2）在 Windows-1252 中没有对应形式</translation>
     </message>
     <message>
         <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
@@ -842,27 +842,27 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>此表格没有一个单元格是元素：没有单元格显示元素符号，也没有单元格位于元素的位置。</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>类别数必须在 %1 到 %2 之间，而不是 %3。</translation>
     </message>
     <message>
         <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）：快速提示“%3”占 %4 个字符，而单元格只能容纳 %5 个。</translation>
     </message>
     <message>
         <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished"></translation>
+        <translation>图例需要 %1 个单元格，每种颜色一个，而此表格只有 %2 个。图例单元格不显示属性窗口，位于没有元素的网格行中，就像内置表格的颜色图例那样。</translation>
     </message>
     <message>
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>位于 %1 的图例单元格：其标注“%2”和快速提示“%3”共占 %4 个字符，而单元格只能容纳 %5 个。</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 超出了单精度数的范围（%2 到 %3）</translation>
     </message>
 </context>
 <context>
@@ -909,11 +909,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>(no author)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无作者）</translation>
     </message>
     <message>
         <source>(no date)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无日期）</translation>
     </message>
 </context>
 <context>
@@ -980,11 +980,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 %2 到 %3 之间、小数点后最多四位的金额，例如 12.5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 %2 到 %3 之间的数，例如 1.5 或 6.02E+23</translation>
     </message>
 </context>
 <context>
@@ -999,35 +999,35 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制的单元格无法从 %1 开始放下：它们会超出网格的右边缘。请选择更靠左的单元格。</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制的单元格无法从 %1 开始放下：它们会超出网格的下边缘。请选择更靠上的单元格。</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制的单元格无法从 %1 开始放下：它们会超出网格的右边缘和下边缘。请选择更靠左上的单元格。</translation>
     </message>
     <message>
         <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行无法从 %2 开始放下：从那里到网格末尾（从左到右、从上到下）只能容纳 %3 行。请选择更靠前的单元格。</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴文本的第 %1 行</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中的 %1</translation>
     </message>
     <message>
         <source>Row %1 of the pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴文本的第 %1 行</translation>
     </message>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（粘贴文本的第 %2 行）</translation>
     </message>
 </context>
 <context>
@@ -1134,222 +1134,223 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>空间</translation>
     </message>
     <message>
         <source>%1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>已用 %1 / %2 个字符</translation>
     </message>
     <message>
         <source>up to %1 of %2 characters used</source>
-        <translation type="unfinished"></translation>
+        <translation>最多已用 %1 / %2 个字符</translation>
     </message>
     <message>
         <source>1 character left in this cell</source>
-        <translation type="unfinished"></translation>
+        <translation>此单元格还剩 1 个字符</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>此单元格还剩 %n 个字符</numerusform>
         </translation>
     </message>
     <message>
         <source>1 character left in the fullest cell</source>
-        <translation type="unfinished"></translation>
+        <translation>最满的单元格还剩 1 个字符</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最满的单元格还剩 %n 个字符</numerusform>
         </translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>使用“%1”</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
-        <translation type="unfinished"></translation>
+        <translation>使用最接近的字符</translation>
     </message>
     <message>
         <source>Puts the nearest characters a table file holds into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>将表格文件能保存的最接近字符放入%1</translation>
     </message>
     <message>
         <source>the caption</source>
-        <translation type="unfinished"></translation>
+        <translation>标注</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>按属性着色</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation type="unfinished"></translation>
+        <translation>属性(&amp;P)：</translation>
     </message>
     <message>
         <source>Equal intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>等间距</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation type="unfinished"></translation>
+        <translation>分位数：每类元素一样多</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑色阶，不分类</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>分类(&amp;C)：</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>类别数(&amp;N)：</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis，色盲读者也适用</translation>
     </message>
     <message>
         <source>Cividis, for colour-blind readers too</source>
-        <translation type="unfinished"></translation>
+        <translation>Cividis，色盲读者也适用</translation>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation type="unfinished"></translation>
+        <translation>浅蓝到深蓝，适合灰度复印</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
-        <translation type="unfinished"></translation>
+        <translation>自选两种颜色</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>色阶(&amp;S)：</translation>
     </message>
     <message>
         <source>&amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>起始(&amp;F)...</translation>
     </message>
     <message>
         <source>Scale&apos;s first colour</source>
-        <translation type="unfinished"></translation>
+        <translation>色阶的第一种颜色</translation>
     </message>
     <message>
         <source>&amp;To...</source>
-        <translation type="unfinished"></translation>
+        <translation>结束(&amp;T)...</translation>
     </message>
     <message>
         <source>Scale&apos;s last colour</source>
-        <translation type="unfinished"></translation>
+        <translation>色阶的最后一种颜色</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>某一温度下的物态</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>温度单位</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度(&amp;M)：</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
-        <translation type="unfinished"></translation>
+        <translation>固态(&amp;O)...</translation>
     </message>
     <message>
         <source>Solid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>固态颜色</translation>
     </message>
     <message>
         <source>&amp;Liquid...</source>
-        <translation type="unfinished"></translation>
+        <translation>液态(&amp;L)...</translation>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>液态颜色</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
-        <translation type="unfinished"></translation>
+        <translation>气态(&amp;G)...</translation>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation type="unfinished"></translation>
+        <translation>气态颜色</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
-        <translation type="unfinished"></translation>
+        <translation>未知(&amp;K)...</translation>
     </message>
     <message>
         <source>Unknown state colour</source>
-        <translation type="unfinished"></translation>
+        <translation>未知物态颜色</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
-        <translation type="unfinished"></translation>
+        <translation>在快速提示中写入数值(&amp;V)</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个元素的快速提示给出其名称和数值：“26 Fe 铁 – 电负性 1.83”。</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>摘要</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Scale&apos;s First Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>色阶的第一种颜色</translation>
     </message>
     <message>
         <source>Scale&apos;s Last Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>色阶的最后一种颜色</translation>
     </message>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>固态颜色</translation>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>液态颜色</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>气态颜色</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>未知物态颜色</translation>
     </message>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法这样给表格着色：
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个元素为白色；图例的 %1 个单元格留空，供全班涂色。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已为 %n 个元素着色；图例占用表格 %2 个图例单元格中的 %1 个。</numerusform>
         </translation>
     </message>
 </context>
@@ -1381,103 +1382,103 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1，%2 {1:?}</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>位于 %1 的单元格</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">标注</translation>
+        <translation>标注</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">类型</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished">文字颜色</translation>
+        <translation>文字颜色</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished">背景颜色</translation>
+        <translation>背景颜色</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">快速提示</translation>
+        <translation>快速提示</translation>
     </message>
     <message>
         <source>Properties window</source>
-        <translation type="unfinished">属性窗口</translation>
+        <translation>属性窗口</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">作者</translation>
+        <translation>作者</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">创建日期</translation>
+        <translation>创建日期</translation>
     </message>
     <message>
         <source>Extra number</source>
-        <translation type="unfinished">附加数字</translation>
+        <translation>附加数字</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">附加文字</translation>
+        <translation>附加文字</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished">单元格</translation>
+        <translation>单元格</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：“%2”无法保存在表格文件中；请使用“%3”。</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：“%2”无法保存在表格文件中。</translation>
     </message>
     <message>
         <source>%1: 1 character too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：多了 1 个字符。</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1：多了 %n 个字符。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s caption, quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>单元格的标注、快速提示和八段文字共用 %n 个字符。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A cell&apos;s quick info and eight texts share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>单元格的快速提示和八段文字共用 %n 个字符。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>署名行的作者、日期和附加文字共用 %n 个字符。</numerusform>
         </translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载</translation>
     </message>
 </context>
 <context>
@@ -1492,7 +1493,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>All cells are hidden. Select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有单元格都已隐藏。请选择一个单元格，取消勾选“隐藏”，然后输入其标注。</translation>
     </message>
 </context>
 <context>
@@ -1715,53 +1716,55 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Tab&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>表格(&amp;L)</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>按属性着色(&amp;P)...</translation>
     </message>
     <message>
         <source>Colour by Property</source>
-        <translation type="unfinished"></translation>
+        <translation>按属性着色</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法再次读取“%1”，表格保持不变：
+
+%2</translation>
     </message>
     <message>
         <source>Select Colum&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>选择列(&amp;N)</translation>
     </message>
     <message>
         <source>Select Ro&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>选择行(&amp;W)</translation>
     </message>
     <message>
         <source>Select Same Kind o&amp;f Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>选择同类单元格(&amp;F)</translation>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation type="unfinished"></translation>
+        <translation>添加每个与所选单元格同样隐藏或显示、同样显示或不显示属性窗口的单元格</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>显示注释(&amp;N)</translation>
     </message>
     <message>
         <source>Also lists what has hardly any room left</source>
-        <translation type="unfinished"></translation>
+        <translation>也列出几乎没有剩余空间的内容</translation>
     </message>
     <message>
         <source>Problems (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>问题（%1）</translation>
     </message>
     <message>
         <source>A recovery copy cannot be read:
@@ -1769,50 +1772,54 @@ Continue?  Choosing No will launch Control Panel.</source>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取一份恢复副本：
+
+%1
+
+它会被保留，并在下次启动时再次提供。</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>电负性</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>共价半径</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>第一电离能</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>密度</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>熔点</translation>
     </message>
     <message>
-        <source>State at 25 ଌ: solid, liquid or gas</source>
-        <translation type="unfinished"></translation>
+        <source>State at 25 °C: solid, liquid or gas</source>
+        <translation>25 °C 时的物态：固态、液态或气态</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation type="unfinished"></translation>
+        <translation>区：s、p、d 和 f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>金属、类金属和非金属</translation>
     </message>
     <message>
         <source>Discovery by era</source>
-        <translation type="unfinished"></translation>
+        <translation>按发现年代</translation>
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation type="unfinished"></translation>
+        <translation>练习页：白色单元格和供涂色的图例</translation>
     </message>
 </context>
 <context>
@@ -1831,99 +1838,99 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1，%2</translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>没有警告</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished">署名行</translation>
+        <translation>署名行</translation>
     </message>
     <message>
         <source>By-line (its hidden copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>署名行（其隐藏副本）</translation>
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：文字在其背景上难以辨认（对比度 %2 : 1，需要 %3 : 1）</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished">标注</translation>
+        <translation>标注</translation>
     </message>
     <message>
         <source>Quick info</source>
-        <translation type="unfinished">快速提示</translation>
+        <translation>快速提示</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished">作者</translation>
+        <translation>作者</translation>
     </message>
     <message>
         <source>Created on</source>
-        <translation type="unfinished">创建日期</translation>
+        <translation>创建日期</translation>
     </message>
     <message>
         <source>Extra text</source>
-        <translation type="unfinished">附加文字</translation>
+        <translation>附加文字</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”无法保存在表格文件中</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>字符 U+%1 无法保存在表格文件中</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2：%3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：快速提示为空</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：单元格可见但为空</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：单元格已隐藏但仍有文字</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：标注“%2”重复</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：已满，没有剩余字符</translation>
     </message>
     <message>
         <source>%1: nearly full, 1 character left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：将满，还剩 1 个字符</translation>
     </message>
     <message>
         <source>%1: nearly full, %2 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：将满，还剩 %2 个字符</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1，%2 {1:?}</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>注</translation>
     </message>
 </context>
 <context>
@@ -2062,187 +2069,187 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation type="unfinished"></translation>
+        <translation>新表格的起点：</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>元素周期表(&amp;P)</translation>
     </message>
     <message>
         <source>The 118 elements with their colours, quick info and texts, as the viewer shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>118 种元素及其颜色、快速提示和文字，与查看器中显示的一样。</translation>
     </message>
     <message>
         <source>Periodic table layout, &amp;symbols only</source>
-        <translation type="unfinished"></translation>
+        <translation>周期表布局，仅元素符号(&amp;S)</translation>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation type="unfinished"></translation>
+        <translation>118 种元素的符号位于各自位置，单一颜色，每个元素以名称作为快速提示，没有文字：可作练习页，或作为你自己数据的起点。</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
-        <translation type="unfinished"></translation>
+        <translation>空白表格(&amp;B)</translation>
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有单元格都隐藏：选择一个单元格，取消勾选“隐藏”，然后输入其标注。</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>图库中的趋势表(&amp;T)</translation>
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation type="unfinished"></translation>
+        <translation>按某一属性着色的元素周期表，附带图例：可直接展示、打印或修改。</translation>
     </message>
     <message>
         <source>Gallery table</source>
-        <translation type="unfinished"></translation>
+        <translation>图库表格</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>创建(&amp;C)</translation>
     </message>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished">保存表格</translation>
+        <translation>保存表格</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”自打开或上次保存以来已在磁盘上被更改，可能是在另一个编辑器中。</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
-        <translation type="unfinished"></translation>
+        <translation>“覆盖”会用此版本替换那个版本。“另存为”会同时保留两者。</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖(&amp;O)</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">另存为(&amp;A)...</translation>
+        <translation>另存为(&amp;A)...</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已更改</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”已在磁盘上被更改，可能是在另一个编辑器中。</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>“重新加载”显示文件现在的样子；“撤销”可找回你未保存的更改。“保留我的版本”让表格保持此处的样子。</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>“重新加载”显示文件现在的样子。“保留我的版本”让表格保持此处的样子。</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>保留我的版本(&amp;K)</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>替换文件</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”已存在。</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>要替换它吗？其现有内容将丢失。</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>替换(&amp;R)</translation>
     </message>
     <message>
         <source>Web page (HTML) (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>网页 (HTML) (*.html)</translation>
     </message>
     <message>
         <source>Wor&amp;ksheet lines</source>
-        <translation type="unfinished"></translation>
+        <translation>练习页栏线(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>标题(&amp;T)：</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation type="unfinished"></translation>
+        <translation>填充(&amp;L)：</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>元素不显示符号；族序号、标记和颜色图例保留其标注。</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>一行标题，一行供学生填写姓名、班级和日期，网格旁标出周期序号。</translation>
     </message>
     <message>
         <source>Worksheet title</source>
-        <translation type="unfinished"></translation>
+        <translation>练习页标题</translation>
     </message>
     <message>
         <source>The table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>表格的署名行</translation>
     </message>
     <message>
         <source>Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>As in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>与表格相同</translation>
     </message>
     <message>
         <source>Light fills, writable on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色填充，复印件上可书写</translation>
     </message>
     <message>
         <source>Outline only, no fills</source>
-        <translation type="unfinished"></translation>
+        <translation>仅轮廓，无填充</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑器在保存“%1”之前已结束。其更改已保留，为 %2 %3 时的样子。</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑器在保存文件夹 %2 中的“%1”之前已结束。其更改已保留，为 %3 %4 时的样子。</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制</translation>
     </message>
     <message>
         <source>Worksheet Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>练习页栏线</translation>
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation type="unfinished"></translation>
+        <translation>标题：表格的署名行</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>练习页的标题行；留空则用表格的署名行。</translation>
     </message>
     <message>
         <source>Light Fills</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色填充</translation>
     </message>
     <message>
         <source>Outline Only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅轮廓</translation>
     </message>
 </context>
 <context>
@@ -2281,7 +2288,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>line 5 does not describe a file</source>
-        <translation type="unfinished"></translation>
+        <translation>第 5 行没有描述文件</translation>
     </message>
 </context>
 <context>
@@ -2303,7 +2310,7 @@ It is kept, and offered again at the next start.</source>
     <name>tabulo::print::Worksheet</name>
     <message>
         <source>Name ____________ Class ______ Date ________</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名 ____________ 班级 ______ 日期 ________</translation>
     </message>
 </context>
 <context>
@@ -2405,7 +2412,7 @@ duplicate symbols.</source>
         <translation>完全按照查看器的方式加载 FILE。对于被拒绝
 的文件，说明位置和原因：记录、单元格、字段、
 字节偏移以及发现的内容。对于可以加载的文件，
-对与背景对比度不足 4.5 : 1 的文字、没有符号
+对与背景对比度不足 4.5 : 1 的文字、没有标注
 也没有文字的可见单元格以及重复的符号给出警告。</translation>
     </message>
     <message>
@@ -2545,112 +2552,119 @@ SOURCE.json，或以逗号或分号分隔、采用 UTF-8
     <message>
         <source>note: %1: %2
 </source>
-        <translation>注意：%1：%2
+        <translation>注：%1：%2
 </translation>
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>render：PNG 中每个窗口像素对应的设备像素，
+1 到 8（默认 1）；colour-by：色阶。</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>render：省略元素符号（显示属性窗口的单元格）；
+其他单元格保留标注。除非指定 --no-worksheet，
+否则加上练习页栏线。</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>render：练习页栏线：一行标题，一行填写姓名、
+班级和日期，网格左侧标出周期序号。</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render：--blank-captions，但不加练习页栏线。</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>render：练习页的标题行（默认为表格的署名行）；
+加上练习页栏线。</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>render：无填充：白底上的黑色边框和黑色标注，适合复印。</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation type="unfinished"></translation>
+        <translation>render：将每种填充调浅，直到其上的黑色与窗口
+灰色上的黑色对比度相同；标注为黑色。</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>render：整个窗口（含菜单栏）的 PNG，
+与用户看到的一样（用于文档）。</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by：3 到 9 个类别（默认 5），或 smooth。</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by：每类元素数相等，而非间距相等。</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by state：温度，25C 或 298K（默认 25C）。</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by：在每个元素的快速提示中写入数值。</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>练习页（元素单元格：%1，图例单元格：%2）</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>按 %1 着色（元素单元格：%2，图例单元格：%3）</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>render 按扩展名写入 OUT.png、OUT.svg、OUT.pdf 或 OUT.html，而不是“%1”</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-captions 仅用于 PNG、SVG 和 PDF；网页会显示表格的全部文字</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--outline 和 --light-fills 不能同时使用</translation>
     </message>
     <message>
         <source>--worksheet and --no-worksheet exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet 和 --no-worksheet 不能同时使用</translation>
     </message>
     <message>
         <source>--window belongs to PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--window 仅用于 PNG 图片</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>--window 按原样绘制窗口；练习页栏线属于表格本身的图片</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colour-by 不认识属性“%1”；可用：%2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 不能与属性 %2 一起使用</translation>
     </message>
     <message>
         <source>--classes takes a number from %1 to %2, or smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>--classes 接受 %1 到 %2 之间的数字，或 smooth</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantiles 用于分类；平滑色阶没有类别</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale 接受 %1，或形如 #RRGGBB:#RRGGBB 的两种颜色（从最低到最高）</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation type="unfinished"></translation>
+        <translation>--temperature 接受以摄氏度或开尔文表示、不低于绝对零度的温度：25C、-40C、298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2667,7 +2681,17 @@ symbols, for a worksheet with a title line
 (--title), a line for a pupil&apos;s name and the
 period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
-        <translation type="unfinished"></translation>
+        <translation>按查看器显示 FILE 的样子在屏幕外绘制表格，
+按扩展名写入 OUT：OUT.png 为窗口客户区的图片
+（--window：整个窗口，含菜单栏），乘以
+--scale；OUT.svg 和 OUT.pdf 为供打印的图形和
+真实文字，PDF 在一页 A4 横向纸上；OUT.html
+为一个网页，在任何浏览器中都像查看器一样工作。
+--white 用白色代替窗口的灰色作底；
+--blank-captions 省略元素符号，用于带标题行
+（--title）、学生姓名行和周期序号的练习页；
+--outline 不画填充，--light-fills 画浅色填充，
+适合复印。</translation>
     </message>
     <message>
         <source>Colour the element cells of IN by PROPERTY, and
@@ -2684,11 +2708,23 @@ equal counts; --scale: viridis (default),
 cividis, blues, or #RRGGBB:#RRGGBB; --temperature
 for state (default 25C). Exit code 2: the key
 or a quick info does not fit, and OUT is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>按 PROPERTY 为 IN 的元素单元格着色，并将图例
+单元格（没有元素的行中不显示属性窗口的单元
+格）作为图例；像 build 一样写入 OUT。
+PROPERTY 为以下之一：electronegativity、
+covalent-radius、ionisation-energy、
+electron-affinity、density、melting-point、
+boiling-point、atomic-weight、state、block、
+metals、discovery 或 none（供涂色的练习页）。
+--classes：3 到 9（默认 5）或 smooth；
+--quantiles：每类数量相等；--scale：viridis
+（默认）、cividis、blues 或 #RRGGBB:#RRGGBB；
+--temperature 用于 state（默认 25C）。退出码
+2：图例或某个快速提示放不下，OUT 保持不变。</translation>
     </message>
     <message>
         <source>web page of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 字节的网页</translation>
     </message>
 </context>
 </TS>

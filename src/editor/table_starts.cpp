@@ -50,7 +50,7 @@ namespace {
         { "ionisation-energy", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "First ionisation energy") },
         { "density", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Density") },
         { "melting-point", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Melting point") },
-        { "state-at-25C", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "State at 25 \u00B0C: solid, liquid or gas") },
+        { "state-at-25C", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "State at 25 °C: solid, liquid or gas") },
         { "blocks", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Blocks: s, p, d and f") },
         { "metals", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Metals, metalloids and nonmetals") },
         { "discovery", QT_TRANSLATE_NOOP("tabulo::editor::Gallery", "Discovery by era") },

@@ -85,9 +85,9 @@ namespace {
     };
 
     const Texts kGerman {
-        { "Tabuloscope - Periodensystem der Elemente", "Tabulocraftor - Elementeigenschaften", "Tabuloscope - Über" },
+        { "Tabuloscope - Periodensystem der Elemente", "Tabulocraftor - Elementeigenschaften", "Über Tabuloscope" },
         { "&Steuerung", "Ü&ber", "Ö&ffnen...", "&Beenden" },
-        { "Ordnungszahl / Name :", "Relative Atommasse :", "Smp. / Sdp. (Erstp.) :", "Schale / Orbital :", "Dichte :",
+        { "Ordnungszahl / Name :", "Relative Atommasse :", "Smp. / Sdp. (Gfp.) :", "Schale / Orbital :", "Dichte :",
             "Entdecker, Jahr :", "Isotope :", "Anmerkungen :" },
         { "Sehen Sie das Periodensystem",
             "Diese Version von Tabuloscope, TS1.0, liest die mit TC1.0 erstellten "
@@ -95,8 +95,8 @@ namespace {
             "Die Tabuloscope-Entwickler, Dezember 2026", "so, wie Sie es sehen möchten!", "&OK" },
         { "Tabulocraftor-Dateien (*.tbf)", "Alle Dateien (*.*)" },
         "Dieses Programm ist für eine Bildschirmauflösung von 1024x768 oder mehr gedacht. Bei der aktuellen "
-        "Auflösung von 800x600 wird es möglicherweise nicht optimal dargestellt.\n\nFortfahren?  Mit „Nein“ wird die "
-        "Systemsteuerung geöffnet.",
+        "Auflösung von 800x600 wird es möglicherweise nicht optimal dargestellt.\n\nFortfahren?  Mit „Nein“ werden die "
+        "Anzeigeeinstellungen geöffnet.",
         "Die Tabuloscope-Standarddatei DEFAULT.TBF wurde nicht gefunden!",
         { "&Ja", "&Nein", "Abbrechen" },
     };

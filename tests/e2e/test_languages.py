@@ -7,7 +7,7 @@ GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": ""}
 TABLE = "Tabuloscope - Periodensystem der Elemente"
 PROPERTIES = "Tabulocraftor - Elementeigenschaften"
 NOT_FOUND = "Die Tabuloscope-Standarddatei DEFAULT.TBF wurde nicht gefunden!"
-TOPICS = ["Ordnungszahl / Name :", "Relative Atommasse :", "Smp. / Sdp. (Erstp.) :", "Schale / Orbital :",
+TOPICS = ["Ordnungszahl / Name :", "Relative Atommasse :", "Smp. / Sdp. (Gfp.) :", "Schale / Orbital :",
           "Dichte :", "Entdecker, Jahr :", "Isotope :", "Anmerkungen :"]
 
 

@@ -125,7 +125,7 @@ namespace {
             { "Nach &Eigenschaft einfärben..." },
             { "Ü&ber Tabuloscope Editor", "Über &Qt" } },
         { "B&eschriftung", "&Typ", "Aus&geblendet", "Te&xtfarbe", "Hi&ntergrundfarbe", "Kontrast", "&Kurzinfo",
-            "Eigenschafts&fenster", "Ordnungszahl / Name", "Relative Atommasse", "Smp. / Sdp. (Erstp.)",
+            "Eigenschaften&fenster", "Ordnungszahl / Name", "Relative Atommasse", "Smp. / Sdp. (Gfp.)",
             "Schale / Orbital", "Dichte", "Entdecker, Jahr", "Isotope", "Anmerkungen", "Platz" },
         { "A&utor", "Erstellt a&m", "&Zusatzzahl", "Zu&satztext", "Vorschau" },
         { "Text", "Ganzzahl", "Lange Ganzzahl", "Dezimalzahl", "Dezimalzahl (doppelt genau)", "Währung", "Datum",

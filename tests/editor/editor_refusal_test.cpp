@@ -275,7 +275,7 @@ namespace {
     class CountingDialogs : public EditorDialogs {
     public:
         SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Discard; }
-        NewChoice askNewTable(QWidget*) override { return NewChoice::Cancel; }
+        NewStart askNewTable(QWidget*, const QList<GalleryTable>&) override { return NewChoice::Cancel; }
         QString openFileName(QWidget*, const QString&) override { return {}; }
         QString saveFileName(QWidget*, const QString&) override { return {}; }
         std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }

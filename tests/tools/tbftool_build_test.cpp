@@ -137,6 +137,15 @@ namespace {
         { "CurrencyPastSixtyFourBits", [](QJsonObject& s) { editSymbol(s, 3, 6, 1e19); },
             QStringLiteral("cell 3 (record 6), Symbol, value"),
             QStringLiteral("from -9223372036854775808 to 9223372036854775807") },
+        // Sources the readers take, built into a file the viewer would refuse: judged by its loader, not written.
+        { "DateBeyondTheYear9999", [](QJsonObject& s) { editSymbol(s, 2, 7, 1e12); },
+            QStringLiteral("record: 5 (cell 2;"), QStringLiteral("outside the years 100 to 9999") },
+        { "ColourTheViewerDoesNotKnow",
+            [](QJsonObject& s) {
+                editCell(
+                    s, 2, [](QJsonObject& c) { c.insert(QStringLiteral("BackColor"), QStringLiteral("0x7F000000")); });
+            },
+            QStringLiteral("field:  BackColor"), QStringLiteral("the viewer would refuse it") },
         { "MissingCell",
             [](QJsonObject& s) {
                 QJsonArray cells = s.value(QStringLiteral("cells")).toArray();

@@ -42,15 +42,16 @@ namespace {
         const ToolRun help = runTool({ QStringLiteral("--help") }, french);
         ASSERT_EQ(help.exitCode, 0) << testing::PrintToString(help);
         for (const char* text : { "Lit, vérifie, construit et dessine des fichiers Tabuloscope (TBF 1.0).",
-                 "Verbes :", "Codes de sortie :", "dump : afficher la source JSON.",
-                 "Charger FILE exactement comme le visualiseur.", "dump FILE [--json | --csv]" })
+                 "Verbes\u202f:", "Codes de sortie\u202f:", "dump\u202f: afficher la source JSON.",
+                 "Charger FILE exactement comme la visionneuse.", "dump FILE [--json | --csv]" })
             EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text << "\n" << help.out.toStdString();
         // Qt's own part of the help, from its catalogue (qt6-translations-l10n).
         EXPECT_TRUE(help.out.contains(QStringLiteral("Options :"))) << help.out.toStdString();
 
         const ToolRun wrong = runTool({ QStringLiteral("frob") }, french);
         EXPECT_EQ(wrong.exitCode, 3);
-        EXPECT_TRUE(wrong.err.contains(QStringLiteral("tbftool: verbe inconnu « frob »"))) << wrong.err.toStdString();
+        EXPECT_TRUE(wrong.err.contains(QString::fromUtf8("tbftool: verbe inconnu «\u202ffrob\u202f»")))
+            << wrong.err.toStdString();
         EXPECT_TRUE(wrong.err.contains(QStringLiteral("Lancez tbftool --help pour en savoir plus.")))
             << wrong.err.toStdString();
     }
@@ -68,8 +69,9 @@ namespace {
             sessionIn(QStringLiteral("fr_FR.UTF-8")));
         EXPECT_EQ(refused.exitCode, 2) << testing::PrintToString(refused);
         EXPECT_TRUE(refused.err.startsWith(source
-            + QString::fromUtf8(": ligne 1, colonne « Couleur »: pas une colonne d'un tableau ; les colonnes sont "
-                                "\"Cell\", \"Place\", \"Symbol\", \"Symbol type\", \"Hidden\"")))
+            + QString::fromUtf8(
+                ": ligne 1, colonne «\u202fCouleur\u202f»: pas une colonne d'un tableau\u202f; les colonnes sont "
+                "\"Cell\", \"Place\", \"Symbol\", \"Symbol type\", \"Hidden\"")))
             << refused.err.toStdString();
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.tbf"))));
     }
@@ -113,7 +115,7 @@ namespace {
     TEST(TbftoolLanguage, EveryLanguageHelpFitsEightyColumns)
     {
         const std::pair<const char*, const char*> sessions[]
-            = { { "de_DE.UTF-8", "Verben:" }, { "fr_FR.UTF-8", "Verbes :" }, { "es_ES.UTF-8", "Verbos:" },
+            = { { "de_DE.UTF-8", "Verben:" }, { "fr_FR.UTF-8", "Verbes\u202f:" }, { "es_ES.UTF-8", "Verbos:" },
                   { "it_IT.UTF-8", "Verbi:" }, { "pt_BR.UTF-8", "Verbos:" }, { "nl_NL.UTF-8", "Werkwoorden:" },
                   { "pl_PL.UTF-8", "Polecenia:" }, { "ru_RU.UTF-8", "Команды:" }, { "uk_UA.UTF-8", "Команди:" },
                   { "tr_TR.UTF-8", "Komutlar:" }, { "zh_CN.UTF-8", "子命令：" }, { "ja_JP.UTF-8", "サブコマンド:" } };

@@ -50,7 +50,7 @@ namespace {
         b.editCell(30, [](ElementRecord& r) {
             r.Hidden = -1;
             r.ForeColor = static_cast<Int32>(0x80000008u);
-            r.BackColor = static_cast<Int32>(0xFFFFFFFFu); // refused by the cells, still carried faithfully
+            r.BackColor = static_cast<Int32>(0x00FFFFFFu); // the last RGB colour
             r.HideProperties = 5;
             r.QuickInfo = QStringLiteral("\u2018quoted\u2019 \u2013 \u0178");
         });
@@ -84,7 +84,6 @@ namespace {
                 r.ForeColor = static_cast<Int32>(0x80000000u + static_cast<unsigned>(i));
                 r.BackColor = static_cast<Int32>(0x80000000u + static_cast<unsigned>(30 - i));
             });
-        b.editCell(140, [](ElementRecord& r) { r.BackColor = static_cast<Int32>(0x8000001Fu); }); // refused, carried
         b.info(2, sampleInfo(QStringLiteral("\"Ada\", Lovelace;"), QStringLiteral(" 1843 ")));
         return b;
     }
@@ -140,6 +139,27 @@ namespace {
         // And the source is stable: the rebuilt file dumps to the same text.
         const ToolRun again = runTool({ QStringLiteral("dump"), out, QLatin1String(form.option) });
         EXPECT_EQ(again.rawOut, dump.rawOut);
+    }
+
+    // A file the viewer refuses still dumps, every byte of it, for its author to mend; built back
+    // unmended it is refused at the same place, and nothing is written.
+    TEST(TbftoolRoundTrip, ARefusedFileDumpsButIsNotBuiltBackUnmended)
+    {
+        QTemporaryDir dir;
+        TbfBuilder b;
+        b.editCell(140, [](ElementRecord& r) { r.BackColor = static_cast<Int32>(0x8000001Fu); });
+        const QString in = writeFile(dir, QStringLiteral("in.tbf"), b.bytes());
+        for (const SourceForm& form : { kJson, kCsv }) {
+            const ToolRun dump = runTool({ QStringLiteral("dump"), in, QLatin1String(form.option) });
+            ASSERT_EQ(dump.exitCode, 0) << testing::PrintToString(dump);
+            EXPECT_TRUE(dump.out.contains(QStringLiteral("0x8000001F"))) << form.option;
+            const QString source = writeFile(dir, QLatin1String(form.fileName), dump.rawOut);
+            const QString out = dir.filePath(QStringLiteral("out.tbf"));
+            const ToolRun build = runTool({ QStringLiteral("build"), source, out });
+            EXPECT_EQ(build.exitCode, 2) << testing::PrintToString(build);
+            EXPECT_TRUE(build.err.contains(QStringLiteral("record: 143 (cell 140;"))) << build.err.toStdString();
+            EXPECT_FALSE(QFile::exists(out)) << form.option;
+        }
     }
 
     INSTANTIATE_TEST_SUITE_P(Tbftool, RoundTrip,

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <algorithm>
 #include <array>
@@ -244,11 +245,35 @@ ExitCode build(const QString& sourcePath, const QString& outPath)
         return ExitCannotOpen;
     }
 
+    // A faithful build may still be a file the viewer refuses (a date past the year 9999, a colour it
+    // does not know): the viewer's own loader judges the bytes first, and such a file is never written.
+    QTemporaryFile trial;
+    if (!trial.open() || trial.write(bytes) != bytes.size() || !trial.flush()) {
+        err() << "tbftool: "
+              << QCoreApplication::translate("tbftool", "cannot write %1: %2")
+                     .arg(displayFileName(trial.fileName()), trial.errorString())
+              << Qt::endl;
+        return ExitCannotOpen;
+    }
+    try {
+        const CheckReport verdict = judgeFile(trial.fileName());
+        if (verdict.verdict != Verdict::Loads) {
+            err() << formatReport(shownSource, verdict) << Qt::flush;
+            err() << "tbftool: "
+                  << QCoreApplication::translate("tbftool", "%1 not written: the viewer would refuse it").arg(shownOut)
+                  << Qt::endl;
+            return exitCodeOf(verdict.verdict);
+        }
+    } catch (const FileFailure& failure) {
+        return cannotOpen(failure);
+    }
+    trial.close();
+
     if (!writeAtomically(outPath, bytes))
         return ExitCannotOpen;
     out() << shownOut << ": " << QCoreApplication::translate("tbftool", "%n bytes written", nullptr, int(bytes.size()))
           << Qt::endl;
-    // What the viewer will make of it: a faithful build may still be a file it refuses.
+    // The warnings and notes of what was written (a caption hard to read, a record nearly full).
     reportWhatTheViewerFinds(outPath);
     return ExitOk;
 }
