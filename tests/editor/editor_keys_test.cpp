@@ -8,6 +8,7 @@
 #include "menus_and_labels.h"
 #include "translations.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -156,13 +157,37 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(Editor, EditorDialogLabels, testing::ValuesIn(kDialogs),
         [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
-    // The print dialog's own tab and ours: the page with the drawing options shown, as a user reaches it.
-    void showTableTab(QDialog& dialog)
+    // The access keys that two controls of `dialog` share. In the print dialog, with its options shown
+    // and the drawing options' tab in front, as a user reaches them: Qt's own controls keep Qt's keys (a
+    // clash among them is Qt's), so only a key of ours that repeats one counts.
+    QStringList sharedKeys(QDialog& dialog)
     {
-        for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
-            for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->widget(i)->findChild<QWidget*>(QStringLiteral("whiteBackground")))
+        QWidget* ours = nullptr;
+        for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->findChild<QWidget*>(QStringLiteral("whiteBackground"))) {
                     tabs->setCurrentIndex(i);
+                    ours = tabs->widget(i);
+                }
+            }
+        }
+        if (!ours)
+            return sharedAccessKeys(dialog);
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text().endsWith(QStringLiteral(">>")) && button->isVisible())
+                button->click(); // "Options >>"
+        QStringList faults = sharedAccessKeys(*ours);
+        const QStringList own = shownCaptions(*ours);
+        QList<QChar> qtKeys;
+        for (const QString& caption : shownCaptions(dialog))
+            if (!own.contains(caption))
+                qtKeys << accessKey(caption);
+        for (const QString& caption : own)
+            if (const QChar k = accessKey(caption); !k.isNull() && qtKeys.contains(k))
+                faults
+                    << QStringLiteral("\"%1\" repeats the access key %2 of Qt's print dialog").arg(caption, QString(k));
+        EXPECT_FALSE(own.isEmpty()) << "the drawing options' tab is not shown";
+        return faults;
     }
 
     // Qt's own dialogs (files, colours) keep Qt's access keys; every other one is the editor's.
@@ -188,8 +213,7 @@ namespace {
                     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                     ASSERT_NE(dialog, nullptr);
                     seen = true;
-                    showTableTab(*dialog);
-                    faults = sharedAccessKeys(*dialog);
+                    faults = sharedKeys(*dialog);
                     dialog->reject();
                 });
                 QtEditorDialogs dialogs;
