@@ -32,6 +32,8 @@ namespace {
         QStringList translations; // one, or a numerus message's forms
     };
 
+    QString readText(QXmlStreamReader& xml);
+
     // The current messages of a catalogue (those lupdate keeps as vanished or obsolete left out).
     QList<Message> readCatalogue(const QString& path)
     {
@@ -52,25 +54,48 @@ namespace {
             if (!xml.isStartElement())
                 continue;
             if (xml.name() == u"name") {
-                context = xml.readElementText();
+                context = readText(xml);
             } else if (xml.name() == u"message") {
                 m = Message { context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes", false, {} };
             } else if (xml.name() == u"source") {
-                m.source = xml.readElementText();
+                m.source = readText(xml);
             } else if (xml.name() == u"comment") {
-                m.comment = xml.readElementText();
+                m.comment = readText(xml);
             } else if (xml.name() == u"translation") {
                 const auto type = xml.attributes().value(QLatin1String("type"));
                 gone = type == u"vanished" || type == u"obsolete";
                 m.unfinished = type == u"unfinished";
                 if (!m.numerus)
-                    m.translations << xml.readElementText();
+                    m.translations << readText(xml);
             } else if (xml.name() == u"numerusform") {
-                m.translations << xml.readElementText();
+                m.translations << readText(xml);
             }
         }
         EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
         return messages;
+    }
+
+    // An element's text; lupdate writes a control character as <byte value="xd"/> (hexadecimal after
+    // the x, else decimal).
+    QString readText(QXmlStreamReader& xml)
+    {
+        QString text;
+        int depth = 1;
+        while (depth > 0 && !xml.atEnd()) {
+            xml.readNext();
+            if (xml.isCharacters()) {
+                text += xml.text();
+            } else if (xml.isStartElement()) {
+                ++depth;
+                if (xml.name() == u"byte") {
+                    const QString value = xml.attributes().value(QLatin1String("value")).toString();
+                    text += QChar(value.startsWith(u'x') ? value.mid(1).toUShort(nullptr, 16) : value.toUShort());
+                }
+            } else if (xml.isEndElement()) {
+                --depth;
+            }
+        }
+        return text;
     }
 
     QString key(const Message& m) { return m.context + u'\x1f' + m.source + u'\x1f' + m.comment; }
