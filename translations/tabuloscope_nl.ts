@@ -1724,7 +1724,7 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     </message>
     <message>
         <source>Tab&amp;le</source>
-        <translation>&amp;Tabel</translation>
+        <translation>Tabe&amp;l</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>

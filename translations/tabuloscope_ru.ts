@@ -1732,7 +1732,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Tab&amp;le</source>
-        <translation>&amp;Таблица</translation>
+        <translation>Таб&amp;лица</translation>
     </message>
     <message>
         <source>Colour by &amp;Property...</source>

@@ -39,6 +39,7 @@ EDITOR_KEYS = [
     "Edit > Paste Cells = Ctrl+V",
     "Edit > Select Similar",
     "Edit > Select Same Kind of Cell",
+    "Table > Colour by Property...",
     "Help > About Tabuloscope Editor",
     "Help > About Qt",
 ]
