@@ -95,10 +95,6 @@
         <translation>das hier beginnende Feld in Anführungszeichen wird nie geschlossen</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>dafür gibt es keine Zeile; eine Tabelle hat eine Zeile für „header“, für „file info 2“ und „file info 3“ und für jede der %1 Zellen</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
         <translation>Zeile %1, Spalte „%2“</translation>
     </message>
@@ -109,10 +105,6 @@
     <message>
         <source>the first line must be the header row, naming the columns</source>
         <translation>die erste Zeile muss die Kopfzeile sein, die die Spalten benennt</translation>
-    </message>
-    <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>%1 Spalten; eine Tabelle hat %2: %3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -135,24 +127,8 @@
         <translation>„%1“ ist weder eine Zellennummer von 1 bis %2 noch „%3“, „%4“ oder „%5“</translation>
     </message>
     <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>1 Feld, wo die Zeile einer Zelle %1 Spalten hat: %2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>%1 Felder, wo die Zeile einer Zelle %2 Spalten hat: %3</translation>
-    </message>
-    <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
         <translation>eine Zelle hat kein %1; lassen Sie diese Spalte leer (gefunden: „%2“)</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>1 Feld, wo die Kopfzeile %1 Spalten nennt</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>%1 Felder, wo die Kopfzeile %2 Spalten nennt</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -214,6 +190,34 @@
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
         <translation>%1 (die Datei enthält NUL-Bytes, das erste in %2; sie ist vielleicht UTF-16: speichern Sie sie als CSV in UTF-8 oder Windows-1252)</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -261,14 +265,6 @@
         <translation>erwartet eine Farbe wie „0x00C0C0C0“ (0x00BBGGRR oder 0x800000nn für eine Systemfarbe), gefunden %1</translation>
     </message>
     <message>
-        <source>fileInfo record %1</source>
-        <translation>fileInfo-Datensatz %1</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>erwartet ein Array aus %1 Zeichenketten, gefunden %2</translation>
-    </message>
-    <message>
         <source>expected an array, found %1</source>
         <translation>erwartet ein Array, gefunden %1</translation>
     </message>
@@ -291,6 +287,13 @@
     <message>
         <source>the cell is missing; a file has all %1</source>
         <translation>die Zelle fehlt; eine Datei hat alle %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +352,7 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>Dieses Programm ist für eine Bildschirmauflösung von 1024x768 oder mehr gedacht. Bei der aktuellen Auflösung von %1x%2 wird es möglicherweise nicht optimal dargestellt.<byte value="xd"/>
 <byte value="xd"/>
 Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translation>
@@ -413,16 +417,8 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
         <translation>nicht lesbar: %1 an Byte %2: %3</translation>
     </message>
     <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1: %2 Bytes</translation>
-    </message>
-    <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
         <translation>(kürzer als die %1 einer vollständigen Datei; der Rest wird als Nullen gelesen)</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(die %1 Datensätze, die eine Datei enthält; alles danach wird nie gelesen)</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -451,6 +447,20 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
     <message>
         <source>%1, caption %2</source>
         <translation>%1, Beschriftung %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,28 +707,12 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
         <translation>das Zeichen „%1“ (U+%2) an Stelle %3 hat keine Form in Windows-1252</translation>
     </message>
     <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>%1 Bytes in Windows-1252, weit mehr als die %2, die ein Datensatz fasst</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>der Datensatz braucht mindestens %1 Bytes, %2 mehr als die %3, die ein Datensatz fasst; seine Texte teilen sich %4 Bytes in Windows-1252, und bis hier belegen sie %5</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>der Datensatz braucht bis zum Ende dieses Felds %1 Bytes, %2 mehr als die %3, die ein Datensatz fasst</translation>
-    </message>
-    <message>
         <source>%1, where a text holding the header belongs</source>
         <translation>%1, wo ein Text mit dem Dateikopf stehen muss</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
         <translation>Zeichen %1 ist „%2“, wo „%3“ stehen muss</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>er hat %1 Zeichen, der Text des Dateikopfs %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
@@ -805,14 +799,6 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
         <translation>erwartet eine ganze Zahl von %1 bis %2, gefunden %3</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>mehr als %1 MiB: mehr als die %2 Bytes, die die Quelle einer Tabelle haben darf</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>erwartet „0x“ und %1 Hexadezimalziffern, die IEEE-Bits des Werts, gefunden „%2“</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 ist keine ganze Zahl von %2 bis %3</translation>
     </message>
@@ -827,10 +813,6 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
         <translation>enthält U+%1, ein Zeichen, das es in Windows-1252 nicht gibt</translation>
-    </message>
-    <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>der Datensatz ist fast voll: %1 von %2 Bytes belegt, %3 frei</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -849,20 +831,84 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
         <translation>Die Zahl der Klassen muss zwischen %1 und %2 liegen, nicht %3.</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1 (%2): Die Kurzinfo „%3“ braucht %4 Zeichen, und die Zelle hat Platz für %5.</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>Die Legende braucht %1 Zellen, eine für jede Farbe, und diese Tabelle hat %2. Legendenzellen zeigen kein Eigenschaftenfenster und stehen in einer Rasterzeile ohne Elemente, wie die Farblegende der mitgelieferten Tabelle.</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>Die Legendenzelle an %1: Ihre Beschriftung „%2“ und Kurzinfo „%3“ brauchen %4 Zeichen, und die Zelle hat Platz für %5.</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1 liegt außerhalb des Bereichs einer einfach genauen Zahl, %2 bis %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,10 +1036,6 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 Zeilen passen nicht auf %2 ausgewählte Zellen; wählen Sie ebenso viele Zellen aus oder eine, ab der gefüllt wird</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
@@ -1010,10 +1052,6 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
         <translation>Die kopierten Zellen passen ab %1 nicht: Sie würden über den rechten und den unteren Rand des Rasters hinausragen. Wählen Sie eine Zelle weiter links oben.</translation>
     </message>
     <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>%1 Zeilen passen ab %2 nicht: Das Raster hat von dort bis zu seinem Ende, von links nach rechts und von oben nach unten, Platz für %3. Wählen Sie eine frühere Zelle.</translation>
-    </message>
-    <message>
         <source>row %1 of the pasted text</source>
         <translation>Zeile %1 des eingefügten Texts</translation>
     </message>
@@ -1028,6 +1066,20 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1 (Zeile %2 des eingefügten Texts)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,28 +1188,12 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
         <source>Hi&amp;dden</source>
         <translation>Aus&amp;geblendet</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>%1 von %2 Zeichen belegt</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>bis zu %1 von %2 Zeichen belegt</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>Noch 1 Zeichen frei in dieser Zelle</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
             <numerusform>Noch %n Zeichen frei in dieser Zelle</numerusform>
             <numerusform>Noch %n Zeichen frei in dieser Zelle</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>Noch 1 Zeichen frei in der vollsten Zelle</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1181,6 +1217,20 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
     <message>
         <source>the caption</source>
         <translation>die Beschriftung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1377,10 +1427,6 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
         <translation>Datensatz %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 cells</source>
-        <translation>%1 von %2 Zellen</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Verschieben</translation>
     </message>
@@ -1452,10 +1498,6 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
         <translation>%1: „%2“ kann nicht in einer Tabellendatei gespeichert werden.</translation>
     </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1: 1 Zeichen zu viel.</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
@@ -1487,6 +1529,13 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
     <message>
         <source>Reload</source>
         <translation>Neu laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1585,10 +1634,6 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
     <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
-    </message>
-    <message>
-        <source>; %1 cells selected</source>
-        <translation>; %1 Zellen ausgewählt</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1786,6 +1831,13 @@ It is kept, and offered again at the next start.</source>
 
 Sie wird aufbewahrt und beim nächsten Start erneut angeboten.</translation>
     </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
@@ -1921,14 +1973,6 @@ Sie wird aufbewahrt und beim nächsten Start erneut angeboten.</translation>
         <translation>%1: voll, kein Zeichen mehr frei</translation>
     </message>
     <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1: fast voll, noch 1 Zeichen frei</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1: fast voll, noch %2 Zeichen frei</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1939,6 +1983,13 @@ Sie wird aufbewahrt und beim nächsten Start erneut angeboten.</translation>
     <message>
         <source>Note</source>
         <translation>Hinweis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2383,10 +2434,6 @@ Sie wird aufbewahrt und beim nächsten Start erneut angeboten.</translation>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>%1 bytes written</source>
-        <translation>%1 Bytes geschrieben</translation>
-    </message>
-    <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump gibt entweder --json oder --csv aus</translation>
     </message>
@@ -2490,14 +2537,6 @@ und erst vollständig in OUT umbenannt.</translation>
         <translation>falsche Zahl von Argumenten für %1</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 Pixel (das Fenster ist %3 x %4)</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>SVG mit %1 x %2 Pixeln</translation>
-    </message>
-    <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
         <translation>eine A4-Seite quer, die Tabelle %1 x %2 mm</translation>
     </message>
@@ -2533,18 +2572,6 @@ und erst vollständig in OUT umbenannt.</translation>
         <source>warning: %1: %2
 </source>
         <translation>Warnung: %1: %2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1: lässt sich laden; %2 von %3 Zellen sichtbar; Urheberzeile „%4“
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1: %2 Warnung(en)
 </translation>
     </message>
     <message>
@@ -2736,8 +2763,52 @@ Rückgabewert 2: Die Legende oder eine Kurzinfo
 passt nicht, und OUT bleibt unverändert.</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>Webseite mit %1 Bytes</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -95,10 +95,6 @@
         <translation>el campo entre comillas que empieza aquí nunca se cierra</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>no hay ninguna fila para él; una tabla tiene una fila para «header», para «file info 2» y «file info 3», y para cada una de las %1 celdas</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
         <translation>línea %1, columna «%2»</translation>
     </message>
@@ -109,10 +105,6 @@
     <message>
         <source>the first line must be the header row, naming the columns</source>
         <translation>la primera línea debe ser la fila de encabezado, que nombra las columnas</translation>
-    </message>
-    <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>%1 columnas; una tabla tiene %2: %3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -135,24 +127,8 @@
         <translation>«%1» no es un número de celda de 1 a %2 ni «%3», «%4» o «%5»</translation>
     </message>
     <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>1 campo donde la fila de una celda tiene %1 columnas: %2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>%1 campos donde la fila de una celda tiene %2 columnas: %3</translation>
-    </message>
-    <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
         <translation>una celda no tiene %1; deje esta columna vacía (se encontró «%2»)</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>1 campo donde la fila de encabezado nombra %1 columnas</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>%1 campos donde la fila de encabezado nombra %2 columnas</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -214,6 +190,34 @@
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
         <translation>%1 (el archivo contiene bytes NUL, el primero en la %2; puede que esté en UTF-16: guárdelo como CSV en UTF-8 o Windows-1252)</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -261,14 +265,6 @@
         <translation>se esperaba un color como «0x00C0C0C0» (0x00BBGGRR, o 0x800000nn para un color del sistema); se encontró %1</translation>
     </message>
     <message>
-        <source>fileInfo record %1</source>
-        <translation>registro fileInfo %1</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>se esperaba una matriz de %1 cadenas; se encontró %2</translation>
-    </message>
-    <message>
         <source>expected an array, found %1</source>
         <translation>se esperaba una matriz; se encontró %1</translation>
     </message>
@@ -291,6 +287,13 @@
     <message>
         <source>the cell is missing; a file has all %1</source>
         <translation>falta la celda; un archivo tiene las %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +352,7 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>Este programa está pensado para una resolución de 1024x768 o superior. Con la resolución actual de %1x%2 puede que no se vea de forma óptima.<byte value="xd"/>
 <byte value="xd"/>
 ¿Continuar?  Si elige No, se abrirá la configuración de pantalla.</translation>
@@ -413,16 +417,8 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>no se puede leer: %1 en el byte %2: %3</translation>
     </message>
     <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1: %2 bytes</translation>
-    </message>
-    <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
         <translation>(más corto que los %1 de un archivo completo; el resto se lee como ceros)</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(los %1 registros que contiene un archivo; lo que les sigue nunca se lee)</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -451,6 +447,20 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1, caption %2</source>
         <translation>%1, rótulo %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,28 +707,12 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>el carácter «%1» (U+%2) en la posición %3 no existe en Windows-1252</translation>
     </message>
     <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>%1 bytes en Windows-1252, muchos más que los %2 que caben en un registro</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>el registro necesita al menos %1 bytes, %2 más que los %3 que caben en un registro; sus textos comparten %4 bytes en Windows-1252 y hasta aquí ocupan %5</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>el registro necesita %1 bytes hasta el final de este campo, %2 más que los %3 que caben en un registro</translation>
-    </message>
-    <message>
         <source>%1, where a text holding the header belongs</source>
         <translation>%1, donde corresponde un texto con el encabezado</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
         <translation>el carácter %1 es «%2» donde corresponde «%3»</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>tiene %1 caracteres; el texto del encabezado, %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
@@ -805,14 +799,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>se esperaba un número entero de %1 a %2; se encontró %3</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>más de %1 MiB: más que los %2 bytes que puede ocupar la fuente de una tabla</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>se esperaba «0x» y %1 dígitos hexadecimales, los bits IEEE del valor; se encontró «%2»</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 no es un número entero de %2 a %3</translation>
     </message>
@@ -827,10 +813,6 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
         <translation>contiene U+%1, un carácter que no existe en Windows-1252</translation>
-    </message>
-    <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>el registro está casi lleno: %1 de sus %2 bytes usados, quedan %3</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -849,20 +831,84 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>El número de clases debe estar entre %1 y %2, no %3.</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1 (%2): la información rápida «%3» ocupa %4 caracteres y la celda tiene espacio para %5.</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>La leyenda necesita %1 celdas, una para cada color, y esta tabla tiene %2. Las celdas de leyenda no muestran ventana de propiedades y están en una fila de la cuadrícula sin elementos, como la leyenda de colores de la tabla incluida.</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>La celda de leyenda en %1: su rótulo «%2» y su información rápida «%3» ocupan %4 caracteres y la celda tiene espacio para %5.</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1 está fuera del rango de un número de precisión simple, de %2 a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,10 +1036,6 @@ Continue?  Choosing No will launch Control Panel.</source>
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 filas no encajan en %2 celdas seleccionadas; seleccione el mismo número de celdas, o una desde la que rellenar</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
@@ -1010,10 +1052,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>Las celdas copiadas no caben a partir de %1: se saldrían por los bordes derecho e inferior de la cuadrícula. Seleccione una celda más a la izquierda y más arriba.</translation>
     </message>
     <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>%1 filas no caben a partir de %2: la cuadrícula tiene espacio para %3 desde ahí hasta el final, de izquierda a derecha y de arriba abajo. Seleccione una celda anterior.</translation>
-    </message>
-    <message>
         <source>row %1 of the pasted text</source>
         <translation>fila %1 del texto pegado</translation>
     </message>
@@ -1028,6 +1066,20 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1 (fila %2 del texto pegado)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,28 +1188,12 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>Room</source>
         <translation>Espacio</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>%1 de %2 caracteres usados</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>hasta %1 de %2 caracteres usados</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>Queda 1 carácter en esta celda</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
             <numerusform>Queda %n carácter en esta celda</numerusform>
             <numerusform>Quedan %n caracteres en esta celda</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>Queda 1 carácter en la celda más llena</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1181,6 +1217,20 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>the caption</source>
         <translation>el rótulo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1377,10 +1427,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>registro %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 cells</source>
-        <translation>%1 de %2 celdas</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Mover</translation>
     </message>
@@ -1452,10 +1498,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
         <translation>%1: «%2» no se puede guardar en un archivo de tabla.</translation>
     </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1: 1 carácter de más.</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
@@ -1487,6 +1529,13 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Reload</source>
         <translation>Recargar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1581,10 +1630,6 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
-    </message>
-    <message>
-        <source>; %1 cells selected</source>
-        <translation>; %1 celdas seleccionadas</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1786,6 +1831,13 @@ It is kept, and offered again at the next start.</source>
 
 Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
     </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
@@ -1921,14 +1973,6 @@ Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
         <translation>%1: llena, no queda ningún carácter</translation>
     </message>
     <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1: casi llena, queda 1 carácter</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1: casi llena, quedan %2 caracteres</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1939,6 +1983,13 @@ Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
     <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2383,10 +2434,6 @@ Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>%1 bytes written</source>
-        <translation>%1 bytes escritos</translation>
-    </message>
-    <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump muestra --json o --csv, no ambos</translation>
     </message>
@@ -2489,14 +2536,6 @@ OUT cuando está completo.</translation>
         <translation>número de argumentos incorrecto para %1</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 píxeles (la ventana mide %3 x %4)</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>SVG de %1 x %2 píxeles</translation>
-    </message>
-    <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
         <translation>una página A4 apaisada, la tabla %1 x %2 mm</translation>
     </message>
@@ -2532,18 +2571,6 @@ OUT cuando está completo.</translation>
         <source>warning: %1: %2
 </source>
         <translation>aviso: %1: %2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1: se carga; %2 de %3 celdas visibles; firma «%4»
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1: %2 aviso(s)
 </translation>
     </message>
     <message>
@@ -2737,8 +2764,52 @@ la leyenda o una información rápida no cabe, y
 OUT no se toca.</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>página web de %1 bytes</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>None: a worksheet to colour in</source>
-        <translation>Aucune : une fiche à colorier</translation>
+        <translation>Aucune&#x202f;: une fiche à colorier</translation>
     </message>
 </context>
 <context>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 or Windows-1252</source>
-        <translation>la ligne d&apos;en-tête contient des octets NUL, comme un texte en UTF-16 ; enregistrez le fichier en CSV UTF-8 ou Windows-1252</translation>
+        <translation>la ligne d&apos;en-tête contient des octets NUL, comme un texte en UTF-16&#x202f;; enregistrez le fichier en CSV UTF-8 ou Windows-1252</translation>
     </message>
     <message>
         <source>the first line must be the header row, its column names separated by commas or semicolons (%1, ...)</source>
@@ -80,27 +80,23 @@
     </message>
     <message>
         <source>the CSV reader failed: %1</source>
-        <translation>le lecteur CSV a échoué : %1</translation>
+        <translation>le lecteur CSV a échoué&#x202f;: %1</translation>
     </message>
     <message>
         <source>the quotes do not pair up: a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
-        <translation>les guillemets ne vont pas par paires : un champ contenant un guillemet, un séparateur ou un saut de ligne est mis entièrement entre guillemets, chaque guillemet intérieur doublé</translation>
+        <translation>les guillemets ne vont pas par paires&#x202f;: un champ contenant un guillemet, un séparateur ou un saut de ligne est mis entièrement entre guillemets, chaque guillemet intérieur doublé</translation>
     </message>
     <message>
         <source>the quotes do not pair up (the quoted field that starts here runs on to line %1): a field with a quote, separator or line break in it is quoted whole, each quote inside doubled</source>
-        <translation>les guillemets ne vont pas par paires (le champ entre guillemets qui commence ici se poursuit jusqu&apos;à la ligne %1) : un champ contenant un guillemet, un séparateur ou un saut de ligne est mis entièrement entre guillemets, chaque guillemet intérieur doublé</translation>
+        <translation>les guillemets ne vont pas par paires (le champ entre guillemets qui commence ici se poursuit jusqu&apos;à la ligne %1)&#x202f;: un champ contenant un guillemet, un séparateur ou un saut de ligne est mis entièrement entre guillemets, chaque guillemet intérieur doublé</translation>
     </message>
     <message>
         <source>the quoted field that starts here is never closed</source>
         <translation>le champ entre guillemets qui commence ici n&apos;est jamais fermé</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>il n&apos;y a pas de ligne pour lui ; un tableau a une ligne pour « header », pour « file info 2 » et « file info 3 », et pour chacune des %1 cellules</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
-        <translation>ligne %1, colonne « %2 »</translation>
+        <translation>ligne %1, colonne «&#x202f;%2&#x202f;»</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -111,16 +107,12 @@
         <translation>la première ligne doit être la ligne d&apos;en-tête, qui nomme les colonnes</translation>
     </message>
     <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>%1 colonnes ; un tableau en a %2 : %3</translation>
-    </message>
-    <message>
         <source>the header row leaves this column without a name</source>
         <translation>la ligne d&apos;en-tête laisse cette colonne sans nom</translation>
     </message>
     <message>
         <source>not a column of a table; the columns are %1</source>
-        <translation>pas une colonne d&apos;un tableau ; les colonnes sont %1</translation>
+        <translation>pas une colonne d&apos;un tableau&#x202f;; les colonnes sont %1</translation>
     </message>
     <message>
         <source>the column is there twice</source>
@@ -128,31 +120,15 @@
     </message>
     <message>
         <source>the column &quot;%1&quot; is missing</source>
-        <translation>la colonne « %1 » manque</translation>
+        <translation>la colonne «&#x202f;%1&#x202f;» manque</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a cell number from 1 to %2 nor &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot;</source>
-        <translation>« %1 » n&apos;est ni un numéro de cellule de 1 à %2, ni « %3 », « %4 » ou « %5 »</translation>
-    </message>
-    <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>1 champ là où la ligne d&apos;une cellule a %1 colonnes : %2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>%1 champs là où la ligne d&apos;une cellule a %2 colonnes : %3</translation>
+        <translation>«&#x202f;%1&#x202f;» n&apos;est ni un numéro de cellule de 1 à %2, ni «&#x202f;%3&#x202f;», «&#x202f;%4&#x202f;» ou «&#x202f;%5&#x202f;»</translation>
     </message>
     <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>une cellule n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>1 champ là où la ligne d&apos;en-tête nomme %1 colonnes</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>%1 champs là où la ligne d&apos;en-tête nomme %2 colonnes</translation>
+        <translation>une cellule n&apos;a pas de %1&#x202f;; laissez cette colonne vide (trouvé «&#x202f;%2&#x202f;»)</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -160,39 +136,39 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not where this row&apos;s record stands (%2); the Cell column decides, so leave Place as it is or empty</source>
-        <translation>« %1 » n&apos;est pas la place de l&apos;enregistrement de cette ligne (%2) ; c&apos;est la colonne « Cell » qui décide, laissez donc « Place » tel quel ou vide</translation>
+        <translation>«&#x202f;%1&#x202f;» n&apos;est pas la place de l&apos;enregistrement de cette ligne (%2)&#x202f;; c&apos;est la colonne «&#x202f;Cell&#x202f;» qui décide, laissez donc «&#x202f;Place&#x202f;» tel quel ou vide</translation>
     </message>
     <message>
         <source>the header row has no %1; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>la ligne d&apos;en-tête n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
+        <translation>la ligne d&apos;en-tête n&apos;a pas de %1&#x202f;; laissez cette colonne vide (trouvé «&#x202f;%2&#x202f;»)</translation>
     </message>
     <message>
         <source>a file-information row has no %1; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>une ligne d&apos;informations du fichier n&apos;a pas de %1 ; laissez cette colonne vide (trouvé « %2 »)</translation>
+        <translation>une ligne d&apos;informations du fichier n&apos;a pas de %1&#x202f;; laissez cette colonne vide (trouvé «&#x202f;%2&#x202f;»)</translation>
     </message>
     <message>
         <source>expected a whole number from %1 to %2, found &quot;%3&quot;</source>
-        <translation>attendu un nombre entier de %1 à %2, trouvé « %3 »</translation>
+        <translation>attendu un nombre entier de %1 à %2, trouvé «&#x202f;%3&#x202f;»</translation>
     </message>
     <message>
         <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11; 8 is text)</source>
-        <translation>le code de type %1 ne peut pas figurer dans un fichier TBF 1.0 (0 à 8, 11 ; 8 est du texte)</translation>
+        <translation>le code de type %1 ne peut pas figurer dans un fichier TBF 1.0 (0 à 8, 11&#x202f;; 8 est du texte)</translation>
     </message>
     <message>
         <source>a value of type %1 has none; leave this column empty (found &quot;%2&quot;)</source>
-        <translation>une valeur de type %1 n&apos;en a pas ; laissez cette colonne vide (trouvé « %2 »)</translation>
+        <translation>une valeur de type %1 n&apos;en a pas&#x202f;; laissez cette colonne vide (trouvé «&#x202f;%2&#x202f;»)</translation>
     </message>
     <message>
         <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
-        <translation>attendu un nombre comme 1.5 ou 6.02e23 (avec un point), ou « bits » suivi des bits IEEE de la valeur, comme « bits 0x7FC00000 » ; trouvé « %1 »</translation>
+        <translation>attendu un nombre comme 1.5 ou 6.02e23 (avec un point), ou «&#x202f;bits&#x202f;» suivi des bits IEEE de la valeur, comme «&#x202f;bits 0x7FC00000&#x202f;»&#x202f;; trouvé «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
-        <translation>attendu une couleur : « #RRGGBB » (rouge, vert, bleu), « system: » suivi du nom d&apos;une couleur système comme « system: window text », ou la valeur du fichier sous la forme « 0x » et des chiffres hexadécimaux ; trouvé « %1 »</translation>
+        <translation>attendu une couleur&#x202f;: «&#x202f;#RRGGBB&#x202f;» (rouge, vert, bleu), «&#x202f;system:&#x202f;» suivi du nom d&apos;une couleur système comme «&#x202f;system: window text&#x202f;», ou la valeur du fichier sous la forme «&#x202f;0x&#x202f;» et des chiffres hexadécimaux&#x202f;; trouvé «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>there is no cell&apos;s row; a row has the columns %1</source>
-        <translation>il n&apos;y a aucune ligne de cellule ; une ligne a les colonnes %1</translation>
+        <translation>il n&apos;y a aucune ligne de cellule&#x202f;; une ligne a les colonnes %1</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark</source>
@@ -200,11 +176,11 @@
     </message>
     <message>
         <source>the file is UTF-16; save it as CSV in UTF-8 or Windows-1252</source>
-        <translation>le fichier est en UTF-16 ; enregistrez-le en CSV UTF-8 ou Windows-1252</translation>
+        <translation>le fichier est en UTF-16&#x202f;; enregistrez-le en CSV UTF-8 ou Windows-1252</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, yet %2 holds UTF-8 (&quot;%3&quot;); save the whole file in one encoding, UTF-8 or Windows-1252</source>
-        <translation>l&apos;octet %1 n&apos;est pas de l&apos;UTF-8, pourtant %2 contient de l&apos;UTF-8 (« %3 ») ; enregistrez tout le fichier dans un seul codage, UTF-8 ou Windows-1252</translation>
+        <translation>l&apos;octet %1 n&apos;est pas de l&apos;UTF-8, pourtant %2 contient de l&apos;UTF-8 («&#x202f;%3&#x202f;»)&#x202f;; enregistrez tout le fichier dans un seul codage, UTF-8 ou Windows-1252</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -212,7 +188,35 @@
     </message>
     <message>
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
-        <translation>%1 (le fichier contient des octets NUL, le premier à la %2 ; il est peut-être en UTF-16 : enregistrez-le en CSV UTF-8 ou Windows-1252)</translation>
+        <translation>%1 (le fichier contient des octets NUL, le premier à la %2&#x202f;; il est peut-être en UTF-16&#x202f;: enregistrez-le en CSV UTF-8 ou Windows-1252)</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -234,7 +238,7 @@
     </message>
     <message>
         <source>the field &quot;%1&quot; is missing</source>
-        <translation>le champ « %1 » manque</translation>
+        <translation>le champ «&#x202f;%1&#x202f;» manque</translation>
     </message>
     <message>
         <source>expected a string, found %1</source>
@@ -242,7 +246,7 @@
     </message>
     <message>
         <source>unknown field &quot;%1&quot;</source>
-        <translation>champ inconnu « %1 »</translation>
+        <translation>champ inconnu «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>type code %1 is not one a TBF 1.0 file can hold (0 to 8, 11)</source>
@@ -258,15 +262,7 @@
     </message>
     <message>
         <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
-        <translation>attendu une couleur comme « 0x00C0C0C0 » (0x00BBGGRR, ou 0x800000nn pour une couleur système), trouvé %1</translation>
-    </message>
-    <message>
-        <source>fileInfo record %1</source>
-        <translation>enregistrement fileInfo %1</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>attendu un tableau de %1 chaînes, trouvé %2</translation>
+        <translation>attendu une couleur comme «&#x202f;0x00C0C0C0&#x202f;» (0x00BBGGRR, ou 0x800000nn pour une couleur système), trouvé %1</translation>
     </message>
     <message>
         <source>expected an array, found %1</source>
@@ -274,7 +270,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not &quot;%2&quot;</source>
-        <translation>« %1 » n&apos;est pas « %2 »</translation>
+        <translation>«&#x202f;%1&#x202f;» n&apos;est pas «&#x202f;%2&#x202f;»</translation>
     </message>
     <message>
         <source>record %1 is given twice</source>
@@ -290,7 +286,14 @@
     </message>
     <message>
         <source>the cell is missing; a file has all %1</source>
-        <translation>la cellule manque ; un fichier les a toutes les %1</translation>
+        <translation>la cellule manque&#x202f;; un fichier les a toutes les %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,21 +352,22 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>Ce programme est conçu pour une résolution d&apos;écran de 1024x768 ou plus. La résolution actuelle de %1x%2 risque de ne pas donner un affichage optimal.<byte value="xd"/>
 <byte value="xd"/>
-Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
+Continuer&#x202f;?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>The file %1 was not found!</source>
-        <translation>Le fichier %1 est introuvable !</translation>
+        <translation>Le fichier %1 est introuvable&#x202f;!</translation>
     </message>
     <message>
         <source>The file %1 could not be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Default Tabuloscope file DEFAULT.TBF not found!</source>
-        <translation>Le fichier Tabuloscope par défaut DEFAULT.TBF est introuvable !</translation>
+        <translation>Le fichier Tabuloscope par défaut DEFAULT.TBF est introuvable&#x202f;!</translation>
     </message>
 </context>
 <context>
@@ -382,7 +386,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
-        <translation>%1 (refusée par les cellules : ni RVB ni une couleur système)</translation>
+        <translation>%1 (refusée par les cellules&#x202f;: ni RVB ni une couleur système)</translation>
     </message>
     <message>
         <source>%1 (hidden)</source>
@@ -406,23 +410,15 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>none: %1</source>
-        <translation>aucune : %1</translation>
+        <translation>aucune&#x202f;: %1</translation>
     </message>
     <message>
         <source>cannot be read: %1 at byte %2: %3</source>
-        <translation>illisible : %1 à l&apos;octet %2 : %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1 : %2 octets</translation>
+        <translation>illisible&#x202f;: %1 à l&apos;octet %2&#x202f;: %3</translation>
     </message>
     <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
-        <translation>(plus court que les %1 d&apos;un fichier complet ; le reste se lit comme des zéros)</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(les %1 enregistrements que contient un fichier ; ce qui les suit n&apos;est jamais lu)</translation>
+        <translation>(plus court que les %1 d&apos;un fichier complet&#x202f;; le reste se lit comme des zéros)</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -452,6 +448,20 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
         <source>%1, caption %2</source>
         <translation>%1, libellé %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::FrmAbout</name>
@@ -469,7 +479,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>Elements the way you want to see it!</source>
-        <translation>comme vous voulez le voir !</translation>
+        <translation>comme vous voulez le voir&#x202f;!</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
@@ -694,19 +704,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     <name>tabulo::authoring</name>
     <message>
         <source>the character &quot;%1&quot; (U+%2) at position %3 has no Windows-1252 form</source>
-        <translation>le caractère « %1 » (U+%2) en position %3 n&apos;existe pas en Windows-1252</translation>
-    </message>
-    <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>%1 octets en Windows-1252, bien plus que les %2 que contient un enregistrement</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>l&apos;enregistrement a besoin d&apos;au moins %1 octets, %2 de plus que les %3 qu&apos;il peut contenir ; ses textes se partagent %4 octets en Windows-1252 et en occupent %5 jusqu&apos;ici</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>l&apos;enregistrement a besoin de %1 octets jusqu&apos;à la fin de ce champ, %2 de plus que les %3 qu&apos;il peut contenir</translation>
+        <translation>le caractère «&#x202f;%1&#x202f;» (U+%2) en position %3 n&apos;existe pas en Windows-1252</translation>
     </message>
     <message>
         <source>%1, where a text holding the header belongs</source>
@@ -714,15 +712,11 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
-        <translation>le caractère %1 est « %2 » au lieu de « %3 »</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>il a %1 caractères, le texte d&apos;en-tête %2</translation>
+        <translation>le caractère %1 est «&#x202f;%2&#x202f;» au lieu de «&#x202f;%3&#x202f;»</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
-        <translation>le texte %1 : %2 (le texte d&apos;en-tête est %3)</translation>
+        <translation>le texte %1&#x202f;: %2 (le texte d&apos;en-tête est %3)</translation>
     </message>
     <message>
         <source>visible, but its caption, quick info and eight texts are all empty</source>
@@ -730,7 +724,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
-        <translation>le texte %1 sur %2 a un contraste de %3 : 1, moins de %4 : 1</translation>
+        <translation>le texte %1 sur %2 a un contraste de %3&#x202f;: 1, moins de %4&#x202f;: 1</translation>
     </message>
     <message>
         <source>shows the same symbol as cell %1</source>
@@ -786,7 +780,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>the string &quot;%1&quot;</source>
-        <translation>la chaîne « %1 »</translation>
+        <translation>la chaîne «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>an array of %1</source>
@@ -805,14 +799,6 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
         <translation>attendu un nombre entier de %1 à %2, trouvé %3</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>plus de %1 Mio : plus que les %2 octets que peut occuper la source d&apos;un tableau</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>attendu « 0x » et %1 chiffres hexadécimaux, les bits IEEE de la valeur ; trouvé « %2 »</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 n&apos;est pas un nombre entier de %2 à %3</translation>
     </message>
@@ -829,10 +815,6 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
         <translation>contient U+%1, un caractère absent de Windows-1252</translation>
     </message>
     <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>l&apos;enregistrement est presque plein : %1 octets utilisés sur %2, %3 restants</translation>
-    </message>
-    <message>
         <source>hidden, but still holds a quick info or texts</source>
         <translation>masquée, mais contient encore une info-bulle ou des textes</translation>
     </message>
@@ -842,27 +824,91 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>No cell of this table is an element: none shows an element&apos;s symbol or stands at an element&apos;s place.</source>
-        <translation>Aucune cellule de ce tableau n&apos;est un élément : aucune n&apos;affiche le symbole d&apos;un élément ni ne se trouve à la place d&apos;un élément.</translation>
+        <translation>Aucune cellule de ce tableau n&apos;est un élément&#x202f;: aucune n&apos;affiche le symbole d&apos;un élément ni ne se trouve à la place d&apos;un élément.</translation>
     </message>
     <message>
         <source>The number of classes must be from %1 to %2, not %3.</source>
         <translation>Le nombre de classes doit être compris entre %1 et %2, et non %3.</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1 (%2) : l&apos;info-bulle « %3 » compte %4 caractères, et la cellule a de la place pour %5.</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>La légende a besoin de %1 cellules, une par couleur, et ce tableau en a %2. Les cellules de légende n&apos;affichent pas de fenêtre des propriétés et se trouvent dans une ligne de la grille sans éléments, comme la légende des couleurs du tableau fourni.</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>La cellule de légende en %1 : son libellé « %2 » et son info-bulle « %3 » comptent %4 caractères, et la cellule a de la place pour %5.</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1 dépasse la plage d&apos;un nombre en simple précision, de %2 à %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -960,19 +1006,19 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>« %1 » n&apos;est pas un nombre entier de %2 à %3</translation>
+        <translation>«&#x202f;%1&#x202f;» n&apos;est pas un nombre entier de %2 à %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>« %1 » n&apos;est pas une date de %2 à %3 comme 1869-03-06, suivie si vous le souhaitez d&apos;une heure comme 14:30</translation>
+        <translation>«&#x202f;%1&#x202f;» n&apos;est pas une date de %2 à %3 comme 1869-03-06, suivie si vous le souhaitez d&apos;une heure comme 14:30</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not True or False</source>
-        <translation>« %1 » n&apos;est ni True ni False</translation>
+        <translation>«&#x202f;%1&#x202f;» n&apos;est ni True ni False</translation>
     </message>
     <message>
         <source>an empty caption has no text; clear the caption first</source>
-        <translation>un libellé vide n&apos;a pas de texte ; effacez d&apos;abord le libellé</translation>
+        <translation>un libellé vide n&apos;a pas de texte&#x202f;; effacez d&apos;abord le libellé</translation>
     </message>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
@@ -980,38 +1026,30 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount from %2 to %3 with at most four digits after the point, such as 12.5</source>
-        <translation>« %1 » n&apos;est pas un montant de %2 à %3 avec au plus quatre chiffres après le point, comme 12.5</translation>
+        <translation>«&#x202f;%1&#x202f;» n&apos;est pas un montant de %2 à %3 avec au plus quatre chiffres après le point, comme 12.5</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from %2 to %3, such as 1.5 or 6.02E+23</source>
-        <translation>« %1 » n&apos;est pas un nombre de %2 à %3, comme 1.5 ou 6.02E+23</translation>
+        <translation>«&#x202f;%1&#x202f;» n&apos;est pas un nombre de %2 à %3, comme 1.5 ou 6.02E+23</translation>
     </message>
 </context>
 <context>
     <name>tabulo::editor::CellClipboard</name>
-    <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 lignes ne correspondent pas à %2 cellules sélectionnées ; sélectionnez autant de cellules, ou une seule à partir de laquelle remplir</translation>
-    </message>
     <message>
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right edge. Select a cell further to the left.</source>
-        <translation>Les cellules copiées ne tiennent pas à partir de %1 : elles dépasseraient le bord droit de la grille. Sélectionnez une cellule plus à gauche.</translation>
+        <translation>Les cellules copiées ne tiennent pas à partir de %1&#x202f;: elles dépasseraient le bord droit de la grille. Sélectionnez une cellule plus à gauche.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s bottom edge. Select a cell further up.</source>
-        <translation>Les cellules copiées ne tiennent pas à partir de %1 : elles dépasseraient le bord inférieur de la grille. Sélectionnez une cellule plus haut.</translation>
+        <translation>Les cellules copiées ne tiennent pas à partir de %1&#x202f;: elles dépasseraient le bord inférieur de la grille. Sélectionnez une cellule plus haut.</translation>
     </message>
     <message>
         <source>The copied cells do not fit from %1: they would run past the grid&apos;s right and bottom edges. Select a cell further to the left and up.</source>
-        <translation>Les cellules copiées ne tiennent pas à partir de %1 : elles dépasseraient les bords droit et inférieur de la grille. Sélectionnez une cellule plus à gauche et plus haut.</translation>
-    </message>
-    <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>%1 lignes ne tiennent pas à partir de %2 : la grille a de la place pour %3 de là jusqu&apos;à sa fin, de gauche à droite et de haut en bas. Sélectionnez une cellule antérieure.</translation>
+        <translation>Les cellules copiées ne tiennent pas à partir de %1&#x202f;: elles dépasseraient les bords droit et inférieur de la grille. Sélectionnez une cellule plus à gauche et plus haut.</translation>
     </message>
     <message>
         <source>row %1 of the pasted text</source>
@@ -1028,6 +1066,20 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1 (ligne %2 du texte collé)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,11 +1138,11 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>, less than %1 : 1: hard to read</source>
-        <translation>, moins de %1 : 1 : difficile à lire</translation>
+        <translation>, moins de %1&#x202f;: 1&#x202f;: difficile à lire</translation>
     </message>
     <message>
         <source>Not a caption of kind %1: %2</source>
-        <translation>Pas un libellé de type %1 : %2</translation>
+        <translation>Pas un libellé de type %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1098,7 +1150,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>%1 cannot be of kind %2: %3</source>
-        <translation>%1 ne peut pas être de type %2 : %3</translation>
+        <translation>%1 ne peut pas être de type %2&#x202f;: %3</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -1136,28 +1188,12 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
         <source>Room</source>
         <translation>Place</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>%1 caractères utilisés sur %2</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>jusqu&apos;à %1 caractères utilisés sur %2</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>1 caractère restant dans cette cellule</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
             <numerusform>%n caractère restant dans cette cellule</numerusform>
             <numerusform>%n caractères restants dans cette cellule</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>1 caractère restant dans la cellule la plus remplie</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1168,7 +1204,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>Use &quot;%1&quot;</source>
-        <translation>Utiliser « %1 »</translation>
+        <translation>Utiliser «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>Use the nearest characters</source>
@@ -1182,6 +1218,20 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
         <source>the caption</source>
         <translation>le libellé</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1191,7 +1241,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>&amp;Property:</source>
-        <translation>&amp;Propriété :</translation>
+        <translation>&amp;Propriété&#x202f;:</translation>
     </message>
     <message>
         <source>Equal intervals</source>
@@ -1199,7 +1249,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>Quantiles: as many elements in each</source>
-        <translation>Quantiles : autant d&apos;éléments dans chaque classe</translation>
+        <translation>Quantiles&#x202f;: autant d&apos;éléments dans chaque classe</translation>
     </message>
     <message>
         <source>Smooth scale, no classes</source>
@@ -1207,11 +1257,11 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>&amp;Classes:</source>
-        <translation>&amp;Classes :</translation>
+        <translation>&amp;Classes&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Number of classes:</source>
-        <translation>&amp;Nombre de classes :</translation>
+        <translation>&amp;Nombre de classes&#x202f;:</translation>
     </message>
     <message>
         <source>Viridis, for colour-blind readers too</source>
@@ -1231,7 +1281,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>Colour &amp;scale:</source>
-        <translation>&amp;Échelle de couleurs :</translation>
+        <translation>&amp;Échelle de couleurs&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;From...</source>
@@ -1259,7 +1309,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>Te&amp;mperature:</source>
-        <translation>&amp;Température :</translation>
+        <translation>&amp;Température&#x202f;:</translation>
     </message>
     <message>
         <source>S&amp;olid...</source>
@@ -1295,7 +1345,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation>Couleurs :</translation>
+        <translation>Couleurs&#x202f;:</translation>
     </message>
     <message>
         <source>Put the &amp;value in the quick info</source>
@@ -1303,7 +1353,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>Each element&apos;s quick info names it and gives its value: &quot;26 Fe Iron – electronegativity 1.83&quot;.</source>
-        <translation>L&apos;info-bulle de chaque élément le nomme et donne sa valeur : « 26 Fe Fer – électronégativité 1.83 ».</translation>
+        <translation>L&apos;info-bulle de chaque élément le nomme et donne sa valeur&#x202f;: «&#x202f;26 Fe Fer – électronégativité 1.83&#x202f;».</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -1340,21 +1390,21 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     <message>
         <source>The table cannot be coloured so:
 %1</source>
-        <translation>Le tableau ne peut pas être coloré ainsi :
+        <translation>Le tableau ne peut pas être coloré ainsi&#x202f;:
 %1</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
         <translation>
-            <numerusform>%n élément en blanc ; les %1 cellules de la légende vides, à colorier par la classe.</numerusform>
-            <numerusform>%n éléments en blanc ; les %1 cellules de la légende vides, à colorier par la classe.</numerusform>
+            <numerusform>%n élément en blanc&#x202f;; les %1 cellules de la légende vides, à colorier par la classe.</numerusform>
+            <numerusform>%n éléments en blanc&#x202f;; les %1 cellules de la légende vides, à colorier par la classe.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n element(s) coloured; the key takes %1 of the table&apos;s %2 key cells.</source>
         <translation>
-            <numerusform>%n élément coloré ; la légende occupe %1 des %2 cellules de légende du tableau.</numerusform>
-            <numerusform>%n éléments colorés ; la légende occupe %1 des %2 cellules de légende du tableau.</numerusform>
+            <numerusform>%n élément coloré&#x202f;; la légende occupe %1 des %2 cellules de légende du tableau.</numerusform>
+            <numerusform>%n éléments colorés&#x202f;; la légende occupe %1 des %2 cellules de légende du tableau.</numerusform>
         </translation>
     </message>
 </context>
@@ -1366,7 +1416,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>record 1, header: %1 (%2)</source>
-        <translation>enregistrement 1, en-tête : %1 (%2)</translation>
+        <translation>enregistrement 1, en-tête&#x202f;: %1 (%2)</translation>
     </message>
     <message>
         <source>record %1 (cell %2), %3</source>
@@ -1375,10 +1425,6 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     <message>
         <source>record %1, %2</source>
         <translation>enregistrement %1, %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 cells</source>
-        <translation>%1 de %2 cellules</translation>
     </message>
     <message>
         <source>Move</source>
@@ -1390,7 +1436,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>the cell at %1</source>
@@ -1446,21 +1492,17 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file; use &quot;%3&quot;.</source>
-        <translation>%1 : « %2 » ne peut pas être enregistré dans un fichier de tableau ; utilisez « %3 ».</translation>
+        <translation>%1&#x202f;: «&#x202f;%2&#x202f;» ne peut pas être enregistré dans un fichier de tableau&#x202f;; utilisez «&#x202f;%3&#x202f;».</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
-        <translation>%1 : « %2 » ne peut pas être enregistré dans un fichier de tableau.</translation>
-    </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1 : 1 caractère de trop.</translation>
+        <translation>%1&#x202f;: «&#x202f;%2&#x202f;» ne peut pas être enregistré dans un fichier de tableau.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
-            <numerusform>%1 : %n caractère de trop.</numerusform>
-            <numerusform>%1 : %n caractères de trop.</numerusform>
+            <numerusform>%1&#x202f;: %n caractère de trop.</numerusform>
+            <numerusform>%1&#x202f;: %n caractères de trop.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1487,6 +1529,13 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     <message>
         <source>Reload</source>
         <translation>Recharger</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1572,7 +1621,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Makes and changes the tables that Tabuloscope shows: captions, colours, quick info, the properties window&apos;s texts and the by-line.&lt;/p&gt;&lt;p&gt;Every table it saves is one the viewer reads exactly as shown here.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Crée et modifie les tableaux qu&apos;affiche Tabuloscope : libellés, couleurs, info-bulles, textes de la fenêtre des propriétés et signature.&lt;/p&gt;&lt;p&gt;Chaque tableau enregistré s&apos;affiche dans la visionneuse exactement comme ici.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Tabuloscope Editor %1&lt;/h3&gt;&lt;p&gt;Crée et modifie les tableaux qu&apos;affiche Tabuloscope&#x202f;: libellés, couleurs, info-bulles, textes de la fenêtre des propriétés et signature.&lt;/p&gt;&lt;p&gt;Chaque tableau enregistré s&apos;affiche dans la visionneuse exactement comme ici.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -1583,10 +1632,6 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
         <translation>Sans titre</translation>
     </message>
     <message>
-        <source>; %1 cells selected</source>
-        <translation> ; %1 cellules sélectionnées</translation>
-    </message>
-    <message>
         <source>Open Table</source>
         <translation>Ouvrir un tableau</translation>
     </message>
@@ -1594,7 +1639,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
         <source>&quot;%1&quot; cannot be opened:
 
 %2</source>
-        <translation>Impossible d&apos;ouvrir « %1 » :
+        <translation>Impossible d&apos;ouvrir «&#x202f;%1&#x202f;»&#x202f;:
 
 %2</translation>
     </message>
@@ -1606,7 +1651,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
         <source>&quot;%1&quot; cannot be saved:
 
 %2</source>
-        <translation>Impossible d&apos;enregistrer « %1 » :
+        <translation>Impossible d&apos;enregistrer «&#x202f;%1&#x202f;»&#x202f;:
 
 %2</translation>
     </message>
@@ -1624,7 +1669,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
     </message>
     <message>
         <source>The recovery copy cannot be written: </source>
-        <translation>Impossible d&apos;écrire la copie de récupération : </translation>
+        <translation>Impossible d&apos;écrire la copie de récupération&#x202f;: </translation>
     </message>
     <message>
         <source>Recover Table</source>
@@ -1636,7 +1681,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
 %1
 
 %2</source>
-        <translation>Une copie de récupération est endommagée et ne peut pas être ouverte :
+        <translation>Une copie de récupération est endommagée et ne peut pas être ouverte&#x202f;:
 
 %1
 
@@ -1658,7 +1703,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
         <source>&quot;%1&quot; cannot be written:
 
 %2</source>
-        <translation>Impossible d&apos;écrire « %1 » :
+        <translation>Impossible d&apos;écrire «&#x202f;%1&#x202f;»&#x202f;:
 
 %2</translation>
     </message>
@@ -1718,7 +1763,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
         <source>Nothing was pasted:
 
 </source>
-        <translation>Rien n&apos;a été collé :
+        <translation>Rien n&apos;a été collé&#x202f;:
 
 </translation>
     </message>
@@ -1742,7 +1787,7 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
         <source>&quot;%1&quot; cannot be read again, and the table stays as it is:
 
 %2</source>
-        <translation>« %1 » ne peut pas être relu, et le tableau reste tel quel :
+        <translation>«&#x202f;%1&#x202f;» ne peut pas être relu, et le tableau reste tel quel&#x202f;:
 
 %2</translation>
     </message>
@@ -1780,11 +1825,18 @@ Continuer ?  Choisir Non ouvre les paramètres d&apos;affichage.</translation>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation>Une copie de récupération ne peut pas être lue :
+        <translation>Une copie de récupération ne peut pas être lue&#x202f;:
 
 %1
 
 Elle est conservée et sera proposée de nouveau au prochain démarrage.</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1811,11 +1863,11 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>State at 25 °C: solid, liquid or gas</source>
-        <translation>État à 25 °C : solide, liquide ou gaz</translation>
+        <translation>État à 25 °C&#x202f;: solide, liquide ou gaz</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
-        <translation>Blocs : s, p, d et f</translation>
+        <translation>Blocs&#x202f;: s, p, d et f</translation>
     </message>
     <message>
         <source>Metals, metalloids and nonmetals</source>
@@ -1827,7 +1879,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>Worksheet: white cells and a key to colour in</source>
-        <translation>Fiche d&apos;exercice : cellules blanches et légende à colorier</translation>
+        <translation>Fiche d&apos;exercice&#x202f;: cellules blanches et légende à colorier</translation>
     </message>
 </context>
 <context>
@@ -1838,7 +1890,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>What the checks find in the table; Enter selects the cell</source>
-        <translation>Ce que les vérifications trouvent dans le tableau ; Entrée sélectionne la cellule</translation>
+        <translation>Ce que les vérifications trouvent dans le tableau&#x202f;; Entrée sélectionne la cellule</translation>
     </message>
     <message>
         <source>No problems found</source>
@@ -1866,7 +1918,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>%1: the text is hard to read on its background (contrast %2 : 1, needs %3 : 1)</source>
-        <translation>%1 : le texte est difficile à lire sur son fond (contraste %2 : 1, il faut %3 : 1)</translation>
+        <translation>%1&#x202f;: le texte est difficile à lire sur son fond (contraste %2&#x202f;: 1, il faut %3&#x202f;: 1)</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1890,7 +1942,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a table file</source>
-        <translation>« %1 » ne peut pas être enregistré dans un fichier de tableau</translation>
+        <translation>«&#x202f;%1&#x202f;» ne peut pas être enregistré dans un fichier de tableau</translation>
     </message>
     <message>
         <source>the character U+%1 cannot be stored in a table file</source>
@@ -1898,39 +1950,31 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation>%1, %2 : %3</translation>
+        <translation>%1, %2&#x202f;: %3</translation>
     </message>
     <message>
         <source>%1: the quick info is empty</source>
-        <translation>%1 : l&apos;info-bulle est vide</translation>
+        <translation>%1&#x202f;: l&apos;info-bulle est vide</translation>
     </message>
     <message>
         <source>%1: the cell is visible but empty</source>
-        <translation>%1 : la cellule est visible mais vide</translation>
+        <translation>%1&#x202f;: la cellule est visible mais vide</translation>
     </message>
     <message>
         <source>%1: the cell is hidden but still holds texts</source>
-        <translation>%1 : la cellule est masquée mais contient encore des textes</translation>
+        <translation>%1&#x202f;: la cellule est masquée mais contient encore des textes</translation>
     </message>
     <message>
         <source>%1: the same caption &quot;%2&quot;</source>
-        <translation>%1 : même libellé « %2 »</translation>
+        <translation>%1&#x202f;: même libellé «&#x202f;%2&#x202f;»</translation>
     </message>
     <message>
         <source>%1: full, no characters left</source>
-        <translation>%1 : pleine, plus aucun caractère libre</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1 : presque pleine, 1 caractère restant</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1 : presque pleine, %2 caractères restants</translation>
+        <translation>%1&#x202f;: pleine, plus aucun caractère libre</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1940,12 +1984,19 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::QtEditorDialogs</name>
     <message>
         <source>Save the changes to &quot;%1&quot; before closing it?</source>
-        <translation>Enregistrer les modifications de « %1 » avant de le fermer ?</translation>
+        <translation>Enregistrer les modifications de «&#x202f;%1&#x202f;» avant de le fermer&#x202f;?</translation>
     </message>
     <message>
         <source>Changes that are not saved will be lost.</source>
@@ -2001,7 +2052,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>White where the window is grey; the cells keep their colours.</source>
-        <translation>Blanc là où la fenêtre est grise ; les cellules gardent leurs couleurs.</translation>
+        <translation>Blanc là où la fenêtre est grise&#x202f;; les cellules gardent leurs couleurs.</translation>
     </message>
     <message>
         <source>Recover Table</source>
@@ -2009,7 +2060,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
-        <translation>« Récupérer » ouvre le tableau avec toutes les modifications, pas encore enregistrées. « Abandonner » supprime les modifications.</translation>
+        <translation>«&#x202f;Récupérer&#x202f;» ouvre le tableau avec toutes les modifications, pas encore enregistrées. «&#x202f;Abandonner&#x202f;» supprime les modifications.</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -2025,7 +2076,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation>&amp;Format :</translation>
+        <translation>&amp;Format&#x202f;:</translation>
     </message>
     <message>
         <source>File</source>
@@ -2037,11 +2088,11 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>F&amp;ile:</source>
-        <translation>F&amp;ichier :</translation>
+        <translation>F&amp;ichier&#x202f;:</translation>
     </message>
     <message>
         <source>Page &amp;size:</source>
-        <translation>Taille de &amp;page :</translation>
+        <translation>Taille de &amp;page&#x202f;:</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -2053,7 +2104,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>&amp;Orientation:</source>
-        <translation>&amp;Orientation :</translation>
+        <translation>&amp;Orientation&#x202f;:</translation>
     </message>
     <message>
         <source>Export To</source>
@@ -2077,7 +2128,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>Start the new table from:</source>
-        <translation>Commencer le nouveau tableau à partir de :</translation>
+        <translation>Commencer le nouveau tableau à partir de&#x202f;:</translation>
     </message>
     <message>
         <source>The &amp;periodic table</source>
@@ -2093,7 +2144,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation>Les symboles des 118 éléments à leur place, d&apos;une seule couleur, chacun avec son nom en info-bulle et sans textes : une fiche d&apos;exercice, ou un point de départ pour vos propres données.</translation>
+        <translation>Les symboles des 118 éléments à leur place, d&apos;une seule couleur, chacun avec son nom en info-bulle et sans textes&#x202f;: une fiche d&apos;exercice, ou un point de départ pour vos propres données.</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
@@ -2101,7 +2152,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>Every cell hidden: select a cell, untick Hidden and type its caption.</source>
-        <translation>Toutes les cellules masquées : sélectionnez une cellule, décochez Masqué et tapez son libellé.</translation>
+        <translation>Toutes les cellules masquées&#x202f;: sélectionnez une cellule, décochez Masqué et tapez son libellé.</translation>
     </message>
     <message>
         <source>A &amp;trend table from the gallery</source>
@@ -2109,7 +2160,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>The periodic table coloured by a property, with its key: ready to show, print or change.</source>
-        <translation>Le tableau périodique coloré selon une propriété, avec sa légende : prêt à afficher, imprimer ou modifier.</translation>
+        <translation>Le tableau périodique coloré selon une propriété, avec sa légende&#x202f;: prêt à afficher, imprimer ou modifier.</translation>
     </message>
     <message>
         <source>Gallery table</source>
@@ -2125,7 +2176,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since it was opened or last saved, perhaps in another editor.</source>
-        <translation>« %1 » a été modifié sur le disque depuis son ouverture ou son dernier enregistrement, peut-être dans un autre éditeur.</translation>
+        <translation>«&#x202f;%1&#x202f;» a été modifié sur le disque depuis son ouverture ou son dernier enregistrement, peut-être dans un autre éditeur.</translation>
     </message>
     <message>
         <source>Overwrite replaces that version with this one. Save As keeps both.</source>
@@ -2145,11 +2196,11 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk, perhaps in another editor.</source>
-        <translation>« %1 » a été modifié sur le disque, peut-être dans un autre éditeur.</translation>
+        <translation>«&#x202f;%1&#x202f;» a été modifié sur le disque, peut-être dans un autre éditeur.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation>Recharger affiche le fichier tel qu&apos;il est maintenant ; Annuler ramène vos modifications, qui ne sont pas enregistrées. Garder ma version laisse le tableau tel qu&apos;il est ici.</translation>
+        <translation>Recharger affiche le fichier tel qu&apos;il est maintenant&#x202f;; Annuler ramène vos modifications, qui ne sont pas enregistrées. Garder ma version laisse le tableau tel qu&apos;il est ici.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
@@ -2169,11 +2220,11 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation>« %1 » existe déjà.</translation>
+        <translation>«&#x202f;%1&#x202f;» existe déjà.</translation>
     </message>
     <message>
         <source>Replace it? What it holds now will be lost.</source>
-        <translation>Le remplacer ? Son contenu actuel sera perdu.</translation>
+        <translation>Le remplacer&#x202f;? Son contenu actuel sera perdu.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
@@ -2189,15 +2240,15 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation>&amp;Titre :</translation>
+        <translation>&amp;Titre&#x202f;:</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation>Re&amp;mplissage :</translation>
+        <translation>Re&amp;mplissage&#x202f;:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
-        <translation>Les éléments perdent leurs symboles ; les numéros de groupe, les repères et la légende des couleurs gardent leurs libellés.</translation>
+        <translation>Les éléments perdent leurs symboles&#x202f;; les numéros de groupe, les repères et la légende des couleurs gardent leurs libellés.</translation>
     </message>
     <message>
         <source>A title line, a line for a pupil&apos;s name, class and date, and the period numbers beside the grid.</source>
@@ -2229,11 +2280,11 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation>L&apos;éditeur s&apos;est arrêté avant l&apos;enregistrement de « %1 ». Ses modifications ont été conservées, telles qu&apos;elles étaient le %2 à %3.</translation>
+        <translation>L&apos;éditeur s&apos;est arrêté avant l&apos;enregistrement de «&#x202f;%1&#x202f;». Ses modifications ont été conservées, telles qu&apos;elles étaient le %2 à %3.</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation>L&apos;éditeur s&apos;est arrêté avant l&apos;enregistrement de « %1 » dans le dossier %2. Ses modifications ont été conservées, telles qu&apos;elles étaient le %3 à %4.</translation>
+        <translation>L&apos;éditeur s&apos;est arrêté avant l&apos;enregistrement de «&#x202f;%1&#x202f;» dans le dossier %2. Ses modifications ont été conservées, telles qu&apos;elles étaient le %3 à %4.</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -2245,11 +2296,11 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>Title: the table&apos;s by-line</source>
-        <translation>Titre : la signature du tableau</translation>
+        <translation>Titre&#x202f;: la signature du tableau</translation>
     </message>
     <message>
         <source>The worksheet&apos;s title line; empty for the table&apos;s by-line.</source>
-        <translation>La ligne de titre de la fiche ; vide pour la signature du tableau.</translation>
+        <translation>La ligne de titre de la fiche&#x202f;; vide pour la signature du tableau.</translation>
     </message>
     <message>
         <source>Light Fills</source>
@@ -2276,7 +2327,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>line %1 does not begin &quot;%2&quot;</source>
-        <translation>la ligne %1 ne commence pas par « %2 »</translation>
+        <translation>la ligne %1 ne commence pas par «&#x202f;%2&#x202f;»</translation>
     </message>
     <message>
         <source>line 3 is neither yes nor no</source>
@@ -2307,7 +2358,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>No temporary copy could be made: %1</source>
-        <translation>Impossible de créer une copie temporaire : %1</translation>
+        <translation>Impossible de créer une copie temporaire&#x202f;: %1</translation>
     </message>
     <message>
         <source>The viewer %1 could not be started.</source>
@@ -2334,41 +2385,41 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
   2  format failure: the viewer refuses the file (check, render), a record
      cannot be read (dump), or the source is refused (build)
   3  a file cannot be opened, read or written, or the command line is wrong</source>
-        <translation>Codes de sortie :
-  0  succès ; pour check, le fichier se charge (même avec des avertissements)
+        <translation>Codes de sortie&#x202f;:
+  0  succès&#x202f;; pour check, le fichier se charge (même avec des avertissements)
   1  le fichier n&apos;a pas l&apos;en-tête TBF 1.0 (check, render)
-  2  erreur de format : la visionneuse refuse le fichier (check, render), un
+  2  erreur de format&#x202f;: la visionneuse refuse le fichier (check, render), un
      enregistrement est illisible (dump) ou la source est refusée (build)
   3  un fichier ne peut être ouvert, lu ou écrit, ou la ligne de commande
      est incorrecte</translation>
     </message>
     <message>
         <source>dump: print the JSON source.</source>
-        <translation>dump : afficher la source JSON.</translation>
+        <translation>dump&#x202f;: afficher la source JSON.</translation>
     </message>
     <message>
         <source>dump: print the CSV table, for a spreadsheet.</source>
-        <translation>dump : afficher la table CSV, pour un tableur.</translation>
+        <translation>dump&#x202f;: afficher la table CSV, pour un tableur.</translation>
     </message>
     <message>
         <source>render: a white background instead of the window&apos;s grey.</source>
-        <translation>render : un fond blanc au lieu du gris de la fenêtre.</translation>
+        <translation>render&#x202f;: un fond blanc au lieu du gris de la fenêtre.</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>impossible d&apos;ouvrir %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>record %1 cannot be read: %2 at byte %3: %4</source>
-        <translation>l&apos;enregistrement %1 est illisible : %2 à l&apos;octet %3 : %4</translation>
+        <translation>l&apos;enregistrement %1 est illisible&#x202f;: %2 à l&apos;octet %3&#x202f;: %4</translation>
     </message>
     <message>
         <source>build reads SOURCE.json or SOURCE.csv (by the extension, in any case), not &quot;%1&quot;</source>
-        <translation>build lit SOURCE.json ou SOURCE.csv (selon l&apos;extension, en majuscules ou minuscules), pas « %1 »</translation>
+        <translation>build lit SOURCE.json ou SOURCE.csv (selon l&apos;extension, en majuscules ou minuscules), pas «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1 not written</source>
@@ -2376,15 +2427,11 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>%1 is the source itself; not written</source>
-        <translation>%1 est la source elle-même ; non écrit</translation>
+        <translation>%1 est la source elle-même&#x202f;; non écrit</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 bytes written</source>
-        <translation>%1 octets écrits</translation>
+        <translation>impossible d&apos;écrire %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>dump prints either --json or --csv</source>
@@ -2392,7 +2439,7 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message>
         <source>--scale belongs to PNG pictures; SVG and PDF are drawn as vectors</source>
-        <translation>--scale concerne les images PNG ; SVG et PDF sont dessinés en vectoriel</translation>
+        <translation>--scale concerne les images PNG&#x202f;; SVG et PDF sont dessinés en vectoriel</translation>
     </message>
     <message>
         <source>--scale takes a number from 1 to 8</source>
@@ -2406,7 +2453,7 @@ the same as a CSV table for a spreadsheet, one
 row per record (UTF-8 with a byte-order mark).</source>
         <translation>Afficher l&apos;en-tête, les informations du fichier
 et les 216 cellules. Avec --json, la source JSON
-que build lit, une cellule par ligne ; avec
+que build lit, une cellule par ligne&#x202f;; avec
 --csv, la même chose en table CSV pour un
 tableur, une ligne par enregistrement (UTF-8
 avec BOM).</translation>
@@ -2420,11 +2467,11 @@ contrast 4.5 : 1 with its background, visible
 cells with no caption and no texts, and
 duplicate symbols.</source>
         <translation>Charger FILE exactement comme la visionneuse.
-Pour un fichier refusé, dire où et pourquoi :
+Pour un fichier refusé, dire où et pourquoi&#x202f;:
 enregistrement, cellule, champ, position en
 octets et ce qui s&apos;y trouvait. Pour un fichier
 qui se charge, signaler le texte qui ne
-contraste pas à 4,5 : 1 avec son fond, les
+contraste pas à 4,5&#x202f;: 1 avec son fond, les
 cellules visibles sans libellé ni textes et les
 symboles en double.</translation>
     </message>
@@ -2436,7 +2483,7 @@ Windows-1252. The file is written to a
 temporary file and renamed over OUT only when
 complete.</source>
         <translation>Écrire un fichier TBF 1.0 à partir d&apos;une source,
-lue selon son extension : SOURCE.json, ou
+lue selon son extension&#x202f;: SOURCE.json, ou
 SOURCE.csv avec virgules ou points-virgules comme
 séparateurs, en UTF-8 ou Windows-1252. Le fichier
 est écrit dans un fichier temporaire, renommé en
@@ -2444,11 +2491,11 @@ OUT seulement une fois complet.</translation>
     </message>
     <message>
         <source>Verbs:</source>
-        <translation>Verbes :</translation>
+        <translation>Verbes&#x202f;:</translation>
     </message>
     <message>
         <source>Usage: tbftool %1</source>
-        <translation>Utilisation : tbftool %1</translation>
+        <translation>Utilisation&#x202f;: tbftool %1</translation>
     </message>
     <message>
         <source>Run tbftool --help for more.</source>
@@ -2484,19 +2531,11 @@ OUT seulement une fois complet.</translation>
     </message>
     <message>
         <source>unknown verb &quot;%1&quot;</source>
-        <translation>verbe inconnu « %1 »</translation>
+        <translation>verbe inconnu «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>wrong number of arguments for %1</source>
         <translation>mauvais nombre d&apos;arguments pour %1</translation>
-    </message>
-    <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 pixels (la fenêtre fait %3 x %4)</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>SVG de %1 x %2 pixels</translation>
     </message>
     <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
@@ -2504,7 +2543,7 @@ OUT seulement une fois complet.</translation>
     </message>
     <message>
         <source> (cell %1; %2)</source>
-        <translation> (cellule %1 ; %2)</translation>
+        <translation> (cellule %1&#x202f;; %2)</translation>
     </message>
     <message>
         <source> (the header)</source>
@@ -2520,44 +2559,32 @@ OUT seulement une fois complet.</translation>
   offset: %3
   found:  %4
 </source>
-        <translation>  enregistrement : %1
-  champ :          %2
-  position :       %3
-  trouvé :         %4
+        <translation>  enregistrement&#x202f;: %1
+  champ&#x202f;:          %2
+  position&#x202f;:       %3
+  trouvé&#x202f;:         %4
 </translation>
     </message>
     <message>
         <source>cell %1 (record %2; %3)</source>
-        <translation>cellule %1 (enregistrement %2 ; %3)</translation>
+        <translation>cellule %1 (enregistrement %2&#x202f;; %3)</translation>
     </message>
     <message>
         <source>warning: %1: %2
 </source>
-        <translation>avertissement : %1 : %2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1 : se charge ; %2 cellules visibles sur %3 ; signature « %4 »
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1 : %2 avertissement(s)
+        <translation>avertissement&#x202f;: %1&#x202f;: %2
 </translation>
     </message>
     <message>
         <source>%1: refused: &quot;%2&quot;
 </source>
-        <translation>%1 : refusé : « %2 »
+        <translation>%1&#x202f;: refusé&#x202f;: «&#x202f;%2&#x202f;»
 </translation>
     </message>
     <message>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
-        <translation>  l&apos;endroit est introuvable : le fichier a peut-être changé, ou le périphérique n&apos;a pas pu le lire
+        <translation>  l&apos;endroit est introuvable&#x202f;: le fichier a peut-être changé, ou le périphérique n&apos;a pas pu le lire
 </translation>
     </message>
     <message>
@@ -2567,72 +2594,72 @@ OUT seulement une fois complet.</translation>
     <message>
         <source>note: %1: %2
 </source>
-        <translation>remarque : %1 : %2
+        <translation>remarque&#x202f;: %1&#x202f;: %2
 </translation>
     </message>
     <message>
         <source>render: device pixels per window pixel of a PNG, from 1 to 8 (default 1); colour-by: the colour scale.</source>
-        <translation>render : pixels de l&apos;appareil par pixel de fenêtre d&apos;un PNG, de 1 à 8 (par défaut 1) ; colour-by : l&apos;échelle de couleurs.</translation>
+        <translation>render&#x202f;: pixels de l&apos;appareil par pixel de fenêtre d&apos;un PNG, de 1 à 8 (par défaut 1)&#x202f;; colour-by&#x202f;: l&apos;échelle de couleurs.</translation>
     </message>
     <message>
         <source>render: leave out the elements&apos; symbols (the cells that show the properties window); every other cell keeps its caption. Adds the worksheet&apos;s lines unless --no-worksheet.</source>
-        <translation>render : omettre les symboles des éléments (les cellules qui affichent la fenêtre des propriétés) ; toutes les autres cellules gardent leur libellé. Ajoute les lignes de fiche sauf avec --no-worksheet.</translation>
+        <translation>render&#x202f;: omettre les symboles des éléments (les cellules qui affichent la fenêtre des propriétés)&#x202f;; toutes les autres cellules gardent leur libellé. Ajoute les lignes de fiche sauf avec --no-worksheet.</translation>
     </message>
     <message>
         <source>render: a worksheet&apos;s lines: a title line, a line for name, class and date, and the period numbers left of the grid.</source>
-        <translation>render : les lignes d&apos;une fiche : une ligne de titre, une ligne pour le nom, la classe et la date, et les numéros de période à gauche de la grille.</translation>
+        <translation>render&#x202f;: les lignes d&apos;une fiche&#x202f;: une ligne de titre, une ligne pour le nom, la classe et la date, et les numéros de période à gauche de la grille.</translation>
     </message>
     <message>
         <source>render: --blank-captions without the worksheet&apos;s lines.</source>
-        <translation>render : --blank-captions sans les lignes de fiche.</translation>
+        <translation>render&#x202f;: --blank-captions sans les lignes de fiche.</translation>
     </message>
     <message>
         <source>render: the worksheet&apos;s title line (default: the table&apos;s by-line); adds the worksheet&apos;s lines.</source>
-        <translation>render : la ligne de titre de la fiche (par défaut : la signature du tableau) ; ajoute les lignes de fiche.</translation>
+        <translation>render&#x202f;: la ligne de titre de la fiche (par défaut&#x202f;: la signature du tableau)&#x202f;; ajoute les lignes de fiche.</translation>
     </message>
     <message>
         <source>render: no fills: black borders and black captions on white, for a copier.</source>
-        <translation>render : sans remplissage : bordures et libellés noirs sur blanc, pour un photocopieur.</translation>
+        <translation>render&#x202f;: sans remplissage&#x202f;: bordures et libellés noirs sur blanc, pour un photocopieur.</translation>
     </message>
     <message>
         <source>render: each fill lightened until black on it contrasts as black on the window&apos;s grey; captions black.</source>
-        <translation>render : chaque remplissage éclairci jusqu&apos;à ce que le noir y contraste autant que sur le gris de la fenêtre ; libellés en noir.</translation>
+        <translation>render&#x202f;: chaque remplissage éclairci jusqu&apos;à ce que le noir y contraste autant que sur le gris de la fenêtre&#x202f;; libellés en noir.</translation>
     </message>
     <message>
         <source>render: a PNG of the whole window, menu bar included, as a user sees it (documentation).</source>
-        <translation>render : un PNG de toute la fenêtre, barre de menus comprise, telle que l&apos;utilisateur la voit (documentation).</translation>
+        <translation>render&#x202f;: un PNG de toute la fenêtre, barre de menus comprise, telle que l&apos;utilisateur la voit (documentation).</translation>
     </message>
     <message>
         <source>colour-by: 3 to 9 classes (default 5), or smooth.</source>
-        <translation>colour-by : 3 à 9 classes (par défaut 5), ou smooth.</translation>
+        <translation>colour-by&#x202f;: 3 à 9 classes (par défaut 5), ou smooth.</translation>
     </message>
     <message>
         <source>colour-by: classes of equal counts, not equal widths.</source>
-        <translation>colour-by : classes d&apos;effectifs égaux, et non de largeurs égales.</translation>
+        <translation>colour-by&#x202f;: classes d&apos;effectifs égaux, et non de largeurs égales.</translation>
     </message>
     <message>
         <source>colour-by state: the temperature, 25C or 298K (default 25C).</source>
-        <translation>colour-by state : la température, 25C ou 298K (par défaut 25C).</translation>
+        <translation>colour-by state&#x202f;: la température, 25C ou 298K (par défaut 25C).</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation>colour-by : la valeur dans l&apos;info-bulle de chaque élément.</translation>
+        <translation>colour-by&#x202f;: la valeur dans l&apos;info-bulle de chaque élément.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
-        <translation>une fiche d&apos;exercice (cellules d&apos;éléments : %1, cellules de légende : %2)</translation>
+        <translation>une fiche d&apos;exercice (cellules d&apos;éléments&#x202f;: %1, cellules de légende&#x202f;: %2)</translation>
     </message>
     <message>
         <source>coloured by %1 (element cells: %2, key cells: %3)</source>
-        <translation>coloré selon %1 (cellules d&apos;éléments : %2, cellules de légende : %3)</translation>
+        <translation>coloré selon %1 (cellules d&apos;éléments&#x202f;: %2, cellules de légende&#x202f;: %3)</translation>
     </message>
     <message>
         <source>render writes OUT.png, OUT.svg, OUT.pdf or OUT.html (by the extension), not &quot;%1&quot;</source>
-        <translation>render écrit OUT.png, OUT.svg, OUT.pdf ou OUT.html (selon l&apos;extension), pas « %1 »</translation>
+        <translation>render écrit OUT.png, OUT.svg, OUT.pdf ou OUT.html (selon l&apos;extension), pas «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>--blank-captions belongs to PNG, SVG and PDF; a web page shows every text of the table</source>
-        <translation>--blank-captions concerne PNG, SVG et PDF ; une page web affiche tous les textes du tableau</translation>
+        <translation>--blank-captions concerne PNG, SVG et PDF&#x202f;; une page web affiche tous les textes du tableau</translation>
     </message>
     <message>
         <source>--outline and --light-fills exclude each other</source>
@@ -2648,11 +2675,11 @@ OUT seulement une fois complet.</translation>
     </message>
     <message>
         <source>--window draws the window as it is; a worksheet&apos;s lines belong to the table&apos;s own picture</source>
-        <translation>--window dessine la fenêtre telle qu&apos;elle est ; les lignes de fiche appartiennent à l&apos;image du tableau lui-même</translation>
+        <translation>--window dessine la fenêtre telle qu&apos;elle est&#x202f;; les lignes de fiche appartiennent à l&apos;image du tableau lui-même</translation>
     </message>
     <message>
         <source>colour-by knows no property &quot;%1&quot;; it takes %2</source>
-        <translation>colour-by ne connaît pas de propriété « %1 » ; il accepte %2</translation>
+        <translation>colour-by ne connaît pas de propriété «&#x202f;%1&#x202f;»&#x202f;; il accepte %2</translation>
     </message>
     <message>
         <source>--%1 does not go with the property %2</source>
@@ -2664,7 +2691,7 @@ OUT seulement une fois complet.</translation>
     </message>
     <message>
         <source>--quantiles makes classes; a smooth scale has none</source>
-        <translation>--quantiles crée des classes ; une échelle continue n&apos;en a pas</translation>
+        <translation>--quantiles crée des classes&#x202f;; une échelle continue n&apos;en a pas</translation>
     </message>
     <message>
         <source>--scale takes %1, or two colours as #RRGGBB:#RRGGBB (from the lowest to the highest)</source>
@@ -2672,7 +2699,7 @@ OUT seulement une fois complet.</translation>
     </message>
     <message>
         <source>--temperature takes a temperature in degrees Celsius or kelvin, not below absolute zero: 25C, -40C, 298K</source>
-        <translation>--temperature attend une température en degrés Celsius ou en kelvins, pas en dessous du zéro absolu : 25C, -40C, 298K</translation>
+        <translation>--temperature attend une température en degrés Celsius ou en kelvins, pas en dessous du zéro absolu&#x202f;: 25C, -40C, 298K</translation>
     </message>
     <message>
         <source>Draw the table as the viewer shows FILE,
@@ -2691,18 +2718,18 @@ period numbers; --outline draws no fills,
 --light-fills light ones, for a copier.</source>
         <translation>Dessiner le tableau tel que la visionneuse
 affiche FILE, hors écran, dans OUT selon son
-extension : OUT.png, une image de la zone cliente
-de la fenêtre (--window : toute la fenêtre, barre
-de menus comprise) fois --scale ; OUT.svg et
+extension&#x202f;: OUT.png, une image de la zone cliente
+de la fenêtre (--window&#x202f;: toute la fenêtre, barre
+de menus comprise) fois --scale&#x202f;; OUT.svg et
 OUT.pdf, le tableau en formes et en vrai texte
 pour l&apos;impression, le PDF sur une page A4
-paysage ; OUT.html, une page web qui fonctionne
+paysage&#x202f;; OUT.html, une page web qui fonctionne
 comme la visionneuse dans tout navigateur.
 --white dessine sur blanc au lieu du gris de la
-fenêtre ; --blank-captions omet les symboles des
+fenêtre&#x202f;; --blank-captions omet les symboles des
 éléments, pour une fiche avec une ligne de titre
 (--title), une ligne pour le nom de l&apos;élève et
-les numéros de période ; --outline ne dessine
+les numéros de période&#x202f;; --outline ne dessine
 aucun remplissage, --light-fills un remplissage
 clair, pour un photocopieur.</translation>
     </message>
@@ -2724,23 +2751,67 @@ or a quick info does not fit, and OUT is left.</source>
         <translation>Colorer les cellules d&apos;éléments de IN selon
 PROPERTY, et les cellules de légende (cellules
 sans fenêtre des propriétés, dans des lignes
-sans éléments) comme sa légende ; écrire OUT
+sans éléments) comme sa légende&#x202f;; écrire OUT
 comme build. PROPERTY est electronegativity,
 covalent-radius, ionisation-energy,
 electron-affinity, density, melting-point,
 boiling-point, atomic-weight, state, block,
 metals, discovery ou none (une fiche à
-colorier). --classes : 3 à 9 (par défaut 5),
-ou smooth ; --quantiles : classes d&apos;effectifs
-égaux ; --scale : viridis (par défaut),
-cividis, blues ou #RRGGBB:#RRGGBB ;
+colorier). --classes&#x202f;: 3 à 9 (par défaut 5),
+ou smooth&#x202f;; --quantiles&#x202f;: classes d&apos;effectifs
+égaux&#x202f;; --scale&#x202f;: viridis (par défaut),
+cividis, blues ou #RRGGBB:#RRGGBB&#x202f;;
 --temperature pour state (par défaut 25C).
-Code de sortie 2 : la légende ou une info-bulle
+Code de sortie 2&#x202f;: la légende ou une info-bulle
 ne tient pas, et OUT n&apos;est pas touché.</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>page web de %1 octets</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

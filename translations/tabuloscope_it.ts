@@ -95,10 +95,6 @@
         <translation>il campo tra virgolette che inizia qui non viene mai chiuso</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>non c&apos;è nessuna riga per esso; una tabella ha una riga per «header», per «file info 2» e «file info 3» e per ciascuna delle %1 celle</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
         <translation>riga %1, colonna «%2»</translation>
     </message>
@@ -109,10 +105,6 @@
     <message>
         <source>the first line must be the header row, naming the columns</source>
         <translation>la prima riga deve essere la riga di intestazione, che dà il nome alle colonne</translation>
-    </message>
-    <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>%1 colonne; una tabella ne ha %2: %3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -135,24 +127,8 @@
         <translation>«%1» non è né un numero di cella da 1 a %2 né «%3», «%4» o «%5»</translation>
     </message>
     <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>1 campo dove la riga di una cella ha %1 colonne: %2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>%1 campi dove la riga di una cella ha %2 colonne: %3</translation>
-    </message>
-    <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
         <translation>una cella non ha %1; lasciare vuota questa colonna (trovato «%2»)</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>1 campo dove la riga di intestazione nomina %1 colonne</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>%1 campi dove la riga di intestazione nomina %2 colonne</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -214,6 +190,34 @@
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
         <translation>%1 (il file contiene byte NUL, il primo alla %2; potrebbe essere in UTF-16: salvarlo come CSV in UTF-8 o Windows-1252)</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -261,14 +265,6 @@
         <translation>atteso un colore come «0x00C0C0C0» (0x00BBGGRR, oppure 0x800000nn per un colore di sistema), trovato %1</translation>
     </message>
     <message>
-        <source>fileInfo record %1</source>
-        <translation>record fileInfo %1</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>atteso un array di %1 stringhe, trovato %2</translation>
-    </message>
-    <message>
         <source>expected an array, found %1</source>
         <translation>atteso un array, trovato %1</translation>
     </message>
@@ -291,6 +287,13 @@
     <message>
         <source>the cell is missing; a file has all %1</source>
         <translation>manca la cella; un file le ha tutte e %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +352,7 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>Questo programma è pensato per una risoluzione di 1024x768 o superiore. Con la risoluzione attuale di %1x%2 la visualizzazione potrebbe non essere ottimale.<byte value="xd"/>
 <byte value="xd"/>
 Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation>
@@ -413,16 +417,8 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
         <translation>non leggibile: %1 al byte %2: %3</translation>
     </message>
     <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1: %2 byte</translation>
-    </message>
-    <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
         <translation>(più corto dei %1 di un file completo; il resto viene letto come zeri)</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(i %1 record che un file contiene; ciò che li segue non viene mai letto)</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -451,6 +447,20 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
     <message>
         <source>%1, caption %2</source>
         <translation>%1, etichetta %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,28 +707,12 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
         <translation>il carattere «%1» (U+%2) in posizione %3 non esiste in Windows-1252</translation>
     </message>
     <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>%1 byte in Windows-1252, molti più dei %2 che un record contiene</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>il record richiede almeno %1 byte, %2 in più dei %3 che un record contiene; i suoi testi condividono %4 byte in Windows-1252 e fin qui ne occupano %5</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>il record richiede %1 byte fino alla fine di questo campo, %2 in più dei %3 che un record contiene</translation>
-    </message>
-    <message>
         <source>%1, where a text holding the header belongs</source>
         <translation>%1, dove va un testo con l&apos;intestazione</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
         <translation>il carattere %1 è «%2» dove va «%3»</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>ha %1 caratteri, il testo dell&apos;intestazione %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
@@ -805,14 +799,6 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
         <translation>atteso un numero intero da %1 a %2, trovato %3</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>più di %1 MiB: più dei %2 byte che la sorgente di una tavola può occupare</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>attesi «0x» e %1 cifre esadecimali, i bit IEEE del valore; trovato «%2»</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 non è un numero intero da %2 a %3</translation>
     </message>
@@ -827,10 +813,6 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
         <translation>contiene U+%1, un carattere che Windows-1252 non ha</translation>
-    </message>
-    <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>il record è quasi pieno: %1 dei suoi %2 byte usati, ne restano %3</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -849,20 +831,84 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
         <translation>Il numero di classi deve essere compreso tra %1 e %2, non %3.</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1 (%2): il suggerimento «%3» occupa %4 caratteri e la cella ha spazio per %5.</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>La legenda richiede %1 celle, una per ogni colore, e questa tavola ne ha %2. Le celle della legenda non mostrano la finestra delle proprietà e stanno in una riga della griglia senza elementi, come la legenda dei colori della tavola fornita.</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>La cella della legenda in %1: la sua etichetta «%2» e il suggerimento «%3» occupano %4 caratteri e la cella ha spazio per %5.</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1 è fuori dall&apos;intervallo di un numero a precisione singola, da %2 a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,10 +1036,6 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 righe non corrispondono a %2 celle selezionate; selezionare altrettante celle, o una da cui iniziare</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Incolla</translation>
     </message>
@@ -1010,10 +1052,6 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
         <translation>Le celle copiate non entrano a partire da %1: supererebbero i bordi destro e inferiore della griglia. Selezionare una cella più a sinistra e più in alto.</translation>
     </message>
     <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>%1 righe non entrano a partire da %2: la griglia ha spazio per %3 da lì alla fine, da sinistra a destra e dall&apos;alto in basso. Selezionare una cella precedente.</translation>
-    </message>
-    <message>
         <source>row %1 of the pasted text</source>
         <translation>riga %1 del testo incollato</translation>
     </message>
@@ -1028,6 +1066,20 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1 (riga %2 del testo incollato)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,28 +1188,12 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
         <source>Room</source>
         <translation>Spazio</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>%1 di %2 caratteri usati</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>fino a %1 di %2 caratteri usati</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>Resta 1 carattere in questa cella</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
             <numerusform>Resta %n carattere in questa cella</numerusform>
             <numerusform>Restano %n caratteri in questa cella</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>Resta 1 carattere nella cella più piena</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1181,6 +1217,20 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
     <message>
         <source>the caption</source>
         <translation>l&apos;etichetta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1377,10 +1427,6 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
         <translation>record %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 cells</source>
-        <translation>%1 di %2 celle</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Spostamento</translation>
     </message>
@@ -1452,10 +1498,6 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
         <translation>%1: «%2» non può essere memorizzato in un file di tavola.</translation>
     </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1: 1 carattere di troppo.</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
@@ -1487,6 +1529,13 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
     <message>
         <source>Reload</source>
         <translation>Ricarica</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1577,10 +1626,6 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
     <message>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
-    </message>
-    <message>
-        <source>; %1 cells selected</source>
-        <translation>; %1 celle selezionate</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1786,6 +1831,13 @@ It is kept, and offered again at the next start.</source>
 
 Viene conservata e riproposta al prossimo avvio.</translation>
     </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
@@ -1921,14 +1973,6 @@ Viene conservata e riproposta al prossimo avvio.</translation>
         <translation>%1: piena, nessun carattere libero</translation>
     </message>
     <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1: quasi piena, resta 1 carattere</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1: quasi piena, restano %2 caratteri</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1939,6 +1983,13 @@ Viene conservata e riproposta al prossimo avvio.</translation>
     <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2383,10 +2434,6 @@ Viene conservata e riproposta al prossimo avvio.</translation>
         <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>%1 bytes written</source>
-        <translation>%1 byte scritti</translation>
-    </message>
-    <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump stampa --json oppure --csv</translation>
     </message>
@@ -2489,14 +2536,6 @@ solo quando è completo.</translation>
         <translation>numero di argomenti errato per %1</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 pixel (la finestra è %3 x %4)</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>SVG di %1 x %2 pixel</translation>
-    </message>
-    <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
         <translation>una pagina A4 orizzontale, la tavola %1 x %2 mm</translation>
     </message>
@@ -2532,18 +2571,6 @@ solo quando è completo.</translation>
         <source>warning: %1: %2
 </source>
         <translation>avviso: %1: %2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1: si carica; %2 celle visibili su %3; firma «%4»
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1: %2 avviso/i
 </translation>
     </message>
     <message>
@@ -2738,8 +2765,52 @@ legenda o un suggerimento non entra, e OUT
 resta com&apos;era.</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>pagina web di %1 byte</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -95,10 +95,6 @@
         <translation>ここで始まる引用符付きフィールドが閉じられていません</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>対応する行がありません。表には「header」、「file info 2」、「file info 3」と %1 個のセルそれぞれに 1 行ずつ必要です</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
         <translation>%1 行目、「%2」列</translation>
     </message>
@@ -109,10 +105,6 @@
     <message>
         <source>the first line must be the header row, naming the columns</source>
         <translation>1 行目は列名を並べたヘッダー行でなければなりません</translation>
-    </message>
-    <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>%1 列あります。表の列は %2 列です: %3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -135,24 +127,8 @@
         <translation>「%1」は 1 から %2 までのセル番号でも、「%3」、「%4」、「%5」のいずれでもありません</translation>
     </message>
     <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>フィールドが 1 個ですが、セルの行は %1 列です: %2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>フィールドが %1 個ですが、セルの行は %2 列です: %3</translation>
-    </message>
-    <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
         <translation>セルには %1 がありません。この列は空にしてください（「%2」がありました）</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>フィールドが 1 個ですが、ヘッダー行は %1 列です</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>フィールドが %1 個ですが、ヘッダー行は %2 列です</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -214,6 +190,30 @@
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
         <translation>%1（ファイルに NUL バイトがあり、最初は %2 です。UTF-16 かもしれません。UTF-8 または Windows-1252 の CSV として保存してください）</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -261,14 +261,6 @@
         <translation>「0x00C0C0C0」のような色（0x00BBGGRR、システムカラーは 0x800000nn）が必要ですが、%1 でした</translation>
     </message>
     <message>
-        <source>fileInfo record %1</source>
-        <translation>fileInfo レコード %1</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>%1 個の文字列の配列が必要ですが、%2 でした</translation>
-    </message>
-    <message>
         <source>expected an array, found %1</source>
         <translation>配列が必要ですが、%1 でした</translation>
     </message>
@@ -291,6 +283,12 @@
     <message>
         <source>the cell is missing; a file has all %1</source>
         <translation>セルがありません。ファイルには %1 個すべてのセルがあります</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +347,7 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>このプログラムは 1024x768 以上の解像度での表示を想定しています。現在の解像度 %1x%2 では最適に表示されない可能性があります。<byte value="xd"/>
 <byte value="xd"/>
 続行しますか？  [いいえ] を選ぶと画面の設定が開きます。</translation>
@@ -413,16 +412,8 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>読み取れません: バイト %2 の %1: %3</translation>
     </message>
     <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1: %2 バイト</translation>
-    </message>
-    <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
         <translation>（完全なファイルの %1 より短いため、残りはゼロとして読まれます）</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>（ファイルが持つ %1 個のレコード。その後ろは読まれません）</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -451,6 +442,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1, caption %2</source>
         <translation>%1、キャプション %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,28 +700,12 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>%3 文字目の「%1」（U+%2）は Windows-1252 で表せません</translation>
     </message>
     <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>Windows-1252 で %1 バイト。1 レコードに収まる %2 バイトを大きく超えています</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>レコードには少なくとも %1 バイト必要で、1 レコードに収まる %3 バイトより %2 バイト多くなります。テキストは Windows-1252 で %4 バイトを共有し、ここまでで %5 バイト使っています</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>このフィールドの終わりまでにレコードは %1 バイト必要で、1 レコードに収まる %3 バイトより %2 バイト多くなります</translation>
-    </message>
-    <message>
         <source>%1, where a text holding the header belongs</source>
         <translation>%1。ここにはヘッダーを含むテキストが必要です</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
         <translation>%1 文字目が「%3」ではなく「%2」です</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>%1 文字あります。ヘッダーのテキストは %2 文字です</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
@@ -805,14 +792,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>%1 から %2 までの整数が必要ですが、%3 でした</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>%1 MiB を超えています: 表のソースに使える %2 バイトを超えています</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>「0x」と %1 桁の 16 進数（値の IEEE ビット）が必要ですが、「%2」でした</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 は %2 から %3 までの整数ではありません</translation>
     </message>
@@ -827,10 +806,6 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
         <translation>Windows-1252 にない文字 U+%1 を含んでいます</translation>
-    </message>
-    <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>レコードがほぼいっぱいです: %2 バイト中 %1 バイト使用、残り %3 バイト</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -849,20 +824,74 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>クラスの数は %1 から %2 まででなければなりません（%3 ではなく）。</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1（%2）: クイック情報「%3」は %4 文字ですが、セルには %5 文字分しか入りません。</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>凡例には色ごとに 1 つずつ、%1 個のセルが必要ですが、この表には %2 個しかありません。凡例のセルはプロパティウィンドウを表示せず、付属の表の色の凡例と同じように、元素のないグリッドの行に置きます。</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>%1 の凡例のセル: キャプション「%2」とクイック情報「%3」は %4 文字ですが、セルには %5 文字分しか入りません。</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1 は単精度数の範囲（%2 から %3）を超えています</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,10 +1019,6 @@ Continue?  Choosing No will launch Control Panel.</source>
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 行分は、選択した %2 個のセルに収まりません。同じ数のセルか、貼り付けを始める 1 つのセルを選択してください</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
@@ -1010,10 +1035,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>コピーしたセルは %1 から貼り付けると収まりません。グリッドの右端と下端を越えてしまいます。もっと左上のセルを選択してください。</translation>
     </message>
     <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>%1 行分は %2 から貼り付けると収まりません。そこからグリッドの終わりまで（左から右、上から下へ）%3 行分しか入りません。もっと前のセルを選択してください。</translation>
-    </message>
-    <message>
         <source>row %1 of the pasted text</source>
         <translation>貼り付けたテキストの %1 行目</translation>
     </message>
@@ -1028,6 +1049,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1（貼り付けたテキストの %2 行目）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,27 +1169,11 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>Room</source>
         <translation>文字数</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>%2 文字中 %1 文字を使用</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>%2 文字中 最大 %1 文字を使用</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>このセルの残りは 1 文字</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
             <numerusform>このセルの残りは %n 文字</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>最も埋まったセルの残りは 1 文字</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1179,6 +1196,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>the caption</source>
         <translation>キャプション</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1373,10 +1402,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>レコード %1、%2</translation>
     </message>
     <message>
-        <source>%1 of %2 cells</source>
-        <translation>%2 個のセルの%1</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>移動</translation>
     </message>
@@ -1448,10 +1473,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
         <translation>%1:「%2」は表のファイルに保存できません。</translation>
     </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1: 1 文字多すぎます。</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
@@ -1479,6 +1500,12 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Reload</source>
         <translation>再読み込み</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1569,10 +1596,6 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Untitled</source>
         <translation>無題</translation>
-    </message>
-    <message>
-        <source>; %1 cells selected</source>
-        <translation>、%1 個のセルを選択中</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1778,6 +1801,12 @@ It is kept, and offered again at the next start.</source>
 
 コピーは残され、次回の起動時にもう一度提示されます。</translation>
     </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
@@ -1913,14 +1942,6 @@ It is kept, and offered again at the next start.</source>
         <translation>%1: いっぱいです。残りは 0 文字</translation>
     </message>
     <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1: ほぼいっぱいです。残りは 1 文字</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1: ほぼいっぱいです。残りは %2 文字</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1931,6 +1952,12 @@ It is kept, and offered again at the next start.</source>
     <message>
         <source>Note</source>
         <translation>注</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2374,10 +2401,6 @@ It is kept, and offered again at the next start.</source>
         <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
-        <source>%1 bytes written</source>
-        <translation>%1 バイトを書き込みました</translation>
-    </message>
-    <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump が出力できるのは --json か --csv のどちらかです</translation>
     </message>
@@ -2479,14 +2502,6 @@ Windows-1252 の SOURCE.csv。一時ファイルに
         <translation>%1 の引数の数が違います</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 ピクセル（ウィンドウは %3 x %4）</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>%1 x %2 ピクセルの SVG</translation>
-    </message>
-    <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
         <translation>A4 横 1 ページ、表は %1 x %2 mm</translation>
     </message>
@@ -2522,18 +2537,6 @@ Windows-1252 の SOURCE.csv。一時ファイルに
         <source>warning: %1: %2
 </source>
         <translation>警告: %1: %2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1: 読み込めます。%3 セル中 %2 セルが表示。作成者の行「%4」
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1: 警告 %2 件
 </translation>
     </message>
     <message>
@@ -2737,8 +2740,46 @@ cividis、blues、#RRGGBB:#RRGGBB。
 OUT はそのまま残ります。</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>%1 バイトの Web ページ</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

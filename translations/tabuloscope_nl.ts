@@ -95,10 +95,6 @@
         <translation>het veld tussen aanhalingstekens dat hier begint, wordt nooit gesloten</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>er is geen rij voor; een tabel heeft een rij voor &quot;header&quot;, voor &quot;file info 2&quot; en &quot;file info 3&quot; en voor elk van de %1 cellen</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
         <translation>regel %1, kolom &quot;%2&quot;</translation>
     </message>
@@ -109,10 +105,6 @@
     <message>
         <source>the first line must be the header row, naming the columns</source>
         <translation>de eerste regel moet de kopregel zijn, die de kolommen benoemt</translation>
-    </message>
-    <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>%1 kolommen; een tabel heeft er %2: %3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -135,24 +127,8 @@
         <translation>&quot;%1&quot; is geen celnummer van 1 tot %2 en ook niet &quot;%3&quot;, &quot;%4&quot; of &quot;%5&quot;</translation>
     </message>
     <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>1 veld waar de rij van een cel %1 kolommen heeft: %2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>%1 velden waar de rij van een cel %2 kolommen heeft: %3</translation>
-    </message>
-    <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
         <translation>een cel heeft geen %1; laat deze kolom leeg (gevonden &quot;%2&quot;)</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>1 veld waar de kopregel %1 kolommen noemt</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>%1 velden waar de kopregel %2 kolommen noemt</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -214,6 +190,34 @@
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
         <translation>%1 (het bestand bevat NUL-bytes, de eerste op %2; het is misschien UTF-16: sla het op als CSV in UTF-8 of Windows-1252)</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -261,14 +265,6 @@
         <translation>verwacht een kleur zoals &quot;0x00C0C0C0&quot; (0x00BBGGRR, of 0x800000nn voor een systeemkleur), gevonden %1</translation>
     </message>
     <message>
-        <source>fileInfo record %1</source>
-        <translation>fileInfo-record %1</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>verwacht een array van %1 tekenreeksen, gevonden %2</translation>
-    </message>
-    <message>
         <source>expected an array, found %1</source>
         <translation>verwacht een array, gevonden %1</translation>
     </message>
@@ -291,6 +287,13 @@
     <message>
         <source>the cell is missing; a file has all %1</source>
         <translation>de cel ontbreekt; een bestand heeft ze alle %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +352,7 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>Dit programma is ontworpen voor een resolutie van 1024x768 of hoger. Bij de huidige resolutie van %1x%2 wordt het mogelijk niet optimaal weergegeven.<byte value="xd"/>
 <byte value="xd"/>
 Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
@@ -413,16 +417,8 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
         <translation>niet leesbaar: %1 op byte %2: %3</translation>
     </message>
     <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1: %2 bytes</translation>
-    </message>
-    <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
         <translation>(korter dan de %1 van een volledig bestand; de rest wordt als nullen gelezen)</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(de %1 records die een bestand bevat; alles daarna wordt nooit gelezen)</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -451,6 +447,20 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     <message>
         <source>%1, caption %2</source>
         <translation>%1, opschrift %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,28 +707,12 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
         <translation>het teken &quot;%1&quot; (U+%2) op positie %3 bestaat niet in Windows-1252</translation>
     </message>
     <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>%1 bytes in Windows-1252, veel meer dan de %2 die een record bevat</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>het record heeft minstens %1 bytes nodig, %2 meer dan de %3 die een record bevat; de teksten delen %4 bytes in Windows-1252 en nemen er tot hier %5 in</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>het record heeft tot het einde van dit veld %1 bytes nodig, %2 meer dan de %3 die een record bevat</translation>
-    </message>
-    <message>
         <source>%1, where a text holding the header belongs</source>
         <translation>%1, waar een tekst met de kop hoort</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
         <translation>teken %1 is &apos;%2&apos; waar &apos;%3&apos; hoort</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>hij heeft %1 tekens, de tekst van de kop %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
@@ -805,14 +799,6 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
         <translation>verwacht een geheel getal van %1 tot %2, gevonden %3</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>meer dan %1 MiB: meer dan de %2 bytes die de bron van een tabel mag beslaan</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>verwacht &quot;0x&quot; en %1 hexadecimale cijfers, de IEEE-bits van de waarde; gevonden &quot;%2&quot;</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 is geen geheel getal van %2 tot %3</translation>
     </message>
@@ -827,10 +813,6 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
         <translation>bevat U+%1, een teken dat Windows-1252 niet kent</translation>
-    </message>
-    <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>het record is bijna vol: %1 van de %2 bytes gebruikt, %3 over</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -849,20 +831,84 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
         <translation>Het aantal klassen moet van %1 tot %2 zijn, niet %3.</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1 (%2): de snelinfo &quot;%3&quot; neemt %4 tekens in, en de cel heeft ruimte voor %5.</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>De legenda heeft %1 cellen nodig, één voor elke kleur, en deze tabel heeft er %2. Legendacellen tonen geen eigenschappenvenster en staan in een rasterrij zonder elementen, zoals de kleurenlegenda van de meegeleverde tabel.</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>De legendacel op %1: het opschrift &quot;%2&quot; en de snelinfo &quot;%3&quot; nemen %4 tekens in, en de cel heeft ruimte voor %5.</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1 valt buiten het bereik van een getal met enkele precisie, %2 tot %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,10 +1036,6 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 rijen passen niet op %2 geselecteerde cellen; selecteer evenveel cellen, of één om vanaf te vullen</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Plakken</translation>
     </message>
@@ -1010,10 +1052,6 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
         <translation>De gekopieerde cellen passen niet vanaf %1: ze zouden voorbij de rechter- en onderrand van het raster lopen. Selecteer een cel verder naar links en hoger.</translation>
     </message>
     <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>%1 rijen passen niet vanaf %2: het raster heeft van daar tot het einde, van links naar rechts en van boven naar beneden, ruimte voor %3. Selecteer een eerdere cel.</translation>
-    </message>
-    <message>
         <source>row %1 of the pasted text</source>
         <translation>rij %1 van de geplakte tekst</translation>
     </message>
@@ -1028,6 +1066,20 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1 (rij %2 van de geplakte tekst)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,28 +1188,12 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
         <source>Room</source>
         <translation>Ruimte</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>%1 van %2 tekens gebruikt</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>tot %1 van %2 tekens gebruikt</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>Nog 1 teken over in deze cel</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
             <numerusform>Nog %n teken over in deze cel</numerusform>
             <numerusform>Nog %n tekens over in deze cel</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>Nog 1 teken over in de volste cel</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1181,6 +1217,20 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     <message>
         <source>the caption</source>
         <translation>het opschrift</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1377,10 +1427,6 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
         <translation>record %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 cells</source>
-        <translation>%1 van %2 cellen</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Verplaatsen</translation>
     </message>
@@ -1452,10 +1498,6 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
         <translation>%1: &quot;%2&quot; kan niet in een tabelbestand worden opgeslagen.</translation>
     </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1: 1 teken te veel.</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
@@ -1487,6 +1529,13 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     <message>
         <source>Reload</source>
         <translation>Opnieuw laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1577,10 +1626,6 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     <message>
         <source>Untitled</source>
         <translation>Naamloos</translation>
-    </message>
-    <message>
-        <source>; %1 cells selected</source>
-        <translation>; %1 cellen geselecteerd</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1786,6 +1831,13 @@ It is kept, and offered again at the next start.</source>
 
 Hij blijft bewaard en wordt bij de volgende start opnieuw aangeboden.</translation>
     </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
@@ -1921,14 +1973,6 @@ Hij blijft bewaard en wordt bij de volgende start opnieuw aangeboden.</translati
         <translation>%1: vol, geen tekens over</translation>
     </message>
     <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1: bijna vol, 1 teken over</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1: bijna vol, %2 tekens over</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1939,6 +1983,13 @@ Hij blijft bewaard en wordt bij de volgende start opnieuw aangeboden.</translati
     <message>
         <source>Note</source>
         <translation>Opmerking</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2383,10 +2434,6 @@ Hij blijft bewaard en wordt bij de volgende start opnieuw aangeboden.</translati
         <translation>kan %1 niet schrijven: %2</translation>
     </message>
     <message>
-        <source>%1 bytes written</source>
-        <translation>%1 bytes geschreven</translation>
-    </message>
-    <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump toont --json of --csv, niet beide</translation>
     </message>
@@ -2489,14 +2536,6 @@ geschreven en pas compleet hernoemd tot OUT.</translation>
         <translation>verkeerd aantal argumenten voor %1</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 pixels (het venster is %3 x %4)</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>SVG van %1 x %2 pixels</translation>
-    </message>
-    <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
         <translation>een A4-pagina liggend, de tabel %1 x %2 mm</translation>
     </message>
@@ -2532,18 +2571,6 @@ geschreven en pas compleet hernoemd tot OUT.</translation>
         <source>warning: %1: %2
 </source>
         <translation>waarschuwing: %1: %2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1: laadt; %2 van %3 cellen zichtbaar; makersregel &quot;%4&quot;
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1: %2 waarschuwing(en)
 </translation>
     </message>
     <message>
@@ -2737,8 +2764,52 @@ Afsluitcode 2: de legenda of een snelinfo past
 niet, en OUT blijft ongemoeid.</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>webpagina van %1 bytes</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

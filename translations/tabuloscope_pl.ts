@@ -95,10 +95,6 @@
         <translation>pole w cudzysłowie zaczynające się tutaj nigdy nie zostaje zamknięte</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>brak dla niego wiersza; tabela ma wiersz dla „header”, dla „file info 2” i „file info 3” oraz dla każdej z %1 komórek</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
         <translation>wiersz %1, kolumna „%2”</translation>
     </message>
@@ -109,10 +105,6 @@
     <message>
         <source>the first line must be the header row, naming the columns</source>
         <translation>pierwszy wiersz musi być wierszem nagłówka z nazwami kolumn</translation>
-    </message>
-    <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>kolumn: %1; tabela ma ich %2: %3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -135,24 +127,8 @@
         <translation>„%1” nie jest ani numerem komórki od 1 do %2, ani „%3”, „%4” lub „%5”</translation>
     </message>
     <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>1 pole, a wiersz komórki ma %1 kolumn: %2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>pól: %1, a wiersz komórki ma %2 kolumn: %3</translation>
-    </message>
-    <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
         <translation>komórka nie ma %1; zostaw tę kolumnę pustą (znaleziono „%2”)</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>1 pole, a wiersz nagłówka wymienia %1 kolumn</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>pól: %1, a wiersz nagłówka wymienia %2 kolumn</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -214,6 +190,38 @@
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
         <translation>%1 (plik zawiera bajty NUL, pierwszy w: %2; może być w UTF-16: zapisz go jako CSV w UTF-8 lub Windows-1252)</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -261,14 +269,6 @@
         <translation>oczekiwano koloru, np. „0x00C0C0C0” (0x00BBGGRR lub 0x800000nn dla koloru systemowego), znaleziono %1</translation>
     </message>
     <message>
-        <source>fileInfo record %1</source>
-        <translation>rekord fileInfo %1</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>oczekiwano tablicy %1 ciągów znaków, znaleziono %2</translation>
-    </message>
-    <message>
         <source>expected an array, found %1</source>
         <translation>oczekiwano tablicy, znaleziono %1</translation>
     </message>
@@ -291,6 +291,14 @@
     <message>
         <source>the cell is missing; a file has all %1</source>
         <translation>brak komórki; plik ma wszystkie %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +357,7 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>Ten program jest przeznaczony do wyświetlania w rozdzielczości 1024x768 lub wyższej. Przy obecnej rozdzielczości %1x%2 wyniki mogą nie być optymalne.<byte value="xd"/>
 <byte value="xd"/>
 Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
@@ -413,16 +422,8 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
         <translation>nie można odczytać: %1 w bajcie %2: %3</translation>
     </message>
     <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1: bajtów: %2</translation>
-    </message>
-    <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
         <translation>(krótszy niż %1 pełnego pliku; reszta jest odczytywana jako zera)</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(%1 rekordów, które zawiera plik; nic po nich nie jest odczytywane)</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -451,6 +452,22 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     <message>
         <source>%1, caption %2</source>
         <translation>%1, napis %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,28 +714,12 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
         <translation>znak „%1” (U+%2) na pozycji %3 nie istnieje w Windows-1252</translation>
     </message>
     <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>%1 bajtów w Windows-1252, znacznie więcej niż %2, które mieści rekord</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>rekord potrzebuje co najmniej %1 bajtów, o %2 więcej niż %3, które mieści rekord; jego teksty dzielą %4 bajtów w Windows-1252 i do tego miejsca zajmują %5</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>rekord potrzebuje %1 bajtów do końca tego pola, o %2 więcej niż %3, które mieści rekord</translation>
-    </message>
-    <message>
         <source>%1, where a text holding the header belongs</source>
         <translation>%1 w miejscu tekstu z nagłówkiem</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
         <translation>znak %1 to „%2” zamiast „%3”</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>ma %1 znaków, tekst nagłówka %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
@@ -805,14 +806,6 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
         <translation>oczekiwano liczby całkowitej od %1 do %2, znaleziono %3</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>ponad %1 MiB: więcej niż %2 bajtów, które może zajmować źródło tablicy</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>oczekiwano „0x” i %1 cyfr szesnastkowych (bity IEEE wartości), znaleziono „%2”</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 nie jest liczbą całkowitą od %2 do %3</translation>
     </message>
@@ -827,10 +820,6 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
         <translation>zawiera U+%1, znak, którego nie ma w Windows-1252</translation>
-    </message>
-    <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>rekord jest prawie pełny: zajęto %1 z %2 bajtów, zostało %3</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -849,20 +838,94 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
         <translation>Liczba klas musi wynosić od %1 do %2, a nie %3.</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1 (%2): podpowiedź „%3” zajmuje znaków: %4, a komórka ma miejsce na %5.</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>Legenda potrzebuje komórek, po jednej na każdy kolor: %1, a ta tablica ma ich %2. Komórki legendy nie pokazują okna właściwości i stoją w wierszu siatki bez pierwiastków, tak jak legenda kolorów dołączonej tablicy.</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>Komórka legendy (%1): jej napis „%2” i podpowiedź „%3” zajmują znaków: %4, a komórka ma miejsce na %5.</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1 wykracza poza zakres liczby pojedynczej precyzji, od %2 do %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,10 +1053,6 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 wierszy nie pasuje do %2 zaznaczonych komórek; zaznacz tyle samo komórek albo jedną, od której wypełnić</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Wklejenie</translation>
     </message>
@@ -1010,10 +1069,6 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
         <translation>Skopiowane komórki nie mieszczą się od %1: wyszłyby poza prawą i dolną krawędź siatki. Zaznacz komórkę bardziej na lewo i wyżej.</translation>
     </message>
     <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>Wiersze (%1) nie mieszczą się od %2: od tego miejsca do końca siatki, od lewej do prawej i z góry na dół, jest miejsce na %3. Zaznacz wcześniejszą komórkę.</translation>
-    </message>
-    <message>
         <source>row %1 of the pasted text</source>
         <translation>wiersz %1 wklejonego tekstu</translation>
     </message>
@@ -1028,6 +1083,22 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1 (wiersz %2 wklejonego tekstu)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,18 +1207,6 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
         <source>Room</source>
         <translation>Miejsce</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>Zajęte znaki: %1 z %2</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>Zajęte znaki: do %1 z %2</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>W tej komórce został 1 znak</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
@@ -1155,10 +1214,6 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
             <numerusform>W tej komórce zostały %n znaki</numerusform>
             <numerusform>W tej komórce zostało %n znaków</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>W najpełniejszej komórce został 1 znak</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1183,6 +1238,22 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     <message>
         <source>the caption</source>
         <translation>napis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1381,10 +1452,6 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
         <translation>rekord %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 cells</source>
-        <translation>%1: komórki (%2)</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Przeniesienie</translation>
     </message>
@@ -1456,10 +1523,6 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
         <translation>%1: „%2” nie może być zapisane w pliku tablicy.</translation>
     </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1: o 1 znak za dużo.</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
@@ -1495,6 +1558,14 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     <message>
         <source>Reload</source>
         <translation>Ponowne wczytanie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1589,10 +1660,6 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     <message>
         <source>Untitled</source>
         <translation>Bez tytułu</translation>
-    </message>
-    <message>
-        <source>; %1 cells selected</source>
-        <translation>; zaznaczone komórki: %1</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1794,6 +1861,14 @@ It is kept, and offered again at the next start.</source>
 
 Zostaje zachowana i będzie ponownie zaproponowana przy następnym uruchomieniu.</translation>
     </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
@@ -1929,14 +2004,6 @@ Zostaje zachowana i będzie ponownie zaproponowana przy następnym uruchomieniu.
         <translation>%1: pełna, nie zostały żadne znaki</translation>
     </message>
     <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1: prawie pełna, został 1 znak</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1: prawie pełna, zostało znaków: %2</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1947,6 +2014,14 @@ Zostaje zachowana i będzie ponownie zaproponowana przy następnym uruchomieniu.
     <message>
         <source>Note</source>
         <translation>Uwaga</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2391,10 +2466,6 @@ Zostaje zachowana i będzie ponownie zaproponowana przy następnym uruchomieniu.
         <translation>nie można zapisać %1: %2</translation>
     </message>
     <message>
-        <source>%1 bytes written</source>
-        <translation>zapisano bajtów: %1</translation>
-    </message>
-    <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump wypisuje albo --json, albo --csv</translation>
     </message>
@@ -2497,14 +2568,6 @@ dopiero, gdy jest kompletny.</translation>
         <translation>zła liczba argumentów dla %1</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 pikseli (okno ma %3 x %4)</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>SVG o wymiarach %1 x %2 pikseli</translation>
-    </message>
-    <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
         <translation>jedna strona A4 poziomo, tablica %1 x %2 mm</translation>
     </message>
@@ -2540,18 +2603,6 @@ dopiero, gdy jest kompletny.</translation>
         <source>warning: %1: %2
 </source>
         <translation>ostrzeżenie: %1: %2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1: wczytuje się; widocznych komórek: %2 z %3; wiersz autora „%4”
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1: ostrzeżeń: %2
 </translation>
     </message>
     <message>
@@ -2744,8 +2795,58 @@ wyjścia 2: legenda lub podpowiedź się nie mieści,
 a OUT pozostaje bez zmian.</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>strona internetowa, bajtów: %1</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -95,10 +95,6 @@
         <translation>o campo entre aspas que começa aqui nunca é fechado</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>não há linha para ele; uma tabela tem uma linha para &quot;header&quot;, para &quot;file info 2&quot; e &quot;file info 3&quot; e para cada uma das %1 células</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
         <translation>linha %1, coluna &quot;%2&quot;</translation>
     </message>
@@ -109,10 +105,6 @@
     <message>
         <source>the first line must be the header row, naming the columns</source>
         <translation>a primeira linha deve ser a linha de cabeçalho, que nomeia as colunas</translation>
-    </message>
-    <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>%1 colunas; uma tabela tem %2: %3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -135,24 +127,8 @@
         <translation>&quot;%1&quot; não é um número de célula de 1 a %2 nem &quot;%3&quot;, &quot;%4&quot; ou &quot;%5&quot;</translation>
     </message>
     <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>1 campo onde a linha de uma célula tem %1 colunas: %2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>%1 campos onde a linha de uma célula tem %2 colunas: %3</translation>
-    </message>
-    <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
         <translation>uma célula não tem %1; deixe esta coluna vazia (encontrado &quot;%2&quot;)</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>1 campo onde a linha de cabeçalho nomeia %1 colunas</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>%1 campos onde a linha de cabeçalho nomeia %2 colunas</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -214,6 +190,34 @@
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
         <translation>%1 (o arquivo contém bytes NUL, o primeiro na %2; pode estar em UTF-16: salve-o como CSV em UTF-8 ou Windows-1252)</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -261,14 +265,6 @@
         <translation>esperada uma cor como &quot;0x00C0C0C0&quot; (0x00BBGGRR, ou 0x800000nn para uma cor do sistema), encontrado %1</translation>
     </message>
     <message>
-        <source>fileInfo record %1</source>
-        <translation>registro %1 de fileInfo</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>esperada uma matriz de %1 strings, encontrado %2</translation>
-    </message>
-    <message>
         <source>expected an array, found %1</source>
         <translation>esperada uma matriz, encontrado %1</translation>
     </message>
@@ -291,6 +287,13 @@
     <message>
         <source>the cell is missing; a file has all %1</source>
         <translation>falta a célula; um arquivo tem todas as %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +352,7 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>Este programa foi feito para uma resolução de 1024x768 ou maior. Com a resolução atual de %1x%2, a exibição pode não ficar ideal.<byte value="xd"/>
 <byte value="xd"/>
 Continuar?  Escolher Não abre as configurações de tela.</translation>
@@ -413,16 +417,8 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
         <translation>não pode ser lido: %1 no byte %2: %3</translation>
     </message>
     <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1: %2 bytes</translation>
-    </message>
-    <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
         <translation>(mais curto que os %1 de um arquivo completo; o restante é lido como zeros)</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(os %1 registros que um arquivo contém; o que vier depois nunca é lido)</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -451,6 +447,20 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
     <message>
         <source>%1, caption %2</source>
         <translation>%1, rótulo %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,28 +707,12 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
         <translation>o caractere &quot;%1&quot; (U+%2) na posição %3 não existe em Windows-1252</translation>
     </message>
     <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>%1 bytes em Windows-1252, muito mais que os %2 que cabem num registro</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>o registro precisa de pelo menos %1 bytes, %2 a mais que os %3 que cabem num registro; seus textos dividem %4 bytes em Windows-1252 e até aqui ocupam %5</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>o registro precisa de %1 bytes até o fim deste campo, %2 a mais que os %3 que cabem num registro</translation>
-    </message>
-    <message>
         <source>%1, where a text holding the header belongs</source>
         <translation>%1, onde deve estar um texto com o cabeçalho</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
         <translation>o caractere %1 é &apos;%2&apos; onde deveria ser &apos;%3&apos;</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>ele tem %1 caracteres; o texto do cabeçalho, %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
@@ -805,14 +799,6 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
         <translation>esperado um número inteiro de %1 a %2, encontrado %3</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>mais de %1 MiB: mais que os %2 bytes que a fonte de uma tabela pode ocupar</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>esperado &quot;0x&quot; e %1 dígitos hexadecimais, os bits IEEE do valor; encontrado &quot;%2&quot;</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 não é um número inteiro de %2 a %3</translation>
     </message>
@@ -827,10 +813,6 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
         <translation>contém U+%1, um caractere que não existe em Windows-1252</translation>
-    </message>
-    <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>o registro está quase cheio: %1 de seus %2 bytes usados, restam %3</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -849,20 +831,84 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
         <translation>O número de classes deve ser de %1 a %2, não %3.</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1 (%2): a dica rápida &quot;%3&quot; ocupa %4 caracteres, e a célula tem espaço para %5.</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>A legenda precisa de %1 células, uma para cada cor, e esta tabela tem %2. As células da legenda não mostram janela de propriedades e ficam numa linha da grade sem elementos, como a legenda de cores da tabela incluída.</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>A célula da legenda em %1: seu rótulo &quot;%2&quot; e sua dica rápida &quot;%3&quot; ocupam %4 caracteres, e a célula tem espaço para %5.</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1 está fora do intervalo de um número de precisão simples, de %2 a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,10 +1036,6 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 linhas não cabem em %2 células selecionadas; selecione o mesmo número de células, ou uma a partir da qual preencher</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Colar</translation>
     </message>
@@ -1010,10 +1052,6 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
         <translation>As células copiadas não cabem a partir de %1: passariam das bordas direita e inferior da grade. Selecione uma célula mais à esquerda e mais acima.</translation>
     </message>
     <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>%1 linhas não cabem a partir de %2: a grade tem espaço para %3 dali até o fim, da esquerda para a direita e de cima para baixo. Selecione uma célula anterior.</translation>
-    </message>
-    <message>
         <source>row %1 of the pasted text</source>
         <translation>linha %1 do texto colado</translation>
     </message>
@@ -1028,6 +1066,20 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1 (linha %2 do texto colado)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,28 +1188,12 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
         <source>Room</source>
         <translation>Espaço</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>%1 de %2 caracteres usados</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>até %1 de %2 caracteres usados</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>Resta 1 caractere nesta célula</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
             <numerusform>Resta %n caractere nesta célula</numerusform>
             <numerusform>Restam %n caracteres nesta célula</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>Resta 1 caractere na célula mais cheia</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1181,6 +1217,20 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
     <message>
         <source>the caption</source>
         <translation>o rótulo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1377,10 +1427,6 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
         <translation>registro %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 cells</source>
-        <translation>%1 de %2 células</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Mover</translation>
     </message>
@@ -1452,10 +1498,6 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
         <translation>%1: &quot;%2&quot; não pode ser gravado num arquivo de tabela.</translation>
     </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1: 1 caractere a mais.</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
@@ -1487,6 +1529,13 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
     <message>
         <source>Reload</source>
         <translation>Recarregar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1581,10 +1630,6 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
     <message>
         <source>Untitled</source>
         <translation>Sem título</translation>
-    </message>
-    <message>
-        <source>; %1 cells selected</source>
-        <translation>; %1 células selecionadas</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1786,6 +1831,13 @@ It is kept, and offered again at the next start.</source>
 
 Ela é mantida e será oferecida de novo na próxima vez.</translation>
     </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
@@ -1921,14 +1973,6 @@ Ela é mantida e será oferecida de novo na próxima vez.</translation>
         <translation>%1: cheia, nenhum caractere restante</translation>
     </message>
     <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1: quase cheia, resta 1 caractere</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1: quase cheia, restam %2 caracteres</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1939,6 +1983,13 @@ Ela é mantida e será oferecida de novo na próxima vez.</translation>
     <message>
         <source>Note</source>
         <translation>Observação</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2383,10 +2434,6 @@ Ela é mantida e será oferecida de novo na próxima vez.</translation>
         <translation>não é possível gravar %1: %2</translation>
     </message>
     <message>
-        <source>%1 bytes written</source>
-        <translation>%1 bytes gravados</translation>
-    </message>
-    <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump mostra --json ou --csv, não ambos</translation>
     </message>
@@ -2489,14 +2536,6 @@ quando estiver completo.</translation>
         <translation>número errado de argumentos para %1</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 pixels (a janela tem %3 x %4)</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>SVG de %1 x %2 pixels</translation>
-    </message>
-    <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
         <translation>uma página A4 paisagem, a tabela %1 x %2 mm</translation>
     </message>
@@ -2532,18 +2571,6 @@ quando estiver completo.</translation>
         <source>warning: %1: %2
 </source>
         <translation>aviso: %1: %2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1: carrega; %2 de %3 células visíveis; linha de autoria &quot;%4&quot;
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1: %2 aviso(s)
 </translation>
     </message>
     <message>
@@ -2737,8 +2764,52 @@ classes com o mesmo número de elementos;
 uma dica rápida não cabe, e OUT fica intacto.</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>página da web de %1 bytes</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

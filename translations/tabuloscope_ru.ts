@@ -95,10 +95,6 @@
         <translation>поле в кавычках, которое начинается здесь, так и не закрыто</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>для неё нет строки; в таблице есть строка для «header», для «file info 2» и «file info 3» и для каждой из %1 ячеек</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
         <translation>строка %1, столбец «%2»</translation>
     </message>
@@ -109,10 +105,6 @@
     <message>
         <source>the first line must be the header row, naming the columns</source>
         <translation>первая строка должна быть строкой заголовков с именами столбцов</translation>
-    </message>
-    <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>столбцов: %1; в таблице их %2: %3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -135,24 +127,8 @@
         <translation>«%1» — не номер ячейки от 1 до %2 и не «%3», «%4» или «%5»</translation>
     </message>
     <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>1 поле, а в строке ячейки %1 столбцов: %2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>полей: %1, а в строке ячейки %2 столбцов: %3</translation>
-    </message>
-    <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
         <translation>у ячейки нет %1; оставьте этот столбец пустым (найдено «%2»)</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>1 поле, а в строке заголовков %1 столбцов</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>полей: %1, а в строке заголовков %2 столбцов</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -214,6 +190,38 @@
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
         <translation>%1 (файл содержит байты NUL, первый — %2; возможно, он в UTF-16: сохраните его как CSV в UTF-8 или Windows-1252)</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -261,14 +269,6 @@
         <translation>ожидался цвет вроде «0x00C0C0C0» (0x00BBGGRR или 0x800000nn для системного цвета), найдено %1</translation>
     </message>
     <message>
-        <source>fileInfo record %1</source>
-        <translation>запись fileInfo %1</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>ожидался массив из %1 строк, найдено %2</translation>
-    </message>
-    <message>
         <source>expected an array, found %1</source>
         <translation>ожидался массив, найдено %1</translation>
     </message>
@@ -291,6 +291,14 @@
     <message>
         <source>the cell is missing; a file has all %1</source>
         <translation>ячейки нет; в файле есть все %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +357,7 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>Эта программа рассчитана на разрешение экрана 1024x768 или выше. При текущем разрешении %1x%2 изображение может быть не лучшим.<byte value="xd"/>
 <byte value="xd"/>
 Продолжить?  При выборе «Нет» откроются настройки экрана.</translation>
@@ -413,16 +422,8 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>не читается: %1 в байте %2: %3</translation>
     </message>
     <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1: байтов: %2</translation>
-    </message>
-    <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
         <translation>(короче %1 полного файла; остальное читается как нули)</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(%1 записей файла; всё, что после них, никогда не читается)</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -451,6 +452,22 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1, caption %2</source>
         <translation>%1, надпись %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,28 +714,12 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>символа «%1» (U+%2) в позиции %3 нет в Windows-1252</translation>
     </message>
     <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>%1 байт в Windows-1252, намного больше %2, вмещаемых записью</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>записи нужно не менее %1 байт, на %2 больше %3, вмещаемых записью; её тексты делят %4 байт в Windows-1252 и до этого места занимают %5</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>записи нужно %1 байт до конца этого поля, на %2 больше %3, вмещаемых записью</translation>
-    </message>
-    <message>
         <source>%1, where a text holding the header belongs</source>
         <translation>%1 там, где должен быть текст заголовка</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
         <translation>символ %1 — «%2» вместо «%3»</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>в нём %1 символов, в тексте заголовка %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
@@ -805,14 +806,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>ожидалось целое число от %1 до %2, найдено %3</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>больше %1 МиБ: больше %2 байт, допустимых для исходника таблицы</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>ожидалось «0x» и %1 шестнадцатеричных цифр (биты IEEE значения), найдено «%2»</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 — не целое число от %2 до %3</translation>
     </message>
@@ -827,10 +820,6 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
         <translation>содержит U+%1 — символ, которого нет в Windows-1252</translation>
-    </message>
-    <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>запись почти заполнена: занято %1 из %2 байт, осталось %3</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -849,20 +838,94 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>Число классов должно быть от %1 до %2, а не %3.</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1 (%2): подсказка «%3» занимает символов: %4, а в ячейке есть место для %5.</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>Легенде нужны ячейки, по одной на каждый цвет: %1, а в этой таблице их %2. Ячейки легенды не показывают окно свойств и стоят в ряду сетки без элементов, как цветовая легенда прилагаемой таблицы.</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>Ячейка легенды (%1): её надпись «%2» и подсказка «%3» занимают символов: %4, а в ячейке есть место для %5.</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1 выходит за пределы числа одинарной точности, от %2 до %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,10 +1053,6 @@ Continue?  Choosing No will launch Control Panel.</source>
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 строк не подходят к %2 выделенным ячейкам; выделите столько же ячеек или одну, с которой начать</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Вставка</translation>
     </message>
@@ -1010,10 +1069,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>Скопированные ячейки не помещаются, начиная с %1: они вышли бы за правый и нижний края сетки. Выделите ячейку левее и выше.</translation>
     </message>
     <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>Строки (%1) не помещаются, начиная с %2: от этого места до конца сетки, слева направо и сверху вниз, есть место для %3. Выделите ячейку раньше.</translation>
-    </message>
-    <message>
         <source>row %1 of the pasted text</source>
         <translation>строка %1 вставленного текста</translation>
     </message>
@@ -1028,6 +1083,22 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1 (строка %2 вставленного текста)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,18 +1207,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>Room</source>
         <translation>Место</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>Занято символов: %1 из %2</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>Занято символов: до %1 из %2</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>В этой ячейке остался 1 символ</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
@@ -1155,10 +1214,6 @@ Continue?  Choosing No will launch Control Panel.</source>
             <numerusform>В этой ячейке осталось %n символа</numerusform>
             <numerusform>В этой ячейке осталось %n символов</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>В самой заполненной ячейке остался 1 символ</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1183,6 +1238,22 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>the caption</source>
         <translation>надпись</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1381,10 +1452,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>запись %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 cells</source>
-        <translation>%1: ячеек %2</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Перемещение</translation>
     </message>
@@ -1456,10 +1523,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
         <translation>%1: «%2» нельзя сохранить в файле таблицы.</translation>
     </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1: на 1 символ больше допустимого.</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
@@ -1495,6 +1558,14 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Reload</source>
         <translation>Перезагрузка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1585,10 +1656,6 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Untitled</source>
         <translation>Без имени</translation>
-    </message>
-    <message>
-        <source>; %1 cells selected</source>
-        <translation>; выделено ячеек: %1</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1794,6 +1861,14 @@ It is kept, and offered again at the next start.</source>
 
 Она сохранена и будет предложена снова при следующем запуске.</translation>
     </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
@@ -1929,14 +2004,6 @@ It is kept, and offered again at the next start.</source>
         <translation>%1: заполнена, символов не осталось</translation>
     </message>
     <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1: почти заполнена, остался 1 символ</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1: почти заполнена, осталось символов: %2</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1947,6 +2014,14 @@ It is kept, and offered again at the next start.</source>
     <message>
         <source>Note</source>
         <translation>Примечание</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2391,10 +2466,6 @@ It is kept, and offered again at the next start.</source>
         <translation>не удаётся записать %1: %2</translation>
     </message>
     <message>
-        <source>%1 bytes written</source>
-        <translation>записано байт: %1</translation>
-    </message>
-    <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump выводит либо --json, либо --csv</translation>
     </message>
@@ -2497,14 +2568,6 @@ SOURCE.csv с запятыми или точками с запятой в
         <translation>неверное число аргументов для %1</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 пикселей (окно %3 x %4)</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>SVG размером %1 x %2 пикселей</translation>
-    </message>
-    <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
         <translation>одна альбомная страница A4, таблица %1 x %2 мм</translation>
     </message>
@@ -2540,18 +2603,6 @@ SOURCE.csv с запятыми или точками с запятой в
         <source>warning: %1: %2
 </source>
         <translation>предупреждение: %1: %2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1: загружается; видимых ячеек: %2 из %3; строка автора «%4»
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1: предупреждений: %2
 </translation>
     </message>
     <message>
@@ -2745,8 +2796,58 @@ metals, discovery или none (рабочий лист для
 помещается, и OUT не изменяется.</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>веб-страница, байт: %1</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

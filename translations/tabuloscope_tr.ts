@@ -95,10 +95,6 @@
         <translation>burada başlayan tırnaklı alan hiç kapatılmıyor</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>bunun için bir satır yok; bir tabloda &quot;header&quot;, &quot;file info 2&quot; ve &quot;file info 3&quot; için ve %1 hücrenin her biri için bir satır bulunur</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
         <translation>satır %1, &quot;%2&quot; sütunu</translation>
     </message>
@@ -109,10 +105,6 @@
     <message>
         <source>the first line must be the header row, naming the columns</source>
         <translation>ilk satır, sütunları adlandıran başlık satırı olmalıdır</translation>
-    </message>
-    <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>%1 sütun; bir tabloda %2 sütun vardır: %3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -135,24 +127,8 @@
         <translation>&quot;%1&quot; ne 1 ile %2 arasında bir hücre numarası ne de &quot;%3&quot;, &quot;%4&quot; veya &quot;%5&quot;</translation>
     </message>
     <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>1 alan var, oysa bir hücrenin satırında %1 sütun bulunur: %2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>%1 alan var, oysa bir hücrenin satırında %2 sütun bulunur: %3</translation>
-    </message>
-    <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
         <translation>bir hücrenin %1 değeri yoktur; bu sütunu boş bırakın (&quot;%2&quot; bulundu)</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>1 alan var, oysa başlık satırı %1 sütun adlandırıyor</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>%1 alan var, oysa başlık satırı %2 sütun adlandırıyor</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -214,6 +190,30 @@
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
         <translation>%1 (dosya NUL baytları içeriyor, ilki: %2; UTF-16 olabilir: UTF-8 veya Windows-1252 kodlamasında CSV olarak kaydedin)</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -261,14 +261,6 @@
         <translation>&quot;0x00C0C0C0&quot; gibi bir renk bekleniyordu (0x00BBGGRR ya da bir sistem rengi için 0x800000nn), %1 bulundu</translation>
     </message>
     <message>
-        <source>fileInfo record %1</source>
-        <translation>fileInfo kayıt %1</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>%1 dizelik bir dizi bekleniyordu, %2 bulundu</translation>
-    </message>
-    <message>
         <source>expected an array, found %1</source>
         <translation>bir dizi bekleniyordu, %1 bulundu</translation>
     </message>
@@ -291,6 +283,12 @@
     <message>
         <source>the cell is missing; a file has all %1</source>
         <translation>hücre eksik; bir dosyada %1 hücrenin tümü bulunur</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +347,7 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>Bu program 1024x768 veya daha yüksek bir çözünürlük için tasarlanmıştır. Geçerli %1x%2 çözünürlüğünde en iyi sonuç alınamayabilir.<byte value="xd"/>
 <byte value="xd"/>
 Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
@@ -413,16 +412,8 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
         <translation>okunamıyor: %2. baytta %1: %3</translation>
     </message>
     <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1: %2 bayt</translation>
-    </message>
-    <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
         <translation>(tam bir dosyanın %1 uzunluğundan kısa; geri kalanı sıfır olarak okunur)</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(bir dosyanın içerdiği %1 kayıt; bunlardan sonrası hiç okunmaz)</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -451,6 +442,18 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     <message>
         <source>%1, caption %2</source>
         <translation>%1, etiket %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,28 +700,12 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
         <translation>%3. konumdaki &quot;%1&quot; (U+%2) karakterinin Windows-1252 karşılığı yok</translation>
     </message>
     <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>Windows-1252&apos;de %1 bayt, bir kaydın aldığı %2 bayttan çok daha fazla</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>kayıt en az %1 bayt gerektiriyor, bir kaydın aldığı %3 bayttan %2 fazla; metinleri Windows-1252&apos;de %4 baytı paylaşıyor ve buraya kadar %5 bayt kaplıyor</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>kayıt bu alanın sonuna kadar %1 bayt gerektiriyor; bu, bir kaydın aldığı %3 bayttan %2 fazla</translation>
-    </message>
-    <message>
         <source>%1, where a text holding the header belongs</source>
         <translation>%1; burada başlığı taşıyan bir metin olmalı</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
         <translation>%1. karakter &apos;%3&apos; olması gerekirken &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>%1 karakter var, başlık metninde %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
@@ -805,14 +792,6 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
         <translation>%1 ile %2 arasında bir tam sayı bekleniyordu, %3 bulundu</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>%1 MiB&apos;tan fazla: bir tablo kaynağının alabileceği %2 bayttan fazla</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>&quot;0x&quot; ve %1 onaltılık basamak (değerin IEEE bitleri) bekleniyordu, &quot;%2&quot; bulundu</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1, %2 ile %3 arasında bir tam sayı değil</translation>
     </message>
@@ -827,10 +806,6 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
         <translation>Windows-1252&apos;de karşılığı olmayan U+%1 karakterini içeriyor</translation>
-    </message>
-    <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>kayıt neredeyse dolu: %2 baytın %1 baytı kullanıldı, %3 bayt kaldı</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -849,20 +824,74 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
         <translation>Sınıf sayısı %1 ile %2 arasında olmalı, %3 değil.</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1 (%2): &quot;%3&quot; ipucu %4 karakter tutuyor, hücrede ise %5 karakterlik yer var.</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>Göstergenin her renk için bir tane olmak üzere %1 hücreye ihtiyacı var, bu tabloda ise %2 tane var. Gösterge hücreleri özellikler penceresi göstermez ve hazır tablonun renk göstergesinde olduğu gibi elementsiz bir ızgara satırında durur.</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>%1 konumundaki gösterge hücresi: &quot;%2&quot; etiketi ve &quot;%3&quot; ipucu %4 karakter tutuyor, hücrede ise %5 karakterlik yer var.</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1, tek duyarlıklı bir sayının aralığının (%2 ile %3 arası) dışında</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,10 +1019,6 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 satır, seçili %2 hücreye uymuyor; aynı sayıda hücre ya da doldurmaya başlanacak tek bir hücre seçin</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Yapıştırma</translation>
     </message>
@@ -1010,10 +1035,6 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
         <translation>Kopyalanan hücreler %1 konumundan başlayarak sığmıyor: ızgaranın sağ ve alt kenarlarını aşarlar. Daha solda ve yukarıda bir hücre seçin.</translation>
     </message>
     <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>%1 satır %2 konumundan başlayarak sığmıyor: ızgarada oradan sonuna kadar, soldan sağa ve yukarıdan aşağıya, %3 satırlık yer var. Daha önceki bir hücre seçin.</translation>
-    </message>
-    <message>
         <source>row %1 of the pasted text</source>
         <translation>yapıştırılan metnin %1. satırı</translation>
     </message>
@@ -1028,6 +1049,18 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1 (yapıştırılan metnin %2. satırı)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,27 +1169,11 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
         <source>Room</source>
         <translation>Yer</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>%2 karakterden %1 tanesi kullanıldı</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>%2 karakterden en çok %1 tanesi kullanıldı</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>Bu hücrede 1 karakterlik yer kaldı</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
             <numerusform>Bu hücrede %n karakterlik yer kaldı</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>En dolu hücrede 1 karakterlik yer kaldı</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1179,6 +1196,18 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     <message>
         <source>the caption</source>
         <translation>etiket</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1373,10 +1402,6 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
         <translation>kayıt %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 cells</source>
-        <translation>%2 hücrenin %1</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Taşıma</translation>
     </message>
@@ -1448,10 +1473,6 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
         <translation>%1: &quot;%2&quot; bir tablo dosyasında saklanamaz.</translation>
     </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1: 1 karakter fazla.</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
@@ -1479,6 +1500,12 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     <message>
         <source>Reload</source>
         <translation>Yeniden yükle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1569,10 +1596,6 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     <message>
         <source>Untitled</source>
         <translation>Adsız</translation>
-    </message>
-    <message>
-        <source>; %1 cells selected</source>
-        <translation>; %1 hücre seçili</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1778,6 +1801,12 @@ It is kept, and offered again at the next start.</source>
 
 Kopya saklanıyor ve bir sonraki açılışta yeniden sunulacak.</translation>
     </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
@@ -1913,14 +1942,6 @@ Kopya saklanıyor ve bir sonraki açılışta yeniden sunulacak.</translation>
         <translation>%1: dolu, hiç karakter kalmadı</translation>
     </message>
     <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1: neredeyse dolu, 1 karakter kaldı</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1: neredeyse dolu, %2 karakter kaldı</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1931,6 +1952,12 @@ Kopya saklanıyor ve bir sonraki açılışta yeniden sunulacak.</translation>
     <message>
         <source>Note</source>
         <translation>Not</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2374,10 +2401,6 @@ Kopya saklanıyor ve bir sonraki açılışta yeniden sunulacak.</translation>
         <translation>%1 yazılamıyor: %2</translation>
     </message>
     <message>
-        <source>%1 bytes written</source>
-        <translation>%1 bayt yazıldı</translation>
-    </message>
-    <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump ya --json ya da --csv yazdırır</translation>
     </message>
@@ -2481,14 +2504,6 @@ alır.</translation>
         <translation>%1 için yanlış sayıda argüman</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 piksel (pencere %3 x %4)</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>%1 x %2 piksel SVG</translation>
-    </message>
-    <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
         <translation>tek yatay A4 sayfa, tablo %1 x %2 mm</translation>
     </message>
@@ -2524,18 +2539,6 @@ alır.</translation>
         <source>warning: %1: %2
 </source>
         <translation>uyarı: %1: %2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1: yüklenir; %3 hücreden %2 tanesi görünür; hazırlayan satırı &quot;%4&quot;
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1: %2 uyarı
 </translation>
     </message>
     <message>
@@ -2728,8 +2731,46 @@ viridis (varsayılan), cividis, blues ya da
 bir ipucu sığmıyor ve OUT olduğu gibi kalır.</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>%1 baytlık web sayfası</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -95,10 +95,6 @@
         <translation>поле в лапках, що починається тут, так і не закрито</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>для нього немає рядка; таблиця має рядок для «header», для «file info 2» і «file info 3» та для кожної з %1 клітинок</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
         <translation>рядок %1, стовпець «%2»</translation>
     </message>
@@ -109,10 +105,6 @@
     <message>
         <source>the first line must be the header row, naming the columns</source>
         <translation>перший рядок має бути рядком заголовків з назвами стовпців</translation>
-    </message>
-    <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>стовпців: %1; у таблиці їх %2: %3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -135,24 +127,8 @@
         <translation>«%1» — не номер клітинки від 1 до %2 і не «%3», «%4» чи «%5»</translation>
     </message>
     <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>1 поле, а в рядку клітинки %1 стовпців: %2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>полів: %1, а в рядку клітинки %2 стовпців: %3</translation>
-    </message>
-    <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
         <translation>клітинка не має %1; залиште цей стовпець порожнім (знайдено «%2»)</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>1 поле, а в рядку заголовків %1 стовпців</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>полів: %1, а в рядку заголовків %2 стовпців</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -214,6 +190,38 @@
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
         <translation>%1 (файл містить байти NUL, перший — %2; можливо, він в UTF-16: збережіть його як CSV в UTF-8 або Windows-1252)</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -261,14 +269,6 @@
         <translation>очікувався колір на зразок «0x00C0C0C0» (0x00BBGGRR або 0x800000nn для системного кольору), знайдено %1</translation>
     </message>
     <message>
-        <source>fileInfo record %1</source>
-        <translation>запис %1 у fileInfo</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>очікувався масив із %1 рядків, знайдено %2</translation>
-    </message>
-    <message>
         <source>expected an array, found %1</source>
         <translation>очікувався масив, знайдено %1</translation>
     </message>
@@ -291,6 +291,14 @@
     <message>
         <source>the cell is missing; a file has all %1</source>
         <translation>клітинки немає; файл має всі %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +357,7 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>Ця програма розрахована на роздільність екрана 1024x768 або вищу. За поточної роздільності %1x%2 зображення може бути не найкращим.<byte value="xd"/>
 <byte value="xd"/>
 Продовжити?  Якщо вибрати «Ні», відкриються налаштування екрана.</translation>
@@ -413,16 +422,8 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>не читається: %1 у байті %2: %3</translation>
     </message>
     <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1: байтів: %2</translation>
-    </message>
-    <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
         <translation>(коротший за %1 повного файлу; решта читається як нулі)</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>(%1 записів файлу; усе, що після них, ніколи не читається)</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -451,6 +452,22 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1, caption %2</source>
         <translation>%1, напис %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,28 +714,12 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>символу «%1» (U+%2) у позиції %3 немає у Windows-1252</translation>
     </message>
     <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>%1 байтів у Windows-1252, набагато більше за %2, які вміщує запис</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>запису потрібно щонайменше %1 байтів, на %2 більше за %3, які вміщує запис; його тексти ділять %4 байтів у Windows-1252 і до цього місця займають %5</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>запису потрібно %1 байтів до кінця цього поля, на %2 більше за %3, які вміщує запис</translation>
-    </message>
-    <message>
         <source>%1, where a text holding the header belongs</source>
         <translation>%1 там, де має бути текст заголовка</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
         <translation>символ %1 — «%2» замість «%3»</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>у ньому %1 символів, у тексті заголовка %2</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
@@ -805,14 +806,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>очікувалося ціле число від %1 до %2, знайдено %3</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>більше %1 МіБ: більше за %2 байтів, допустимих для джерела таблиці</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>очікувалося «0x» і %1 шістнадцяткових цифр (біти IEEE значення), знайдено «%2»</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 — не ціле число від %2 до %3</translation>
     </message>
@@ -827,10 +820,6 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
         <translation>містить U+%1 — символ, якого немає у Windows-1252</translation>
-    </message>
-    <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>запис майже заповнений: зайнято %1 з %2 байтів, лишилося %3</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -849,20 +838,94 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>Кількість класів має бути від %1 до %2, а не %3.</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1 (%2): підказка «%3» займає %4 символів, а в клітинці є місце для %5.</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>Легенді потрібно %1 клітинок, по одній на кожен колір, а в цій таблиці їх %2. Клітинки легенди не показують вікна властивостей і стоять у рядку сітки без елементів, як легенда кольорів у вбудованій таблиці.</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>Клітинка легенди %1: її напис «%2» і підказка «%3» займають %4 символів, а в клітинці є місце для %5.</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1 виходить за межі числа одинарної точності, від %2 до %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,10 +1053,6 @@ Continue?  Choosing No will launch Control Panel.</source>
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 рядків не підходять до %2 виділених клітинок; виділіть стільки ж клітинок або одну, з якої почати</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Вставлення</translation>
     </message>
@@ -1010,10 +1069,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>Скопійовані клітинки не вміщуються, починаючи з %1: вони вийшли б за правий і нижній краї сітки. Виберіть клітинку лівіше й вище.</translation>
     </message>
     <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>Рядків: %1 — не вміщуються, починаючи з %2: від цього місця до кінця сітки, зліва направо й згори донизу, є місце для %3. Виберіть клітинку раніше.</translation>
-    </message>
-    <message>
         <source>row %1 of the pasted text</source>
         <translation>рядок %1 вставленого тексту</translation>
     </message>
@@ -1028,6 +1083,22 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1 (рядок %2 вставленого тексту)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,18 +1207,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>Room</source>
         <translation>Місце</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>Використано %1 з %2 символів</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>Використано до %1 з %2 символів</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>У цій клітинці лишився 1 символ</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
@@ -1155,10 +1214,6 @@ Continue?  Choosing No will launch Control Panel.</source>
             <numerusform>У цій клітинці лишилося %n символи</numerusform>
             <numerusform>У цій клітинці лишилося %n символів</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>У найповнішій клітинці лишився 1 символ</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1183,6 +1238,22 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>the caption</source>
         <translation>напис</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1381,10 +1452,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>запис %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 cells</source>
-        <translation>%1: клітинок %2</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Переміщення</translation>
     </message>
@@ -1456,10 +1523,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
         <translation>%1: «%2» не можна зберегти у файлі таблиці.</translation>
     </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1: на 1 символ більше, ніж можна.</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
@@ -1495,6 +1558,14 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Reload</source>
         <translation>Перезавантажити</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1585,10 +1656,6 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Untitled</source>
         <translation>Без назви</translation>
-    </message>
-    <message>
-        <source>; %1 cells selected</source>
-        <translation>; виділено клітинок: %1</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1794,6 +1861,14 @@ It is kept, and offered again at the next start.</source>
 
 Її збережено, і її буде запропоновано знову під час наступного запуску.</translation>
     </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
@@ -1929,14 +2004,6 @@ It is kept, and offered again at the next start.</source>
         <translation>%1: заповнено, символів не лишилося</translation>
     </message>
     <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1: майже заповнено, лишився 1 символ</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1: майже заповнено, лишилося символів: %2</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1947,6 +2014,14 @@ It is kept, and offered again at the next start.</source>
     <message>
         <source>Note</source>
         <translation>Примітка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2391,10 +2466,6 @@ It is kept, and offered again at the next start.</source>
         <translation>не вдається записати %1: %2</translation>
     </message>
     <message>
-        <source>%1 bytes written</source>
-        <translation>записано байтів: %1</translation>
-    </message>
-    <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump виводить або --json, або --csv</translation>
     </message>
@@ -2497,14 +2568,6 @@ UTF-8 або Windows-1252. Файл пишеться в
         <translation>неправильна кількість аргументів для %1</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 пікселів (вікно %3 x %4)</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>SVG розміром %1 x %2 пікселів</translation>
-    </message>
-    <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
         <translation>одна альбомна сторінка A4, таблиця %1 x %2 мм</translation>
     </message>
@@ -2540,18 +2603,6 @@ UTF-8 або Windows-1252. Файл пишеться в
         <source>warning: %1: %2
 </source>
         <translation>попередження: %1: %2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1: завантажується; видимих клітинок: %2 з %3; рядок автора «%4»
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1: попереджень: %2
 </translation>
     </message>
     <message>
@@ -2744,8 +2795,58 @@ state, block, metals, discovery або none
 підказка не вміщується, і OUT не змінено.</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>вебсторінка на %1 байтів</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

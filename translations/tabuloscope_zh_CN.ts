@@ -95,10 +95,6 @@
         <translation>从此处开始的带引号字段始终没有闭合</translation>
     </message>
     <message>
-        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %1 cells</source>
-        <translation>没有对应的行；表格中 &quot;header&quot;、&quot;file info 2&quot; 和 &quot;file info 3&quot; 以及全部 %1 个单元格各占一行</translation>
-    </message>
-    <message>
         <source>line %1, column &quot;%2&quot;</source>
         <translation>第 %1 行，“%2”列</translation>
     </message>
@@ -109,10 +105,6 @@
     <message>
         <source>the first line must be the header row, naming the columns</source>
         <translation>第一行必须是为各列命名的标题行</translation>
-    </message>
-    <message>
-        <source>%1 columns; a table has %2: %3</source>
-        <translation>%1 列；表格应有 %2 列：%3</translation>
     </message>
     <message>
         <source>the header row leaves this column without a name</source>
@@ -135,24 +127,8 @@
         <translation>“%1”既不是 1 到 %2 的单元格编号，也不是“%3”、“%4”或“%5”</translation>
     </message>
     <message>
-        <source>1 field where a cell&apos;s row has %1 columns: %2</source>
-        <translation>只有 1 个字段，而单元格的行有 %1 列：%2</translation>
-    </message>
-    <message>
-        <source>%1 fields where a cell&apos;s row has %2 columns: %3</source>
-        <translation>有 %1 个字段，而单元格的行有 %2 列：%3</translation>
-    </message>
-    <message>
         <source>a cell has no %1; leave this column empty (found &quot;%2&quot;)</source>
         <translation>单元格没有 %1；请将此列留空（实际为“%2”）</translation>
-    </message>
-    <message>
-        <source>1 field where the header row names %1 columns</source>
-        <translation>只有 1 个字段，而标题行列出了 %1 列</translation>
-    </message>
-    <message>
-        <source>%1 fields where the header row names %2 columns</source>
-        <translation>有 %1 个字段，而标题行列出了 %2 列</translation>
     </message>
     <message>
         <source>the row is there twice, first on line %1</source>
@@ -214,6 +190,30 @@
         <source>%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or Windows-1252)</source>
         <translation>%1（文件含有 NUL 字节，第一个在%2；可能是 UTF-16：请另存为 UTF-8 或 Windows-1252 编码的 CSV）</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns; a table has %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields where the header row names %1 columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -261,14 +261,6 @@
         <translation>应为 &quot;0x00C0C0C0&quot; 这样的颜色（0x00BBGGRR，系统颜色为 0x800000nn），实际为 %1</translation>
     </message>
     <message>
-        <source>fileInfo record %1</source>
-        <translation>fileInfo 记录 %1</translation>
-    </message>
-    <message>
-        <source>expected an array of %1 strings, found %2</source>
-        <translation>应为含 %1 个字符串的数组，实际为 %2</translation>
-    </message>
-    <message>
         <source>expected an array, found %1</source>
         <translation>应为数组，实际为 %1</translation>
     </message>
@@ -291,6 +283,12 @@
     <message>
         <source>the cell is missing; a file has all %1</source>
         <translation>缺少该单元格；文件包含全部 %1 个单元格</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected an array of %n strings, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +347,7 @@
         <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1x%2 might not yield the most optimal results.<byte value="xd"/>
 <byte value="xd"/>
 Continue?  Choosing No will launch Control Panel.</source>
+        <extracomment>&quot;No&quot; opens the desktop&apos;s display settings (on Linux there is no Control Panel): a translation may say &quot;display settings&quot; in its own words. %1x%2 is the screen&apos;s size in pixels.</extracomment>
         <translation>本程序适合在 1024x768 或更高的分辨率下查看。当前分辨率 %1x%2 可能无法获得最佳效果。<byte value="xd"/>
 <byte value="xd"/>
 是否继续？  选择“否”将打开显示设置。</translation>
@@ -413,16 +412,8 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>无法读取：%1，位于字节 %2：%3</translation>
     </message>
     <message>
-        <source>%1: %2 bytes</source>
-        <translation>%1：%2 字节</translation>
-    </message>
-    <message>
         <source>(shorter than the %1 of a complete file; the rest reads as zeros)</source>
         <translation>（短于完整文件的 %1；其余部分按零读取）</translation>
-    </message>
-    <message>
-        <source>(the %1 records a file holds; anything after them is never read)</source>
-        <translation>（文件包含的 %1 条记录；其后的内容永远不会读取）</translation>
     </message>
     <message>
         <source>Record 1, header</source>
@@ -451,6 +442,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1, caption %2</source>
         <translation>%1，标注 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(the %n records a file holds; anything after them is never read)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,28 +700,12 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>位置 %3 的字符“%1”（U+%2）在 Windows-1252 中没有对应形式</translation>
     </message>
     <message>
-        <source>%1 bytes in Windows-1252, far more than the %2 a record holds</source>
-        <translation>Windows-1252 编码下 %1 字节，远超一条记录容纳的 %2 字节</translation>
-    </message>
-    <message>
-        <source>the record needs at least %1 bytes, %2 more than the %3 a record holds; its texts share %4 bytes in Windows-1252, and up to here they take %5</source>
-        <translation>该记录至少需要 %1 字节，比一条记录容纳的 %3 字节多 %2；其文本在 Windows-1252 下共用 %4 字节，到此处已占用 %5</translation>
-    </message>
-    <message>
-        <source>the record needs %1 bytes up to the end of this field, %2 more than the %3 a record holds</source>
-        <translation>到此字段末尾，该记录需要 %1 字节，比一条记录容纳的 %3 字节多 %2</translation>
-    </message>
-    <message>
         <source>%1, where a text holding the header belongs</source>
         <translation>%1，此处应为包含文件头的文本</translation>
     </message>
     <message>
         <source>character %1 is &apos;%2&apos; where &apos;%3&apos; belongs</source>
         <translation>第 %1 个字符是“%2”，应为“%3”</translation>
-    </message>
-    <message>
-        <source>it has %1 characters, the header text %2</source>
-        <translation>它有 %1 个字符，文件头文本有 %2 个</translation>
     </message>
     <message>
         <source>the text %1: %2 (the header text is %3)</source>
@@ -805,14 +792,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>应为 %1 到 %2 之间的整数，实际为 %3</translation>
     </message>
     <message>
-        <source>more than %1 MiB: more than the %2 bytes that a table&apos;s source may take</source>
-        <translation>超过 %1 MiB：超过表格源文件允许的 %2 字节</translation>
-    </message>
-    <message>
-        <source>expected &quot;0x&quot; and %1 hexadecimal digits, the IEEE bits of the value, found &quot;%2&quot;</source>
-        <translation>应为“0x”加 %1 位十六进制数字（值的 IEEE 位），实际为“%2”</translation>
-    </message>
-    <message>
         <source>%1 is not a whole number from %2 to %3</source>
         <translation>%1 不是 %2 到 %3 之间的整数</translation>
     </message>
@@ -827,10 +806,6 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>holds U+%1, a character Windows-1252 has none for</source>
         <translation>包含 U+%1，Windows-1252 中没有这个字符</translation>
-    </message>
-    <message>
-        <source>the record is nearly full: %1 of its %2 bytes used, %3 left</source>
-        <translation>记录快满了：已用 %1 / %2 字节，剩余 %3</translation>
     </message>
     <message>
         <source>hidden, but still holds a quick info or texts</source>
@@ -849,20 +824,74 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>类别数必须在 %1 到 %2 之间，而不是 %3。</translation>
     </message>
     <message>
-        <source>%1 (%2): the quick info &quot;%3&quot; takes %4 characters, and the cell has room for %5.</source>
-        <translation>%1（%2）：快速提示“%3”占 %4 个字符，而单元格只能容纳 %5 个。</translation>
-    </message>
-    <message>
-        <source>The key needs %1 cells, one for each colour, and this table has %2. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation>图例需要 %1 个单元格，每种颜色一个，而此表格只有 %2 个。图例单元格不显示属性窗口，位于没有元素的网格行中，就像内置表格的颜色图例那样。</translation>
-    </message>
-    <message>
-        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %4 characters, and the cell has room for %5.</source>
-        <translation>位于 %1 的图例单元格：其标注“%2”和快速提示“%3”共占 %4 个字符，而单元格只能容纳 %5 个。</translation>
-    </message>
-    <message>
         <source>%1 is beyond the range of a single-precision number, %2 to %3</source>
         <translation>%1 超出了单精度数的范围（%2 到 %3）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
+        <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n characters, the header text %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 in fileInfo</source>
+        <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,10 +1019,6 @@ Continue?  Choosing No will launch Control Panel.</source>
 <context>
     <name>tabulo::editor::CellClipboard</name>
     <message>
-        <source>%1 rows do not fit %2 selected cells; select as many cells, or one to fill from</source>
-        <translation>%1 行与所选的 %2 个单元格不符；请选择同样多的单元格，或选择一个作为填充起点</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>粘贴</translation>
     </message>
@@ -1010,10 +1035,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>复制的单元格无法从 %1 开始放下：它们会超出网格的右边缘和下边缘。请选择更靠左上的单元格。</translation>
     </message>
     <message>
-        <source>%1 rows do not fit from %2: the grid has room for %3 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation>%1 行无法从 %2 开始放下：从那里到网格末尾（从左到右、从上到下）只能容纳 %3 行。请选择更靠前的单元格。</translation>
-    </message>
-    <message>
         <source>row %1 of the pasted text</source>
         <translation>粘贴文本的第 %1 行</translation>
     </message>
@@ -1028,6 +1049,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>%1 (row %2 of the pasted text)</source>
         <translation>%1（粘贴文本的第 %2 行）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,27 +1169,11 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>Room</source>
         <translation>空间</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters used</source>
-        <translation>已用 %1 / %2 个字符</translation>
-    </message>
-    <message>
-        <source>up to %1 of %2 characters used</source>
-        <translation>最多已用 %1 / %2 个字符</translation>
-    </message>
-    <message>
-        <source>1 character left in this cell</source>
-        <translation>此单元格还剩 1 个字符</translation>
-    </message>
     <message numerus="yes">
         <source>%n characters left in this cell</source>
         <translation>
             <numerusform>此单元格还剩 %n 个字符</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 character left in the fullest cell</source>
-        <translation>最满的单元格还剩 1 个字符</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left in the fullest cell</source>
@@ -1179,6 +1196,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>the caption</source>
         <translation>标注</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>up to %1 of %n characters used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1373,10 +1402,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <translation>记录 %1，%2</translation>
     </message>
     <message>
-        <source>%1 of %2 cells</source>
-        <translation>%2 个单元格的%1</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>移动</translation>
     </message>
@@ -1448,10 +1473,6 @@ Continue?  Choosing No will launch Control Panel.</source>
         <source>%1: &quot;%2&quot; cannot be stored in a table file.</source>
         <translation>%1：“%2”无法保存在表格文件中。</translation>
     </message>
-    <message>
-        <source>%1: 1 character too many.</source>
-        <translation>%1：多了 1 个字符。</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n characters too many.</source>
         <translation>
@@ -1479,6 +1500,12 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Reload</source>
         <translation>重新加载</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n cells</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1569,10 +1596,6 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message>
         <source>Untitled</source>
         <translation>未命名</translation>
-    </message>
-    <message>
-        <source>; %1 cells selected</source>
-        <translation>；已选择 %1 个单元格</translation>
     </message>
     <message>
         <source>Open Table</source>
@@ -1778,6 +1801,12 @@ It is kept, and offered again at the next start.</source>
 
 它会被保留，并在下次启动时再次提供。</translation>
     </message>
+    <message numerus="yes">
+        <source>; %n cells selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::Gallery</name>
@@ -1913,14 +1942,6 @@ It is kept, and offered again at the next start.</source>
         <translation>%1：已满，没有剩余字符</translation>
     </message>
     <message>
-        <source>%1: nearly full, 1 character left</source>
-        <translation>%1：将满，还剩 1 个字符</translation>
-    </message>
-    <message>
-        <source>%1: nearly full, %2 characters left</source>
-        <translation>%1：将满，还剩 %2 个字符</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
@@ -1931,6 +1952,12 @@ It is kept, and offered again at the next start.</source>
     <message>
         <source>Note</source>
         <translation>注</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: nearly full, %n characters left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2374,10 +2401,6 @@ It is kept, and offered again at the next start.</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <source>%1 bytes written</source>
-        <translation>已写入 %1 字节</translation>
-    </message>
-    <message>
         <source>dump prints either --json or --csv</source>
         <translation>dump 只能输出 --json 或 --csv 之一</translation>
     </message>
@@ -2476,14 +2499,6 @@ SOURCE.json，或以逗号或分号分隔、采用 UTF-8
         <translation>%1 的参数个数不对</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels (the window is %3 x %4)</source>
-        <translation>%1 x %2 像素（窗口为 %3 x %4）</translation>
-    </message>
-    <message>
-        <source>SVG of %1 x %2 pixels</source>
-        <translation>%1 x %2 像素的 SVG</translation>
-    </message>
-    <message>
         <source>one A4 landscape page, the table %1 x %2 mm</source>
         <translation>一页横向 A4，表格 %1 x %2 毫米</translation>
     </message>
@@ -2519,18 +2534,6 @@ SOURCE.json，或以逗号或分号分隔、采用 UTF-8
         <source>warning: %1: %2
 </source>
         <translation>警告：%1：%2
-</translation>
-    </message>
-    <message>
-        <source>%1: loads; %2 of %3 cells visible; by-line &quot;%4&quot;
-</source>
-        <translation>%1：可以加载；%3 个单元格中 %2 个可见；署名行“%4”
-</translation>
-    </message>
-    <message>
-        <source>%1: %2 warning(s)
-</source>
-        <translation>%1：%2 个警告
 </translation>
     </message>
     <message>
@@ -2723,8 +2726,46 @@ metals、discovery 或 none（供涂色的练习页）。
 2：图例或某个快速提示放不下，OUT 保持不变。</translation>
     </message>
     <message>
-        <source>web page of %1 bytes</source>
-        <translation>%1 字节的网页</translation>
+        <source>%1 not written: the viewer would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels (the window is %2 x %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>web page of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SVG of %1 x %n pixels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n warnings
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
