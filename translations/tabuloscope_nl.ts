@@ -192,30 +192,30 @@
     </message>
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>er is geen rij voor; een tabel heeft een rij voor &quot;header&quot;, voor &quot;file info 2&quot; en &quot;file info 3&quot; en voor de %n cel</numerusform>
+            <numerusform>er is geen rij voor; een tabel heeft een rij voor &quot;header&quot;, voor &quot;file info 2&quot; en &quot;file info 3&quot; en voor elk van de %n cellen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n columns; a table has %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kolom; een tabel heeft er %1: %2</numerusform>
+            <numerusform>%n kolommen; een tabel heeft er %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n veld waar de rij van een cel %1 kolommen heeft: %2</numerusform>
+            <numerusform>%n velden waar de rij van een cel %1 kolommen heeft: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n veld waar de kopregel %1 kolommen noemt</numerusform>
+            <numerusform>%n velden waar de kopregel %1 kolommen noemt</numerusform>
         </translation>
     </message>
 </context>
@@ -290,9 +290,9 @@
     </message>
     <message numerus="yes">
         <source>expected an array of %n strings, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>verwacht een array van %n tekenreeks, gevonden %1</numerusform>
+            <numerusform>verwacht een array van %n tekenreeksen, gevonden %1</numerusform>
         </translation>
     </message>
 </context>
@@ -450,16 +450,16 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n byte</numerusform>
+            <numerusform>%1: %n bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(het %n record dat een bestand bevat; alles daarna wordt nooit gelezen)</numerusform>
+            <numerusform>(de %n records die een bestand bevat; alles daarna wordt nooit gelezen)</numerusform>
         </translation>
     </message>
 </context>
@@ -836,78 +836,78 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte in Windows-1252, veel meer dan de %1 die een record bevat</numerusform>
+            <numerusform>%n bytes in Windows-1252, veel meer dan de %1 die een record bevat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
         <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>het record heeft minstens %n byte nodig, %1 meer dan de %2 die een record bevat; de teksten delen %3 bytes in Windows-1252 en nemen er tot hier %4 in</numerusform>
+            <numerusform>het record heeft minstens %n bytes nodig, %1 meer dan de %2 die een record bevat; de teksten delen %3 bytes in Windows-1252 en nemen er tot hier %4 in</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>het record heeft tot het einde van dit veld %n byte nodig, %1 meer dan de %2 die een record bevat</numerusform>
+            <numerusform>het record heeft tot het einde van dit veld %n bytes nodig, %1 meer dan de %2 die een record bevat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it has %n characters, the header text %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hij heeft %n teken, de tekst van de kop %1</numerusform>
+            <numerusform>hij heeft %n tekens, de tekst van de kop %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2): de snelinfo &quot;%3&quot; neemt %n teken in, en de cel heeft ruimte voor %4.</numerusform>
+            <numerusform>%1 (%2): de snelinfo &quot;%3&quot; neemt %n tekens in, en de cel heeft ruimte voor %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De legenda heeft %n cel nodig, één voor elke kleur, en deze tabel heeft er %1. Legendacellen tonen geen eigenschappenvenster en staan in een rasterrij zonder elementen, zoals de kleurenlegenda van de meegeleverde tabel.</numerusform>
+            <numerusform>De legenda heeft %n cellen nodig, één voor elke kleur, en deze tabel heeft er %1. Legendacellen tonen geen eigenschappenvenster en staan in een rasterrij zonder elementen, zoals de kleurenlegenda van de meegeleverde tabel.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De legendacel op %1: het opschrift &quot;%2&quot; en de snelinfo &quot;%3&quot; nemen %n teken in, en de cel heeft ruimte voor %4.</numerusform>
+            <numerusform>De legendacel op %1: het opschrift &quot;%2&quot; en de snelinfo &quot;%3&quot; nemen %n tekens in, en de cel heeft ruimte voor %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>meer dan %1 MiB: meer dan de %n byte die de bron van een tabel mag beslaan</numerusform>
+            <numerusform>meer dan %1 MiB: meer dan de %n bytes die de bron van een tabel mag beslaan</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>verwacht &quot;0x&quot; en %n hexadecimaal cijfer, de IEEE-bits van de waarde; gevonden &quot;%1&quot;</numerusform>
+            <numerusform>verwacht &quot;0x&quot; en %n hexadecimale cijfers, de IEEE-bits van de waarde; gevonden &quot;%1&quot;</numerusform>
         </translation>
     </message>
     <message>
         <source>record %1 in fileInfo</source>
         <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>record %1 in fileInfo</translation>
     </message>
     <message numerus="yes">
         <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>het record is bijna vol: %1 van de %n byte gebruikt, %2 over</numerusform>
+            <numerusform>het record is bijna vol: %1 van de %n bytes gebruikt, %2 over</numerusform>
         </translation>
     </message>
 </context>
@@ -1069,16 +1069,16 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rij past niet op de geselecteerde cellen (%1); selecteer evenveel cellen, of één om vanaf te vullen</numerusform>
+            <numerusform>%n rijen passen niet op de geselecteerde cellen (%1); selecteer evenveel cellen, of één om vanaf te vullen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rij past niet vanaf %1: het raster heeft van daar tot het einde, van links naar rechts en van boven naar beneden, ruimte voor %2. Selecteer een eerdere cel.</numerusform>
+            <numerusform>%n rijen passen niet vanaf %1: het raster heeft van daar tot het einde, van links naar rechts en van boven naar beneden, ruimte voor %2. Selecteer een eerdere cel.</numerusform>
         </translation>
     </message>
 </context>
@@ -1220,16 +1220,16 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n teken gebruikt</numerusform>
+            <numerusform>%1 van %n tekens gebruikt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tot %1 van %n teken gebruikt</numerusform>
+            <numerusform>tot %1 van %n tekens gebruikt</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,9 +1532,9 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n cel</numerusform>
+            <numerusform>%1 van %n cellen</numerusform>
         </translation>
     </message>
 </context>
@@ -1833,9 +1833,9 @@ Hij blijft bewaard en wordt bij de volgende start opnieuw aangeboden.</translati
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n cel geselecteerd</numerusform>
+            <numerusform>; %n cellen geselecteerd</numerusform>
         </translation>
     </message>
 </context>
@@ -1986,9 +1986,9 @@ Hij blijft bewaard en wordt bij de volgende start opnieuw aangeboden.</translati
     </message>
     <message numerus="yes">
         <source>%1: nearly full, %n characters left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: bijna vol, %n teken over</numerusform>
+            <numerusform>%1: bijna vol, %n tekens over</numerusform>
         </translation>
     </message>
 </context>
@@ -2765,50 +2765,54 @@ niet, en OUT blijft ongemoeid.</translation>
     </message>
     <message>
         <source>%1 not written: the viewer would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet geschreven: de viewer zou het weigeren</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte geschreven</numerusform>
+            <numerusform>%n bytes geschreven</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 x %n pixels (the window is %2 x %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n pixel (het venster is %2 x %3)</numerusform>
+            <numerusform>%1 x %n pixels (het venster is %2 x %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>web page of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>webpagina van %n byte</numerusform>
+            <numerusform>webpagina van %n bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>SVG of %1 x %n pixels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>SVG van %1 x %n pixel</numerusform>
+            <numerusform>SVG van %1 x %n pixels</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: laadt; %2 van %n cel zichtbaar; makersregel &quot;%3&quot;
+</numerusform>
+            <numerusform>%1: laadt; %2 van %n cellen zichtbaar; makersregel &quot;%3&quot;
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n warnings
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n waarschuwing
+</numerusform>
+            <numerusform>%1: %n waarschuwingen
+</numerusform>
         </translation>
     </message>
 </context>

@@ -192,34 +192,34 @@
     </message>
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>brak dla niego wiersza; tabela ma wiersz dla „header”, dla „file info 2” i „file info 3” oraz dla %n komórki</numerusform>
+            <numerusform>brak dla niego wiersza; tabela ma wiersz dla „header”, dla „file info 2” i „file info 3” oraz dla każdej z %n komórek</numerusform>
+            <numerusform>brak dla niego wiersza; tabela ma wiersz dla „header”, dla „file info 2” i „file info 3” oraz dla każdej z %n komórek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n columns; a table has %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kolumna; tabela ma ich %1: %2</numerusform>
+            <numerusform>%n kolumny; tabela ma ich %1: %2</numerusform>
+            <numerusform>%n kolumn; tabela ma ich %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pole, a wiersz komórki ma %1 kolumn: %2</numerusform>
+            <numerusform>%n pola, a wiersz komórki ma %1 kolumn: %2</numerusform>
+            <numerusform>%n pól, a wiersz komórki ma %1 kolumn: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pole, a wiersz nagłówka wymienia %1 kolumn</numerusform>
+            <numerusform>%n pola, a wiersz nagłówka wymienia %1 kolumn</numerusform>
+            <numerusform>%n pól, a wiersz nagłówka wymienia %1 kolumn</numerusform>
         </translation>
     </message>
 </context>
@@ -294,10 +294,10 @@
     </message>
     <message numerus="yes">
         <source>expected an array of %n strings, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>oczekiwano tablicy %n ciągu znaków, znaleziono %1</numerusform>
+            <numerusform>oczekiwano tablicy %n ciągów znaków, znaleziono %1</numerusform>
+            <numerusform>oczekiwano tablicy %n ciągów znaków, znaleziono %1</numerusform>
         </translation>
     </message>
 </context>
@@ -455,18 +455,18 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n bajt</numerusform>
+            <numerusform>%1: %n bajty</numerusform>
+            <numerusform>%1: %n bajtów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n rekord, który zawiera plik; nic po nim nie jest odczytywane)</numerusform>
+            <numerusform>(%n rekordy, które zawiera plik; nic po nich nie jest odczytywane)</numerusform>
+            <numerusform>(%n rekordów, które zawiera plik; nic po nich nie jest odczytywane)</numerusform>
         </translation>
     </message>
 </context>
@@ -843,88 +843,88 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bajt w Windows-1252, znacznie więcej niż %1, które mieści rekord</numerusform>
+            <numerusform>%n bajty w Windows-1252, znacznie więcej niż %1, które mieści rekord</numerusform>
+            <numerusform>%n bajtów w Windows-1252, znacznie więcej niż %1, które mieści rekord</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
         <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>rekord potrzebuje co najmniej %n bajtu, o %1 więcej niż %2, które mieści rekord; jego teksty dzielą %3 B w Windows-1252 i do tego miejsca zajmują %4</numerusform>
+            <numerusform>rekord potrzebuje co najmniej %n bajtów, o %1 więcej niż %2, które mieści rekord; jego teksty dzielą %3 B w Windows-1252 i do tego miejsca zajmują %4</numerusform>
+            <numerusform>rekord potrzebuje co najmniej %n bajtów, o %1 więcej niż %2, które mieści rekord; jego teksty dzielą %3 B w Windows-1252 i do tego miejsca zajmują %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>rekord potrzebuje %n bajtu do końca tego pola, o %1 więcej niż %2, które mieści rekord</numerusform>
+            <numerusform>rekord potrzebuje %n bajtów do końca tego pola, o %1 więcej niż %2, które mieści rekord</numerusform>
+            <numerusform>rekord potrzebuje %n bajtów do końca tego pola, o %1 więcej niż %2, które mieści rekord</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it has %n characters, the header text %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ma %n znak, tekst nagłówka %1</numerusform>
+            <numerusform>ma %n znaki, tekst nagłówka %1</numerusform>
+            <numerusform>ma %n znaków, tekst nagłówka %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2): podpowiedź „%3” zajmuje %n znak, a komórka ma miejsce na %4.</numerusform>
+            <numerusform>%1 (%2): podpowiedź „%3” zajmuje %n znaki, a komórka ma miejsce na %4.</numerusform>
+            <numerusform>%1 (%2): podpowiedź „%3” zajmuje %n znaków, a komórka ma miejsce na %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Legenda potrzebuje %n komórki, po jednej na każdy kolor, a ta tablica ma ich %1. Komórki legendy nie pokazują okna właściwości i stoją w wierszu siatki bez pierwiastków, tak jak legenda kolorów dołączonej tablicy.</numerusform>
+            <numerusform>Legenda potrzebuje %n komórek, po jednej na każdy kolor, a ta tablica ma ich %1. Komórki legendy nie pokazują okna właściwości i stoją w wierszu siatki bez pierwiastków, tak jak legenda kolorów dołączonej tablicy.</numerusform>
+            <numerusform>Legenda potrzebuje %n komórek, po jednej na każdy kolor, a ta tablica ma ich %1. Komórki legendy nie pokazują okna właściwości i stoją w wierszu siatki bez pierwiastków, tak jak legenda kolorów dołączonej tablicy.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Komórka legendy (%1): jej napis „%2” i podpowiedź „%3” zajmują %n znak, a komórka ma miejsce na %4.</numerusform>
+            <numerusform>Komórka legendy (%1): jej napis „%2” i podpowiedź „%3” zajmują %n znaki, a komórka ma miejsce na %4.</numerusform>
+            <numerusform>Komórka legendy (%1): jej napis „%2” i podpowiedź „%3” zajmują %n znaków, a komórka ma miejsce na %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ponad %1 MiB: więcej niż %n bajt, który może zajmować źródło tablicy</numerusform>
+            <numerusform>ponad %1 MiB: więcej niż %n bajty, które może zajmować źródło tablicy</numerusform>
+            <numerusform>ponad %1 MiB: więcej niż %n bajtów, które może zajmować źródło tablicy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>oczekiwano „0x” i %n cyfry szesnastkowej (bity IEEE wartości), znaleziono „%1”</numerusform>
+            <numerusform>oczekiwano „0x” i %n cyfr szesnastkowych (bity IEEE wartości), znaleziono „%1”</numerusform>
+            <numerusform>oczekiwano „0x” i %n cyfr szesnastkowych (bity IEEE wartości), znaleziono „%1”</numerusform>
         </translation>
     </message>
     <message>
         <source>record %1 in fileInfo</source>
         <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rekord %1 w fileInfo</translation>
     </message>
     <message numerus="yes">
         <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>rekord jest prawie pełny: zajęto %1 z %n bajtu, zostało %2</numerusform>
+            <numerusform>rekord jest prawie pełny: zajęto %1 z %n bajtów, zostało %2</numerusform>
+            <numerusform>rekord jest prawie pełny: zajęto %1 z %n bajtów, zostało %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1086,18 +1086,18 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wiersz nie pasuje do zaznaczonych komórek (%1); zaznacz tyle samo komórek albo jedną, od której wypełnić</numerusform>
+            <numerusform>%n wiersze nie pasują do zaznaczonych komórek (%1); zaznacz tyle samo komórek albo jedną, od której wypełnić</numerusform>
+            <numerusform>%n wierszy nie pasuje do zaznaczonych komórek (%1); zaznacz tyle samo komórek albo jedną, od której wypełnić</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wiersz nie mieści się od %1: od tego miejsca do końca siatki, od lewej do prawej i z góry na dół, jest miejsce na %2. Zaznacz wcześniejszą komórkę.</numerusform>
+            <numerusform>%n wiersze nie mieszczą się od %1: od tego miejsca do końca siatki, od lewej do prawej i z góry na dół, jest miejsce na %2. Zaznacz wcześniejszą komórkę.</numerusform>
+            <numerusform>%n wierszy nie mieści się od %1: od tego miejsca do końca siatki, od lewej do prawej i z góry na dół, jest miejsce na %2. Zaznacz wcześniejszą komórkę.</numerusform>
         </translation>
     </message>
 </context>
@@ -1241,18 +1241,18 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zajęto %1 z %n znaku</numerusform>
+            <numerusform>Zajęto %1 z %n znaków</numerusform>
+            <numerusform>Zajęto %1 z %n znaków</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zajęto do %1 z %n znaku</numerusform>
+            <numerusform>Zajęto do %1 z %n znaków</numerusform>
+            <numerusform>Zajęto do %1 z %n znaków</numerusform>
         </translation>
     </message>
 </context>
@@ -1561,10 +1561,10 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n komórka</numerusform>
+            <numerusform>%1: %n komórki</numerusform>
+            <numerusform>%1: %n komórek</numerusform>
         </translation>
     </message>
 </context>
@@ -1863,10 +1863,10 @@ Zostaje zachowana i będzie ponownie zaproponowana przy następnym uruchomieniu.
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; zaznaczono %n komórkę</numerusform>
+            <numerusform>; zaznaczono %n komórki</numerusform>
+            <numerusform>; zaznaczono %n komórek</numerusform>
         </translation>
     </message>
 </context>
@@ -2017,10 +2017,10 @@ Zostaje zachowana i będzie ponownie zaproponowana przy następnym uruchomieniu.
     </message>
     <message numerus="yes">
         <source>%1: nearly full, %n characters left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: prawie pełna, został %n znak</numerusform>
+            <numerusform>%1: prawie pełna, zostały %n znaki</numerusform>
+            <numerusform>%1: prawie pełna, zostało %n znaków</numerusform>
         </translation>
     </message>
 </context>
@@ -2276,7 +2276,7 @@ Zostaje zachowana i będzie ponownie zaproponowana przy następnym uruchomieniu.
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation>&amp;Wypełnienie:</translation>
+        <translation>W&amp;ypełnienie:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
@@ -2796,56 +2796,62 @@ a OUT pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>%1 not written: the viewer would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zapisano %1: przeglądarka by go odrzuciła</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zapisano %n bajt</numerusform>
+            <numerusform>zapisano %n bajty</numerusform>
+            <numerusform>zapisano %n bajtów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 x %n pixels (the window is %2 x %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n piksel (okno ma %2 x %3)</numerusform>
+            <numerusform>%1 x %n piksele (okno ma %2 x %3)</numerusform>
+            <numerusform>%1 x %n pikseli (okno ma %2 x %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>web page of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>strona internetowa, %n bajt</numerusform>
+            <numerusform>strona internetowa, %n bajty</numerusform>
+            <numerusform>strona internetowa, %n bajtów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>SVG of %1 x %n pixels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>SVG o wymiarach %1 x %n piksel</numerusform>
+            <numerusform>SVG o wymiarach %1 x %n piksele</numerusform>
+            <numerusform>SVG o wymiarach %1 x %n pikseli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: wczytuje się; widoczne %2 z %n komórki; wiersz autora „%3”
+</numerusform>
+            <numerusform>%1: wczytuje się; widoczne %2 z %n komórek; wiersz autora „%3”
+</numerusform>
+            <numerusform>%1: wczytuje się; widoczne %2 z %n komórek; wiersz autora „%3”
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n warnings
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ostrzeżenie
+</numerusform>
+            <numerusform>%1: %n ostrzeżenia
+</numerusform>
+            <numerusform>%1: %n ostrzeżeń
+</numerusform>
         </translation>
     </message>
 </context>

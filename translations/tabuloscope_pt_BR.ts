@@ -192,30 +192,30 @@
     </message>
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>não há linha para ele; uma tabela tem uma linha para &quot;header&quot;, para &quot;file info 2&quot; e &quot;file info 3&quot; e para a %n célula</numerusform>
+            <numerusform>não há linha para ele; uma tabela tem uma linha para &quot;header&quot;, para &quot;file info 2&quot; e &quot;file info 3&quot; e para cada uma das %n células</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n columns; a table has %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coluna; uma tabela tem %1: %2</numerusform>
+            <numerusform>%n colunas; uma tabela tem %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n campo onde a linha de uma célula tem %1 colunas: %2</numerusform>
+            <numerusform>%n campos onde a linha de uma célula tem %1 colunas: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n campo onde a linha de cabeçalho nomeia %1 colunas</numerusform>
+            <numerusform>%n campos onde a linha de cabeçalho nomeia %1 colunas</numerusform>
         </translation>
     </message>
 </context>
@@ -290,9 +290,9 @@
     </message>
     <message numerus="yes">
         <source>expected an array of %n strings, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>esperada uma matriz de %n string, encontrado %1</numerusform>
+            <numerusform>esperada uma matriz de %n strings, encontrado %1</numerusform>
         </translation>
     </message>
 </context>
@@ -450,16 +450,16 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n byte</numerusform>
+            <numerusform>%1: %n bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(o %n registro que um arquivo contém; o que vier depois nunca é lido)</numerusform>
+            <numerusform>(os %n registros que um arquivo contém; o que vier depois nunca é lido)</numerusform>
         </translation>
     </message>
 </context>
@@ -836,78 +836,78 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte em Windows-1252, muito mais que os %1 que cabem num registro</numerusform>
+            <numerusform>%n bytes em Windows-1252, muito mais que os %1 que cabem num registro</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
         <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>o registro precisa de pelo menos %n byte, %1 a mais que os %2 que cabem num registro; seus textos dividem %3 bytes em Windows-1252 e até aqui ocupam %4</numerusform>
+            <numerusform>o registro precisa de pelo menos %n bytes, %1 a mais que os %2 que cabem num registro; seus textos dividem %3 bytes em Windows-1252 e até aqui ocupam %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>o registro precisa de %n byte até o fim deste campo, %1 a mais que os %2 que cabem num registro</numerusform>
+            <numerusform>o registro precisa de %n bytes até o fim deste campo, %1 a mais que os %2 que cabem num registro</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it has %n characters, the header text %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ele tem %n caractere; o texto do cabeçalho, %1</numerusform>
+            <numerusform>ele tem %n caracteres; o texto do cabeçalho, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2): a dica rápida &quot;%3&quot; ocupa %n caractere, e a célula tem espaço para %4.</numerusform>
+            <numerusform>%1 (%2): a dica rápida &quot;%3&quot; ocupa %n caracteres, e a célula tem espaço para %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A legenda precisa de %n célula, uma para cada cor, e esta tabela tem %1. As células da legenda não mostram janela de propriedades e ficam numa linha da grade sem elementos, como a legenda de cores da tabela incluída.</numerusform>
+            <numerusform>A legenda precisa de %n células, uma para cada cor, e esta tabela tem %1. As células da legenda não mostram janela de propriedades e ficam numa linha da grade sem elementos, como a legenda de cores da tabela incluída.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A célula da legenda em %1: seu rótulo &quot;%2&quot; e sua dica rápida &quot;%3&quot; ocupam %n caractere, e a célula tem espaço para %4.</numerusform>
+            <numerusform>A célula da legenda em %1: seu rótulo &quot;%2&quot; e sua dica rápida &quot;%3&quot; ocupam %n caracteres, e a célula tem espaço para %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mais de %1 MiB: mais que o %n byte que a fonte de uma tabela pode ocupar</numerusform>
+            <numerusform>mais de %1 MiB: mais que os %n bytes que a fonte de uma tabela pode ocupar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>esperado &quot;0x&quot; e %n dígito hexadecimal, os bits IEEE do valor; encontrado &quot;%1&quot;</numerusform>
+            <numerusform>esperado &quot;0x&quot; e %n dígitos hexadecimais, os bits IEEE do valor; encontrado &quot;%1&quot;</numerusform>
         </translation>
     </message>
     <message>
         <source>record %1 in fileInfo</source>
         <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>registro %1 em fileInfo</translation>
     </message>
     <message numerus="yes">
         <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>o registro está quase cheio: %1 de seu %n byte usados, restam %2</numerusform>
+            <numerusform>o registro está quase cheio: %1 de seus %n bytes usados, restam %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1069,16 +1069,16 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linha não cabe nas células selecionadas (%1); selecione o mesmo número de células, ou uma a partir da qual preencher</numerusform>
+            <numerusform>%n linhas não cabem nas células selecionadas (%1); selecione o mesmo número de células, ou uma a partir da qual preencher</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linha não cabe a partir de %1: a grade tem espaço para %2 dali até o fim, da esquerda para a direita e de cima para baixo. Selecione uma célula anterior.</numerusform>
+            <numerusform>%n linhas não cabem a partir de %1: a grade tem espaço para %2 dali até o fim, da esquerda para a direita e de cima para baixo. Selecione uma célula anterior.</numerusform>
         </translation>
     </message>
 </context>
@@ -1220,16 +1220,16 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n caractere usados</numerusform>
+            <numerusform>%1 de %n caracteres usados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>até %1 de %n caractere usados</numerusform>
+            <numerusform>até %1 de %n caracteres usados</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,9 +1532,9 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n célula</numerusform>
+            <numerusform>%1 de %n células</numerusform>
         </translation>
     </message>
 </context>
@@ -1833,9 +1833,9 @@ Ela é mantida e será oferecida de novo na próxima vez.</translation>
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n célula selecionada</numerusform>
+            <numerusform>; %n células selecionadas</numerusform>
         </translation>
     </message>
 </context>
@@ -1986,9 +1986,9 @@ Ela é mantida e será oferecida de novo na próxima vez.</translation>
     </message>
     <message numerus="yes">
         <source>%1: nearly full, %n characters left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: quase cheia, resta %n caractere</numerusform>
+            <numerusform>%1: quase cheia, restam %n caracteres</numerusform>
         </translation>
     </message>
 </context>
@@ -2048,7 +2048,7 @@ Ela é mantida e será oferecida de novo na próxima vez.</translation>
     </message>
     <message>
         <source>&amp;Blank captions (a worksheet)</source>
-        <translation>&amp;Rótulos vazios (folha de exercícios)</translation>
+        <translation>Rótulos &amp;vazios (folha de exercícios)</translation>
     </message>
     <message>
         <source>White where the window is grey; the cells keep their colours.</source>
@@ -2765,50 +2765,54 @@ uma dica rápida não cabe, e OUT fica intacto.</translation>
     </message>
     <message>
         <source>%1 not written: the viewer would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi gravado: o visualizador o recusaria</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte gravado</numerusform>
+            <numerusform>%n bytes gravados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 x %n pixels (the window is %2 x %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n pixel (a janela tem %2 x %3)</numerusform>
+            <numerusform>%1 x %n pixels (a janela tem %2 x %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>web page of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>página da web de %n byte</numerusform>
+            <numerusform>página da web de %n bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>SVG of %1 x %n pixels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>SVG de %1 x %n pixel</numerusform>
+            <numerusform>SVG de %1 x %n pixels</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: carrega; %2 de %n célula visíveis; linha de autoria &quot;%3&quot;
+</numerusform>
+            <numerusform>%1: carrega; %2 de %n células visíveis; linha de autoria &quot;%3&quot;
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n warnings
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n aviso
+</numerusform>
+            <numerusform>%1: %n avisos
+</numerusform>
         </translation>
     </message>
 </context>

@@ -192,34 +192,34 @@
     </message>
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>для неё нет строки; в таблице есть строка для «header», для «file info 2» и «file info 3» и для каждой из %n ячейки</numerusform>
+            <numerusform>для неё нет строки; в таблице есть строка для «header», для «file info 2» и «file info 3» и для каждой из %n ячеек</numerusform>
+            <numerusform>для неё нет строки; в таблице есть строка для «header», для «file info 2» и «file info 3» и для каждой из %n ячеек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n columns; a table has %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n столбец; в таблице их %1: %2</numerusform>
+            <numerusform>%n столбца; в таблице их %1: %2</numerusform>
+            <numerusform>%n столбцов; в таблице их %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n поле, а в строке ячейки %1 столбцов: %2</numerusform>
+            <numerusform>%n поля, а в строке ячейки %1 столбцов: %2</numerusform>
+            <numerusform>%n полей, а в строке ячейки %1 столбцов: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n поле, а в строке заголовков %1 столбцов</numerusform>
+            <numerusform>%n поля, а в строке заголовков %1 столбцов</numerusform>
+            <numerusform>%n полей, а в строке заголовков %1 столбцов</numerusform>
         </translation>
     </message>
 </context>
@@ -294,10 +294,10 @@
     </message>
     <message numerus="yes">
         <source>expected an array of %n strings, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ожидался массив из %n строки, найдено %1</numerusform>
+            <numerusform>ожидался массив из %n строк, найдено %1</numerusform>
+            <numerusform>ожидался массив из %n строк, найдено %1</numerusform>
         </translation>
     </message>
 </context>
@@ -455,18 +455,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n байт</numerusform>
+            <numerusform>%1: %n байта</numerusform>
+            <numerusform>%1: %n байт</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n запись файла; всё, что после неё, никогда не читается)</numerusform>
+            <numerusform>(%n записи файла; всё, что после них, никогда не читается)</numerusform>
+            <numerusform>(%n записей файла; всё, что после них, никогда не читается)</numerusform>
         </translation>
     </message>
 </context>
@@ -843,88 +843,88 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n байт в Windows-1252, намного больше %1, вмещаемых записью</numerusform>
+            <numerusform>%n байта в Windows-1252, намного больше %1, вмещаемых записью</numerusform>
+            <numerusform>%n байт в Windows-1252, намного больше %1, вмещаемых записью</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
         <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>записи нужно не менее %n байта, на %1 больше %2, вмещаемых записью; её тексты делят %3 Б в Windows-1252 и до этого места занимают %4</numerusform>
+            <numerusform>записи нужно не менее %n байт, на %1 больше %2, вмещаемых записью; её тексты делят %3 Б в Windows-1252 и до этого места занимают %4</numerusform>
+            <numerusform>записи нужно не менее %n байт, на %1 больше %2, вмещаемых записью; её тексты делят %3 Б в Windows-1252 и до этого места занимают %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>записи нужен %n байт до конца этого поля, на %1 больше %2, вмещаемых записью</numerusform>
+            <numerusform>записи нужно %n байта до конца этого поля, на %1 больше %2, вмещаемых записью</numerusform>
+            <numerusform>записи нужно %n байт до конца этого поля, на %1 больше %2, вмещаемых записью</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it has %n characters, the header text %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>в нём %n символ, в тексте заголовка %1</numerusform>
+            <numerusform>в нём %n символа, в тексте заголовка %1</numerusform>
+            <numerusform>в нём %n символов, в тексте заголовка %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2): подсказка «%3» занимает %n символ, а в ячейке есть место для %4.</numerusform>
+            <numerusform>%1 (%2): подсказка «%3» занимает %n символа, а в ячейке есть место для %4.</numerusform>
+            <numerusform>%1 (%2): подсказка «%3» занимает %n символов, а в ячейке есть место для %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Легенде нужна %n ячейка, по одной на каждый цвет, а в этой таблице их %1. Ячейки легенды не показывают окно свойств и стоят в ряду сетки без элементов, как цветовая легенда прилагаемой таблицы.</numerusform>
+            <numerusform>Легенде нужны %n ячейки, по одной на каждый цвет, а в этой таблице их %1. Ячейки легенды не показывают окно свойств и стоят в ряду сетки без элементов, как цветовая легенда прилагаемой таблицы.</numerusform>
+            <numerusform>Легенде нужно %n ячеек, по одной на каждый цвет, а в этой таблице их %1. Ячейки легенды не показывают окно свойств и стоят в ряду сетки без элементов, как цветовая легенда прилагаемой таблицы.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ячейка легенды (%1): её надпись «%2» и подсказка «%3» занимают %n символ, а в ячейке есть место для %4.</numerusform>
+            <numerusform>Ячейка легенды (%1): её надпись «%2» и подсказка «%3» занимают %n символа, а в ячейке есть место для %4.</numerusform>
+            <numerusform>Ячейка легенды (%1): её надпись «%2» и подсказка «%3» занимают %n символов, а в ячейке есть место для %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>больше %1 МиБ: больше %n байта, допустимого для исходника таблицы</numerusform>
+            <numerusform>больше %1 МиБ: больше %n байт, допустимых для исходника таблицы</numerusform>
+            <numerusform>больше %1 МиБ: больше %n байт, допустимых для исходника таблицы</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ожидалось «0x» и %n шестнадцатеричная цифра (биты IEEE значения), найдено «%1»</numerusform>
+            <numerusform>ожидалось «0x» и %n шестнадцатеричные цифры (биты IEEE значения), найдено «%1»</numerusform>
+            <numerusform>ожидалось «0x» и %n шестнадцатеричных цифр (биты IEEE значения), найдено «%1»</numerusform>
         </translation>
     </message>
     <message>
         <source>record %1 in fileInfo</source>
         <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>запись %1 в fileInfo</translation>
     </message>
     <message numerus="yes">
         <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>запись почти заполнена: занято %1 из %n байта, осталось %2</numerusform>
+            <numerusform>запись почти заполнена: занято %1 из %n байт, осталось %2</numerusform>
+            <numerusform>запись почти заполнена: занято %1 из %n байт, осталось %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1086,18 +1086,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n строка не подходит к выделенным ячейкам (%1); выделите столько же ячеек или одну, с которой начать</numerusform>
+            <numerusform>%n строки не подходят к выделенным ячейкам (%1); выделите столько же ячеек или одну, с которой начать</numerusform>
+            <numerusform>%n строк не подходят к выделенным ячейкам (%1); выделите столько же ячеек или одну, с которой начать</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n строка не помещается, начиная с %1: от этого места до конца сетки, слева направо и сверху вниз, есть место для %2. Выделите ячейку раньше.</numerusform>
+            <numerusform>%n строки не помещаются, начиная с %1: от этого места до конца сетки, слева направо и сверху вниз, есть место для %2. Выделите ячейку раньше.</numerusform>
+            <numerusform>%n строк не помещаются, начиная с %1: от этого места до конца сетки, слева направо и сверху вниз, есть место для %2. Выделите ячейку раньше.</numerusform>
         </translation>
     </message>
 </context>
@@ -1241,18 +1241,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Занято %1 из %n символа</numerusform>
+            <numerusform>Занято %1 из %n символов</numerusform>
+            <numerusform>Занято %1 из %n символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Занято до %1 из %n символа</numerusform>
+            <numerusform>Занято до %1 из %n символов</numerusform>
+            <numerusform>Занято до %1 из %n символов</numerusform>
         </translation>
     </message>
 </context>
@@ -1561,10 +1561,10 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ячейка</numerusform>
+            <numerusform>%1: %n ячейки</numerusform>
+            <numerusform>%1: %n ячеек</numerusform>
         </translation>
     </message>
 </context>
@@ -1863,10 +1863,10 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; выделена %n ячейка</numerusform>
+            <numerusform>; выделены %n ячейки</numerusform>
+            <numerusform>; выделено %n ячеек</numerusform>
         </translation>
     </message>
 </context>
@@ -2017,10 +2017,10 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message numerus="yes">
         <source>%1: nearly full, %n characters left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: почти заполнена, остался %n символ</numerusform>
+            <numerusform>%1: почти заполнена, осталось %n символа</numerusform>
+            <numerusform>%1: почти заполнена, осталось %n символов</numerusform>
         </translation>
     </message>
 </context>
@@ -2497,13 +2497,13 @@ file that loads, warn about text that does not
 contrast 4.5 : 1 with its background, visible
 cells with no caption and no texts, and
 duplicate symbols.</source>
-        <translation>Загрузить FILE в точности как программа
-просмотра. Для отвергнутого файла сказать, где и
-почему: запись, ячейка, поле, смещение в байтах
-и что там найдено. Для загружаемого файла
-предупредить о тексте с контрастом к фону меньше
-4,5 : 1, о видимых ячейках без надписи и текстов
-и о повторяющихся символах.</translation>
+        <translation>Загрузить FILE так же, как программа просмотра.
+Для отвергнутого файла сказать, где и почему:
+запись, ячейка, поле, смещение в байтах и что
+там найдено. Для загружаемого файла предупредить
+о тексте с контрастом к фону меньше 4,5 : 1,
+о видимых ячейках без надписи и текстов и о
+повторяющихся символах.</translation>
     </message>
     <message>
         <source>Write a TBF 1.0 file from a source, read by its
@@ -2797,56 +2797,62 @@ metals, discovery или none (рабочий лист для
     </message>
     <message>
         <source>%1 not written: the viewer would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не записан: программа просмотра отвергла бы его</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>записан %n байт</numerusform>
+            <numerusform>записано %n байта</numerusform>
+            <numerusform>записано %n байт</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 x %n pixels (the window is %2 x %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n пиксель (окно %2 x %3)</numerusform>
+            <numerusform>%1 x %n пикселя (окно %2 x %3)</numerusform>
+            <numerusform>%1 x %n пикселей (окно %2 x %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>web page of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>веб-страница, %n байт</numerusform>
+            <numerusform>веб-страница, %n байта</numerusform>
+            <numerusform>веб-страница, %n байт</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>SVG of %1 x %n pixels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>SVG размером %1 x %n пиксель</numerusform>
+            <numerusform>SVG размером %1 x %n пикселя</numerusform>
+            <numerusform>SVG размером %1 x %n пикселей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: загружается; видно ячеек: %2 из %n; строка автора «%3»
+</numerusform>
+            <numerusform>%1: загружается; видно ячеек: %2 из %n; строка автора «%3»
+</numerusform>
+            <numerusform>%1: загружается; видно ячеек: %2 из %n; строка автора «%3»
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n warnings
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n предупреждение
+</numerusform>
+            <numerusform>%1: %n предупреждения
+</numerusform>
+            <numerusform>%1: %n предупреждений
+</numerusform>
         </translation>
     </message>
 </context>
