@@ -192,26 +192,26 @@
     </message>
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>対応する行がありません。表には「header」、「file info 2」、「file info 3」と %n 個のセルそれぞれに 1 行ずつ必要です</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n columns; a table has %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 列あります。表の列は %1 列です: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>フィールドが %n 個ですが、セルの行は %1 列です: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>フィールドが %n 個ですが、ヘッダー行は %1 列です</numerusform>
         </translation>
     </message>
 </context>
@@ -286,8 +286,8 @@
     </message>
     <message numerus="yes">
         <source>expected an array of %n strings, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の文字列の配列が必要ですが、%1 でした</numerusform>
         </translation>
     </message>
 </context>
@@ -445,14 +445,14 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n バイト</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>（ファイルが持つ %n 個のレコード。その後ろは読まれません）</numerusform>
         </translation>
     </message>
 </context>
@@ -829,68 +829,68 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Windows-1252 で %n バイト。1 レコードに収まる %1 バイトを大きく超えています</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
         <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>レコードには少なくとも %n バイト必要で、1 レコードに収まる %2 バイトより %1 バイト多くなります。テキストは Windows-1252 で %3 バイトを共有し、ここまでで %4 バイト使っています</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>このフィールドの終わりまでにレコードは %n バイト必要で、1 レコードに収まる %2 バイトより %1 バイト多くなります</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it has %n characters, the header text %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 文字あります。ヘッダーのテキストは %1 文字です</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1（%2）: クイック情報「%3」は %n 文字ですが、セルには %4 文字分しか入りません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>凡例には色ごとに 1 つずつ、%n 個のセルが必要ですが、この表には %1 個しかありません。凡例のセルはプロパティウィンドウを表示せず、付属の表の色の凡例と同じように、元素のないグリッドの行に置きます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 の凡例のセル: キャプション「%2」とクイック情報「%3」は %n 文字ですが、セルには %4 文字分しか入りません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 MiB を超えています: 表のソースに使える %n バイトを超えています</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>「0x」と %n 桁の 16 進数（値の IEEE ビット）が必要ですが、「%1」でした</numerusform>
         </translation>
     </message>
     <message>
         <source>record %1 in fileInfo</source>
         <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fileInfo のレコード %1</translation>
     </message>
     <message numerus="yes">
         <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>レコードがほぼいっぱいです: %n バイト中 %1 バイト使用、残り %2 バイト</numerusform>
         </translation>
     </message>
 </context>
@@ -1052,14 +1052,14 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 行分は、選択したセル（%1 個）に収まりません。同じ数のセルか、貼り付けを始める 1 つのセルを選択してください</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 行分は %1 から貼り付けると収まりません。そこからグリッドの終わりまで（左から右、上から下へ）%2 行分しか入りません。もっと前のセルを選択してください。</numerusform>
         </translation>
     </message>
 </context>
@@ -1199,14 +1199,14 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 文字中 %1 文字を使用</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 文字中 最大 %1 文字を使用</numerusform>
         </translation>
     </message>
 </context>
@@ -1503,8 +1503,8 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のセルの%1</numerusform>
         </translation>
     </message>
 </context>
@@ -1803,8 +1803,8 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>、%n 個のセルを選択中</numerusform>
         </translation>
     </message>
 </context>
@@ -1955,8 +1955,8 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message numerus="yes">
         <source>%1: nearly full, %n characters left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: ほぼいっぱいです。残りは %n 文字</numerusform>
         </translation>
     </message>
 </context>
@@ -2741,44 +2741,46 @@ OUT はそのまま残ります。</translation>
     </message>
     <message>
         <source>%1 not written: the viewer would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は書き込まれませんでした: ビューアーが拒否するためです</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n バイトを書き込みました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 x %n pixels (the window is %2 x %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n ピクセル（ウィンドウは %2 x %3）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>web page of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n バイトの Web ページ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>SVG of %1 x %n pixels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n ピクセルの SVG</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: 読み込めます。%n セル中 %2 セルが表示。作成者の行「%3」
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n warnings
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: 警告 %n 件
+</numerusform>
         </translation>
     </message>
 </context>

@@ -192,26 +192,26 @@
     </message>
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bunun için bir satır yok; bir tabloda &quot;header&quot;, &quot;file info 2&quot; ve &quot;file info 3&quot; için ve %n hücrenin her biri için bir satır bulunur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n columns; a table has %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sütun; bir tabloda %1 sütun vardır: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alan var, oysa bir hücrenin satırında %1 sütun bulunur: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alan var, oysa başlık satırı %1 sütun adlandırıyor</numerusform>
         </translation>
     </message>
 </context>
@@ -286,8 +286,8 @@
     </message>
     <message numerus="yes">
         <source>expected an array of %n strings, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dizelik bir dizi bekleniyordu, %1 bulundu</numerusform>
         </translation>
     </message>
 </context>
@@ -445,14 +445,14 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n bayt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(bir dosyanın içerdiği %n kayıt; bunlardan sonrası hiç okunmaz)</numerusform>
         </translation>
     </message>
 </context>
@@ -829,68 +829,68 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Windows-1252&apos;de %n bayt, bir kaydın aldığı %1 bayttan çok daha fazla</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
         <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kayıt en az %n bayt gerektiriyor, bir kaydın aldığı %2 bayttan %1 fazla; metinleri Windows-1252&apos;de %3 baytı paylaşıyor ve buraya kadar %4 bayt kaplıyor</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kayıt bu alanın sonuna kadar %n bayt gerektiriyor; bu, bir kaydın aldığı %2 bayttan %1 fazla</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it has %n characters, the header text %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n karakter var, başlık metninde %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2): &quot;%3&quot; ipucu %n karakter tutuyor, hücrede ise %4 karakterlik yer var.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Göstergenin her renk için bir tane olmak üzere %n hücreye ihtiyacı var, bu tabloda ise %1 tane var. Gösterge hücreleri özellikler penceresi göstermez ve hazır tablonun renk göstergesinde olduğu gibi elementsiz bir ızgara satırında durur.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 konumundaki gösterge hücresi: &quot;%2&quot; etiketi ve &quot;%3&quot; ipucu %n karakter tutuyor, hücrede ise %4 karakterlik yer var.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 MiB&apos;tan fazla: bir tablo kaynağının alabileceği %n bayttan fazla</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;0x&quot; ve %n onaltılık basamak (değerin IEEE bitleri) bekleniyordu, &quot;%1&quot; bulundu</numerusform>
         </translation>
     </message>
     <message>
         <source>record %1 in fileInfo</source>
         <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fileInfo&apos;daki %1 kaydı</translation>
     </message>
     <message numerus="yes">
         <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kayıt neredeyse dolu: %n baytın %1 baytı kullanıldı, %2 bayt kaldı</numerusform>
         </translation>
     </message>
 </context>
@@ -1052,14 +1052,14 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satır, seçili hücrelere (%1) uymuyor; aynı sayıda hücre ya da doldurmaya başlanacak tek bir hücre seçin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satır %1 konumundan başlayarak sığmıyor: ızgarada oradan sonuna kadar, soldan sağa ve yukarıdan aşağıya, %2 satırlık yer var. Daha önceki bir hücre seçin.</numerusform>
         </translation>
     </message>
 </context>
@@ -1199,14 +1199,14 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n karakterden %1 tanesi kullanıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n karakterden en çok %1 tanesi kullanıldı</numerusform>
         </translation>
     </message>
 </context>
@@ -1503,8 +1503,8 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hücrenin %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1803,8 +1803,8 @@ Kopya saklanıyor ve bir sonraki açılışta yeniden sunulacak.</translation>
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n hücre seçili</numerusform>
         </translation>
     </message>
 </context>
@@ -1955,8 +1955,8 @@ Kopya saklanıyor ve bir sonraki açılışta yeniden sunulacak.</translation>
     </message>
     <message numerus="yes">
         <source>%1: nearly full, %n characters left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: neredeyse dolu, %n karakter kaldı</numerusform>
         </translation>
     </message>
 </context>
@@ -2012,7 +2012,7 @@ Kopya saklanıyor ve bir sonraki açılışta yeniden sunulacak.</translation>
     </message>
     <message>
         <source>&amp;White background</source>
-        <translation>Beyaz &amp;arka plan</translation>
+        <translation>Beyaz arka &amp;plan</translation>
     </message>
     <message>
         <source>&amp;Blank captions (a worksheet)</source>
@@ -2732,44 +2732,46 @@ bir ipucu sığmıyor ve OUT olduğu gibi kalır.</translation>
     </message>
     <message>
         <source>%1 not written: the viewer would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılmadı: görüntüleyici onu reddederdi</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bayt yazıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 x %n pixels (the window is %2 x %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n piksel (pencere %2 x %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>web page of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n baytlık web sayfası</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>SVG of %1 x %n pixels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n piksel SVG</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: yüklenir; %n hücreden %2 tanesi görünür; hazırlayan satırı &quot;%3&quot;
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n warnings
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n uyarı
+</numerusform>
         </translation>
     </message>
 </context>

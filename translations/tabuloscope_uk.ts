@@ -192,34 +192,34 @@
     </message>
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>для нього немає рядка; таблиця має рядок для «header», для «file info 2» і «file info 3» та для кожної з %n клітинки</numerusform>
+            <numerusform>для нього немає рядка; таблиця має рядок для «header», для «file info 2» і «file info 3» та для кожної з %n клітинок</numerusform>
+            <numerusform>для нього немає рядка; таблиця має рядок для «header», для «file info 2» і «file info 3» та для кожної з %n клітинок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n columns; a table has %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n стовпець; у таблиці їх %1: %2</numerusform>
+            <numerusform>%n стовпці; у таблиці їх %1: %2</numerusform>
+            <numerusform>%n стовпців; у таблиці їх %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n поле, а в рядку клітинки %1 стовпців: %2</numerusform>
+            <numerusform>%n поля, а в рядку клітинки %1 стовпців: %2</numerusform>
+            <numerusform>%n полів, а в рядку клітинки %1 стовпців: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n поле, а в рядку заголовків %1 стовпців</numerusform>
+            <numerusform>%n поля, а в рядку заголовків %1 стовпців</numerusform>
+            <numerusform>%n полів, а в рядку заголовків %1 стовпців</numerusform>
         </translation>
     </message>
 </context>
@@ -294,10 +294,10 @@
     </message>
     <message numerus="yes">
         <source>expected an array of %n strings, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>очікувався масив із %n рядка, знайдено %1</numerusform>
+            <numerusform>очікувався масив із %n рядків, знайдено %1</numerusform>
+            <numerusform>очікувався масив із %n рядків, знайдено %1</numerusform>
         </translation>
     </message>
 </context>
@@ -455,18 +455,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n байт</numerusform>
+            <numerusform>%1: %n байти</numerusform>
+            <numerusform>%1: %n байтів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n запис файлу; усе, що після них, ніколи не читається)</numerusform>
+            <numerusform>(%n записи файлу; усе, що після них, ніколи не читається)</numerusform>
+            <numerusform>(%n записів файлу; усе, що після них, ніколи не читається)</numerusform>
         </translation>
     </message>
 </context>
@@ -843,88 +843,88 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n байт у Windows-1252, набагато більше за %1, які вміщує запис</numerusform>
+            <numerusform>%n байти у Windows-1252, набагато більше за %1, які вміщує запис</numerusform>
+            <numerusform>%n байтів у Windows-1252, набагато більше за %1, які вміщує запис</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
         <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>запису потрібно щонайменше %n байт, на %1 більше за %2, які вміщує запис; його тексти ділять %3 байтів у Windows-1252 і до цього місця займають %4</numerusform>
+            <numerusform>запису потрібно щонайменше %n байти, на %1 більше за %2, які вміщує запис; його тексти ділять %3 байтів у Windows-1252 і до цього місця займають %4</numerusform>
+            <numerusform>запису потрібно щонайменше %n байтів, на %1 більше за %2, які вміщує запис; його тексти ділять %3 байтів у Windows-1252 і до цього місця займають %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>запису потрібно %n байт до кінця цього поля, на %1 більше за %2, які вміщує запис</numerusform>
+            <numerusform>запису потрібно %n байти до кінця цього поля, на %1 більше за %2, які вміщує запис</numerusform>
+            <numerusform>запису потрібно %n байтів до кінця цього поля, на %1 більше за %2, які вміщує запис</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it has %n characters, the header text %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>у ньому %n символ, у тексті заголовка %1</numerusform>
+            <numerusform>у ньому %n символи, у тексті заголовка %1</numerusform>
+            <numerusform>у ньому %n символів, у тексті заголовка %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2): підказка «%3» займає %n символ, а в клітинці є місце для %4.</numerusform>
+            <numerusform>%1 (%2): підказка «%3» займає %n символи, а в клітинці є місце для %4.</numerusform>
+            <numerusform>%1 (%2): підказка «%3» займає %n символів, а в клітинці є місце для %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Легенді потрібна %n клітинка, по одній на кожен колір, а в цій таблиці їх %1. Клітинки легенди не показують вікна властивостей і стоять у рядку сітки без елементів, як легенда кольорів у вбудованій таблиці.</numerusform>
+            <numerusform>Легенді потрібні %n клітинки, по одній на кожен колір, а в цій таблиці їх %1. Клітинки легенди не показують вікна властивостей і стоять у рядку сітки без елементів, як легенда кольорів у вбудованій таблиці.</numerusform>
+            <numerusform>Легенді потрібно %n клітинок, по одній на кожен колір, а в цій таблиці їх %1. Клітинки легенди не показують вікна властивостей і стоять у рядку сітки без елементів, як легенда кольорів у вбудованій таблиці.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Клітинка легенди %1: її напис «%2» і підказка «%3» займають %n символ, а в клітинці є місце для %4.</numerusform>
+            <numerusform>Клітинка легенди %1: її напис «%2» і підказка «%3» займають %n символи, а в клітинці є місце для %4.</numerusform>
+            <numerusform>Клітинка легенди %1: її напис «%2» і підказка «%3» займають %n символів, а в клітинці є місце для %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>більше %1 МіБ: більше за %n байт, допустимий для джерела таблиці</numerusform>
+            <numerusform>більше %1 МіБ: більше за %n байти, допустимі для джерела таблиці</numerusform>
+            <numerusform>більше %1 МіБ: більше за %n байтів, допустимих для джерела таблиці</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>очікувалося «0x» і %n шістнадцяткова цифра (біти IEEE значення), знайдено «%1»</numerusform>
+            <numerusform>очікувалося «0x» і %n шістнадцяткові цифри (біти IEEE значення), знайдено «%1»</numerusform>
+            <numerusform>очікувалося «0x» і %n шістнадцяткових цифр (біти IEEE значення), знайдено «%1»</numerusform>
         </translation>
     </message>
     <message>
         <source>record %1 in fileInfo</source>
         <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>запис %1 у fileInfo</translation>
     </message>
     <message numerus="yes">
         <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>запис майже заповнений: зайнято %1 з %n байта, лишилося %2</numerusform>
+            <numerusform>запис майже заповнений: зайнято %1 з %n байтів, лишилося %2</numerusform>
+            <numerusform>запис майже заповнений: зайнято %1 з %n байтів, лишилося %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1086,18 +1086,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n рядок не підходить до виділених клітинок (%1); виділіть стільки ж клітинок або одну, з якої почати</numerusform>
+            <numerusform>%n рядки не підходять до виділених клітинок (%1); виділіть стільки ж клітинок або одну, з якої почати</numerusform>
+            <numerusform>%n рядків не підходять до виділених клітинок (%1); виділіть стільки ж клітинок або одну, з якої почати</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n рядок не вміщується, починаючи з %1: від цього місця до кінця сітки, зліва направо й згори донизу, є місце для %2. Виберіть клітинку раніше.</numerusform>
+            <numerusform>%n рядки не вміщуються, починаючи з %1: від цього місця до кінця сітки, зліва направо й згори донизу, є місце для %2. Виберіть клітинку раніше.</numerusform>
+            <numerusform>%n рядків не вміщуються, починаючи з %1: від цього місця до кінця сітки, зліва направо й згори донизу, є місце для %2. Виберіть клітинку раніше.</numerusform>
         </translation>
     </message>
 </context>
@@ -1241,18 +1241,18 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Використано %1 з %n символу</numerusform>
+            <numerusform>Використано %1 з %n символів</numerusform>
+            <numerusform>Використано %1 з %n символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Використано до %1 з %n символу</numerusform>
+            <numerusform>Використано до %1 з %n символів</numerusform>
+            <numerusform>Використано до %1 з %n символів</numerusform>
         </translation>
     </message>
 </context>
@@ -1561,10 +1561,10 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n клітинка</numerusform>
+            <numerusform>%1: %n клітинки</numerusform>
+            <numerusform>%1: %n клітинок</numerusform>
         </translation>
     </message>
 </context>
@@ -1863,10 +1863,10 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; виділено %n клітинку</numerusform>
+            <numerusform>; виділено %n клітинки</numerusform>
+            <numerusform>; виділено %n клітинок</numerusform>
         </translation>
     </message>
 </context>
@@ -2017,10 +2017,10 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message numerus="yes">
         <source>%1: nearly full, %n characters left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: майже заповнено, лишився %n символ</numerusform>
+            <numerusform>%1: майже заповнено, лишилося %n символи</numerusform>
+            <numerusform>%1: майже заповнено, лишилося %n символів</numerusform>
         </translation>
     </message>
 </context>
@@ -2080,7 +2080,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>&amp;Blank captions (a worksheet)</source>
-        <translation>Порожні &amp;написи (робочий аркуш)</translation>
+        <translation>&amp;Порожні написи (робочий аркуш)</translation>
     </message>
     <message>
         <source>White where the window is grey; the cells keep their colours.</source>
@@ -2240,7 +2240,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation>Пере&amp;завантажити</translation>
+        <translation>&amp;Перезавантажити</translation>
     </message>
     <message>
         <source>&amp;Keep My Version</source>
@@ -2796,56 +2796,62 @@ state, block, metals, discovery або none
     </message>
     <message>
         <source>%1 not written: the viewer would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не записано: переглядач його відхилив би</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>записано %n байт</numerusform>
+            <numerusform>записано %n байти</numerusform>
+            <numerusform>записано %n байтів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 x %n pixels (the window is %2 x %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n піксель (вікно %2 x %3)</numerusform>
+            <numerusform>%1 x %n пікселі (вікно %2 x %3)</numerusform>
+            <numerusform>%1 x %n пікселів (вікно %2 x %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>web page of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>вебсторінка на %n байт</numerusform>
+            <numerusform>вебсторінка на %n байти</numerusform>
+            <numerusform>вебсторінка на %n байтів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>SVG of %1 x %n pixels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>SVG розміром %1 x %n піксель</numerusform>
+            <numerusform>SVG розміром %1 x %n пікселі</numerusform>
+            <numerusform>SVG розміром %1 x %n пікселів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: завантажується; видимих клітинок: %2 з %n; рядок автора «%3»
+</numerusform>
+            <numerusform>%1: завантажується; видимих клітинок: %2 з %n; рядок автора «%3»
+</numerusform>
+            <numerusform>%1: завантажується; видимих клітинок: %2 з %n; рядок автора «%3»
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n warnings
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n попередження
+</numerusform>
+            <numerusform>%1: %n попередження
+</numerusform>
+            <numerusform>%1: %n попереджень
+</numerusform>
         </translation>
     </message>
 </context>
