@@ -2044,11 +2044,11 @@ Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
     </message>
     <message>
         <source>&amp;White background</source>
-        <translation>Fondo b&amp;lanco</translation>
+        <translation>Fondo &amp;blanco</translation>
     </message>
     <message>
         <source>&amp;Blank captions (a worksheet)</source>
-        <translation>&amp;Rótulos vacíos (ficha de trabajo)</translation>
+        <translation>Rótulos &amp;vacíos (ficha de trabajo)</translation>
     </message>
     <message>
         <source>White where the window is grey; the cells keep their colours.</source>
@@ -2244,7 +2244,7 @@ Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation>Relle&amp;no:</translation>
+        <translation>Re&amp;lleno:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
@@ -2470,7 +2470,7 @@ Si el archivo se rechaza, decir dónde y por qué:
 registro, celda, campo, posición en bytes y lo
 que se encontró. Si se carga, avisar del texto
 que no contrasta 4,5 : 1 con su fondo, de las
-celdas visibles sin símbolo ni textos y de los
+celdas visibles sin rótulo ni textos y de los
 símbolos repetidos.</translation>
     </message>
     <message>

@@ -2470,8 +2470,8 @@ Per un file rifiutato, dice dove e perché: record,
 cella, campo, posizione in byte e cosa è stato
 trovato. Per un file che si carica, avvisa del
 testo che non ha contrasto 4,5 : 1 con lo sfondo,
-delle celle visibili senza simbolo né testi e dei
-simboli doppi.</translation>
+delle celle visibili senza etichetta né testi
+e dei simboli doppi.</translation>
     </message>
     <message>
         <source>Write a TBF 1.0 file from a source, read by its
