@@ -192,30 +192,30 @@
     </message>
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dafür gibt es keine Zeile; eine Tabelle hat eine Zeile für „header“, für „file info 2“ und „file info 3“ und für %n Zelle</numerusform>
+            <numerusform>dafür gibt es keine Zeile; eine Tabelle hat eine Zeile für „header“, für „file info 2“ und „file info 3“ und für jede der %n Zellen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n columns; a table has %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spalte; eine Tabelle hat %1: %2</numerusform>
+            <numerusform>%n Spalten; eine Tabelle hat %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Feld, wo die Zeile einer Zelle %1 Spalten hat: %2</numerusform>
+            <numerusform>%n Felder, wo die Zeile einer Zelle %1 Spalten hat: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Feld, wo die Kopfzeile %1 Spalten nennt</numerusform>
+            <numerusform>%n Felder, wo die Kopfzeile %1 Spalten nennt</numerusform>
         </translation>
     </message>
 </context>
@@ -290,9 +290,9 @@
     </message>
     <message numerus="yes">
         <source>expected an array of %n strings, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>erwartet ein Array aus %n Zeichenkette, gefunden %1</numerusform>
+            <numerusform>erwartet ein Array aus %n Zeichenketten, gefunden %1</numerusform>
         </translation>
     </message>
 </context>
@@ -450,16 +450,16 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
     </message>
     <message numerus="yes">
         <source>%1: %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Byte</numerusform>
+            <numerusform>%1: %n Bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(der %n Datensatz, den eine Datei enthält; alles danach wird nie gelesen)</numerusform>
+            <numerusform>(die %n Datensätze, die eine Datei enthält; alles danach wird nie gelesen)</numerusform>
         </translation>
     </message>
 </context>
@@ -836,78 +836,78 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
     </message>
     <message numerus="yes">
         <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Byte in Windows-1252, weit mehr als die %1, die ein Datensatz fasst</numerusform>
+            <numerusform>%n Bytes in Windows-1252, weit mehr als die %1, die ein Datensatz fasst</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
         <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>der Datensatz braucht mindestens %n Byte, %1 mehr als die %2, die ein Datensatz fasst; seine Texte teilen sich %3 Bytes in Windows-1252, und bis hier belegen sie %4</numerusform>
+            <numerusform>der Datensatz braucht mindestens %n Bytes, %1 mehr als die %2, die ein Datensatz fasst; seine Texte teilen sich %3 Bytes in Windows-1252, und bis hier belegen sie %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>der Datensatz braucht bis zum Ende dieses Felds %n Byte, %1 mehr als die %2, die ein Datensatz fasst</numerusform>
+            <numerusform>der Datensatz braucht bis zum Ende dieses Felds %n Bytes, %1 mehr als die %2, die ein Datensatz fasst</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it has %n characters, the header text %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>er hat %n Zeichen, der Text des Dateikopfs %1</numerusform>
+            <numerusform>er hat %n Zeichen, der Text des Dateikopfs %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2): Die Kurzinfo „%3“ braucht %n Zeichen, und die Zelle hat Platz für %4.</numerusform>
+            <numerusform>%1 (%2): Die Kurzinfo „%3“ braucht %n Zeichen, und die Zelle hat Platz für %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Legende braucht %n Zelle, eine für jede Farbe, und diese Tabelle hat %1. Legendenzellen zeigen kein Eigenschaftenfenster und stehen in einer Rasterzeile ohne Elemente, wie die Farblegende der mitgelieferten Tabelle.</numerusform>
+            <numerusform>Die Legende braucht %n Zellen, eine für jede Farbe, und diese Tabelle hat %1. Legendenzellen zeigen kein Eigenschaftenfenster und stehen in einer Rasterzeile ohne Elemente, wie die Farblegende der mitgelieferten Tabelle.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Legendenzelle an %1: Ihre Beschriftung „%2“ und Kurzinfo „%3“ brauchen %n Zeichen, und die Zelle hat Platz für %4.</numerusform>
+            <numerusform>Die Legendenzelle an %1: Ihre Beschriftung „%2“ und Kurzinfo „%3“ brauchen %n Zeichen, und die Zelle hat Platz für %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mehr als %1 MiB: mehr als das %n Byte, das die Quelle einer Tabelle haben darf</numerusform>
+            <numerusform>mehr als %1 MiB: mehr als die %n Bytes, die die Quelle einer Tabelle haben darf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>erwartet „0x“ und %n Hexadezimalziffer, die IEEE-Bits des Werts, gefunden „%1“</numerusform>
+            <numerusform>erwartet „0x“ und %n Hexadezimalziffern, die IEEE-Bits des Werts, gefunden „%1“</numerusform>
         </translation>
     </message>
     <message>
         <source>record %1 in fileInfo</source>
         <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 in fileInfo</translation>
     </message>
     <message numerus="yes">
         <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>der Datensatz ist fast voll: %1 von %n Byte belegt, %2 frei</numerusform>
+            <numerusform>der Datensatz ist fast voll: %1 von %n Bytes belegt, %2 frei</numerusform>
         </translation>
     </message>
 </context>
@@ -1069,16 +1069,16 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
     </message>
     <message numerus="yes">
         <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile passt nicht auf die ausgewählten Zellen (%1); wählen Sie ebenso viele Zellen aus oder eine, ab der gefüllt wird</numerusform>
+            <numerusform>%n Zeilen passen nicht auf die ausgewählten Zellen (%1); wählen Sie ebenso viele Zellen aus oder eine, ab der gefüllt wird</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile passt ab %1 nicht: Das Raster hat von dort bis zu seinem Ende, von links nach rechts und von oben nach unten, Platz für %2. Wählen Sie eine frühere Zelle.</numerusform>
+            <numerusform>%n Zeilen passen ab %1 nicht: Das Raster hat von dort bis zu seinem Ende, von links nach rechts und von oben nach unten, Platz für %2. Wählen Sie eine frühere Zelle.</numerusform>
         </translation>
     </message>
 </context>
@@ -1220,16 +1220,16 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
     </message>
     <message numerus="yes">
         <source>%1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Zeichen belegt</numerusform>
+            <numerusform>%1 von %n Zeichen belegt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bis zu %1 von %n Zeichen belegt</numerusform>
+            <numerusform>bis zu %1 von %n Zeichen belegt</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,9 +1532,9 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
     </message>
     <message numerus="yes">
         <source>%1 of %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Zelle</numerusform>
+            <numerusform>%1 von %n Zellen</numerusform>
         </translation>
     </message>
 </context>
@@ -1833,9 +1833,9 @@ Sie wird aufbewahrt und beim nächsten Start erneut angeboten.</translation>
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n Zelle ausgewählt</numerusform>
+            <numerusform>; %n Zellen ausgewählt</numerusform>
         </translation>
     </message>
 </context>
@@ -1986,9 +1986,9 @@ Sie wird aufbewahrt und beim nächsten Start erneut angeboten.</translation>
     </message>
     <message numerus="yes">
         <source>%1: nearly full, %n characters left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: fast voll, noch %n Zeichen frei</numerusform>
+            <numerusform>%1: fast voll, noch %n Zeichen frei</numerusform>
         </translation>
     </message>
 </context>
@@ -2764,50 +2764,54 @@ passt nicht, und OUT bleibt unverändert.</translation>
     </message>
     <message>
         <source>%1 not written: the viewer would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht geschrieben: Der Betrachter würde die Datei ablehnen</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Byte geschrieben</numerusform>
+            <numerusform>%n Bytes geschrieben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 x %n pixels (the window is %2 x %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n Pixel (das Fenster ist %2 x %3)</numerusform>
+            <numerusform>%1 x %n Pixel (das Fenster ist %2 x %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>web page of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Webseite mit %n Byte</numerusform>
+            <numerusform>Webseite mit %n Bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>SVG of %1 x %n pixels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>SVG mit %1 x %n Pixeln</numerusform>
+            <numerusform>SVG mit %1 x %n Pixeln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: lässt sich laden; %2 von %n Zelle sichtbar; Urheberzeile „%3“
+</numerusform>
+            <numerusform>%1: lässt sich laden; %2 von %n Zellen sichtbar; Urheberzeile „%3“
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n warnings
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Warnung
+</numerusform>
+            <numerusform>%1: %n Warnungen
+</numerusform>
         </translation>
     </message>
 </context>

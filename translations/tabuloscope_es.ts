@@ -192,30 +192,30 @@
     </message>
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>no hay ninguna fila para él; una tabla tiene una fila para «header», para «file info 2» y «file info 3», y para %n celda</numerusform>
+            <numerusform>no hay ninguna fila para él; una tabla tiene una fila para «header», para «file info 2» y «file info 3», y para cada una de las %n celdas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n columns; a table has %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n columna; una tabla tiene %1: %2</numerusform>
+            <numerusform>%n columnas; una tabla tiene %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n campo donde la fila de una celda tiene %1 columnas: %2</numerusform>
+            <numerusform>%n campos donde la fila de una celda tiene %1 columnas: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n campo donde la fila de encabezado nombra %1 columnas</numerusform>
+            <numerusform>%n campos donde la fila de encabezado nombra %1 columnas</numerusform>
         </translation>
     </message>
 </context>
@@ -290,9 +290,9 @@
     </message>
     <message numerus="yes">
         <source>expected an array of %n strings, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se esperaba una matriz de %n cadena; se encontró %1</numerusform>
+            <numerusform>se esperaba una matriz de %n cadenas; se encontró %1</numerusform>
         </translation>
     </message>
 </context>
@@ -450,16 +450,16 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n byte</numerusform>
+            <numerusform>%1: %n bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(el %n registro que contiene un archivo; lo que le sigue nunca se lee)</numerusform>
+            <numerusform>(los %n registros que contiene un archivo; lo que les sigue nunca se lee)</numerusform>
         </translation>
     </message>
 </context>
@@ -836,78 +836,78 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte en Windows-1252, mucho más que los %1 que caben en un registro</numerusform>
+            <numerusform>%n bytes en Windows-1252, muchos más que los %1 que caben en un registro</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
         <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el registro necesita al menos %n byte, %1 más que los %2 que caben en un registro; sus textos comparten %3 bytes en Windows-1252 y hasta aquí ocupan %4</numerusform>
+            <numerusform>el registro necesita al menos %n bytes, %1 más que los %2 que caben en un registro; sus textos comparten %3 bytes en Windows-1252 y hasta aquí ocupan %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el registro necesita %n byte hasta el final de este campo, %1 más que los %2 que caben en un registro</numerusform>
+            <numerusform>el registro necesita %n bytes hasta el final de este campo, %1 más que los %2 que caben en un registro</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it has %n characters, the header text %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tiene %n carácter; el texto del encabezado, %1</numerusform>
+            <numerusform>tiene %n caracteres; el texto del encabezado, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2): la información rápida «%3» ocupa %n carácter y la celda tiene espacio para %4.</numerusform>
+            <numerusform>%1 (%2): la información rápida «%3» ocupa %n caracteres y la celda tiene espacio para %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La leyenda necesita %n celda, una para cada color, y esta tabla tiene %1. Las celdas de leyenda no muestran ventana de propiedades y están en una fila de la cuadrícula sin elementos, como la leyenda de colores de la tabla incluida.</numerusform>
+            <numerusform>La leyenda necesita %n celdas, una para cada color, y esta tabla tiene %1. Las celdas de leyenda no muestran ventana de propiedades y están en una fila de la cuadrícula sin elementos, como la leyenda de colores de la tabla incluida.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La celda de leyenda en %1: su rótulo «%2» y su información rápida «%3» ocupan %n carácter y la celda tiene espacio para %4.</numerusform>
+            <numerusform>La celda de leyenda en %1: su rótulo «%2» y su información rápida «%3» ocupan %n caracteres y la celda tiene espacio para %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>más de %1 MiB: más que el %n byte que puede ocupar la fuente de una tabla</numerusform>
+            <numerusform>más de %1 MiB: más que los %n bytes que puede ocupar la fuente de una tabla</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se esperaba «0x» y %n dígito hexadecimal, los bits IEEE del valor; se encontró «%1»</numerusform>
+            <numerusform>se esperaba «0x» y %n dígitos hexadecimales, los bits IEEE del valor; se encontró «%1»</numerusform>
         </translation>
     </message>
     <message>
         <source>record %1 in fileInfo</source>
         <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>registro %1 en fileInfo</translation>
     </message>
     <message numerus="yes">
         <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el registro está casi lleno: %1 de su %n byte usado, quedan %2</numerusform>
+            <numerusform>el registro está casi lleno: %1 de sus %n bytes usados, quedan %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1069,16 +1069,16 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila no encaja en las celdas seleccionadas (%1); seleccione el mismo número de celdas, o una desde la que rellenar</numerusform>
+            <numerusform>%n filas no encajan en las celdas seleccionadas (%1); seleccione el mismo número de celdas, o una desde la que rellenar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila no cabe a partir de %1: la cuadrícula tiene espacio para %2 desde ahí hasta el final, de izquierda a derecha y de arriba abajo. Seleccione una celda anterior.</numerusform>
+            <numerusform>%n filas no caben a partir de %1: la cuadrícula tiene espacio para %2 desde ahí hasta el final, de izquierda a derecha y de arriba abajo. Seleccione una celda anterior.</numerusform>
         </translation>
     </message>
 </context>
@@ -1220,16 +1220,16 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n carácter usado</numerusform>
+            <numerusform>%1 de %n caracteres usados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hasta %1 de %n carácter usado</numerusform>
+            <numerusform>hasta %1 de %n caracteres usados</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,9 +1532,9 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n celda</numerusform>
+            <numerusform>%1 de %n celdas</numerusform>
         </translation>
     </message>
 </context>
@@ -1833,9 +1833,9 @@ Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n celda seleccionada</numerusform>
+            <numerusform>; %n celdas seleccionadas</numerusform>
         </translation>
     </message>
 </context>
@@ -1986,9 +1986,9 @@ Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
     </message>
     <message numerus="yes">
         <source>%1: nearly full, %n characters left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: casi llena, queda %n carácter</numerusform>
+            <numerusform>%1: casi llena, quedan %n caracteres</numerusform>
         </translation>
     </message>
 </context>
@@ -2044,11 +2044,11 @@ Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
     </message>
     <message>
         <source>&amp;White background</source>
-        <translation>Fondo b&amp;lanco</translation>
+        <translation>Fondo &amp;blanco</translation>
     </message>
     <message>
         <source>&amp;Blank captions (a worksheet)</source>
-        <translation>&amp;Rótulos vacíos (ficha de trabajo)</translation>
+        <translation>Rótulos &amp;vacíos (ficha de trabajo)</translation>
     </message>
     <message>
         <source>White where the window is grey; the cells keep their colours.</source>
@@ -2244,7 +2244,7 @@ Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
     </message>
     <message>
         <source>Fi&amp;lls:</source>
-        <translation>Relle&amp;no:</translation>
+        <translation>Re&amp;lleno:</translation>
     </message>
     <message>
         <source>The elements lose their symbols; the group numbers, the markers and the colour key keep their captions.</source>
@@ -2470,7 +2470,7 @@ Si el archivo se rechaza, decir dónde y por qué:
 registro, celda, campo, posición en bytes y lo
 que se encontró. Si se carga, avisar del texto
 que no contrasta 4,5 : 1 con su fondo, de las
-celdas visibles sin símbolo ni textos y de los
+celdas visibles sin rótulo ni textos y de los
 símbolos repetidos.</translation>
     </message>
     <message>
@@ -2765,50 +2765,54 @@ OUT no se toca.</translation>
     </message>
     <message>
         <source>%1 not written: the viewer would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se ha escrito: el visor lo rechazaría</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte escrito</numerusform>
+            <numerusform>%n bytes escritos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 x %n pixels (the window is %2 x %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n píxeles (la ventana mide %2 x %3)</numerusform>
+            <numerusform>%1 x %n píxeles (la ventana mide %2 x %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>web page of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>página web de %n byte</numerusform>
+            <numerusform>página web de %n bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>SVG of %1 x %n pixels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>SVG de %1 x %n píxeles</numerusform>
+            <numerusform>SVG de %1 x %n píxeles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: se carga; %2 de %n celda visible; firma «%3»
+</numerusform>
+            <numerusform>%1: se carga; %2 de %n celdas visibles; firma «%3»
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n warnings
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n aviso
+</numerusform>
+            <numerusform>%1: %n avisos
+</numerusform>
         </translation>
     </message>
 </context>

@@ -192,30 +192,30 @@
     </message>
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il n&apos;y a pas de ligne pour lui&#x202f;; un tableau a une ligne pour «&#x202f;header&#x202f;», pour «&#x202f;file info 2&#x202f;» et «&#x202f;file info 3&#x202f;», et pour %n cellule</numerusform>
+            <numerusform>il n&apos;y a pas de ligne pour lui&#x202f;; un tableau a une ligne pour «&#x202f;header&#x202f;», pour «&#x202f;file info 2&#x202f;» et «&#x202f;file info 3&#x202f;», et pour chacune des %n cellules</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n columns; a table has %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colonne&#x202f;; un tableau en a %1&#x202f;: %2</numerusform>
+            <numerusform>%n colonnes&#x202f;; un tableau en a %1&#x202f;: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n champ là où la ligne d&apos;une cellule a %1 colonnes&#x202f;: %2</numerusform>
+            <numerusform>%n champs là où la ligne d&apos;une cellule a %1 colonnes&#x202f;: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n champ là où la ligne d&apos;en-tête nomme %1 colonnes</numerusform>
+            <numerusform>%n champs là où la ligne d&apos;en-tête nomme %1 colonnes</numerusform>
         </translation>
     </message>
 </context>
@@ -290,9 +290,9 @@
     </message>
     <message numerus="yes">
         <source>expected an array of %n strings, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>attendu un tableau de %n chaîne, trouvé %1</numerusform>
+            <numerusform>attendu un tableau de %n chaînes, trouvé %1</numerusform>
         </translation>
     </message>
 </context>
@@ -450,16 +450,16 @@ Continuer&#x202f;?  Choisir Non ouvre les paramètres d&apos;affichage.</transla
     </message>
     <message numerus="yes">
         <source>%1: %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#x202f;: %n octet</numerusform>
+            <numerusform>%1&#x202f;: %n octets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(le %n enregistrement que contient un fichier&#x202f;; ce qui le suit n&apos;est jamais lu)</numerusform>
+            <numerusform>(les %n enregistrements que contient un fichier&#x202f;; ce qui les suit n&apos;est jamais lu)</numerusform>
         </translation>
     </message>
 </context>
@@ -836,78 +836,78 @@ Continuer&#x202f;?  Choisir Non ouvre les paramètres d&apos;affichage.</transla
     </message>
     <message numerus="yes">
         <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octet en Windows-1252, bien plus que les %1 que contient un enregistrement</numerusform>
+            <numerusform>%n octets en Windows-1252, bien plus que les %1 que contient un enregistrement</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
         <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>l&apos;enregistrement a besoin d&apos;au moins %n octet, %1 de plus que les %2 qu&apos;il peut contenir&#x202f;; ses textes se partagent %3 octets en Windows-1252 et en occupent %4 jusqu&apos;ici</numerusform>
+            <numerusform>l&apos;enregistrement a besoin d&apos;au moins %n octets, %1 de plus que les %2 qu&apos;il peut contenir&#x202f;; ses textes se partagent %3 octets en Windows-1252 et en occupent %4 jusqu&apos;ici</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>l&apos;enregistrement a besoin de %n octet jusqu&apos;à la fin de ce champ, %1 de plus que les %2 qu&apos;il peut contenir</numerusform>
+            <numerusform>l&apos;enregistrement a besoin de %n octets jusqu&apos;à la fin de ce champ, %1 de plus que les %2 qu&apos;il peut contenir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it has %n characters, the header text %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il a %n caractère, le texte d&apos;en-tête %1</numerusform>
+            <numerusform>il a %n caractères, le texte d&apos;en-tête %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2)&#x202f;: l&apos;info-bulle «&#x202f;%3&#x202f;» compte %n caractère, et la cellule a de la place pour %4.</numerusform>
+            <numerusform>%1 (%2)&#x202f;: l&apos;info-bulle «&#x202f;%3&#x202f;» compte %n caractères, et la cellule a de la place pour %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La légende a besoin de %n cellule, une par couleur, et ce tableau en a %1. Les cellules de légende n&apos;affichent pas de fenêtre des propriétés et se trouvent dans une ligne de la grille sans éléments, comme la légende des couleurs du tableau fourni.</numerusform>
+            <numerusform>La légende a besoin de %n cellules, une par couleur, et ce tableau en a %1. Les cellules de légende n&apos;affichent pas de fenêtre des propriétés et se trouvent dans une ligne de la grille sans éléments, comme la légende des couleurs du tableau fourni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La cellule de légende en %1&#x202f;: son libellé «&#x202f;%2&#x202f;» et son info-bulle «&#x202f;%3&#x202f;» comptent %n caractère, et la cellule a de la place pour %4.</numerusform>
+            <numerusform>La cellule de légende en %1&#x202f;: son libellé «&#x202f;%2&#x202f;» et son info-bulle «&#x202f;%3&#x202f;» comptent %n caractères, et la cellule a de la place pour %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>plus de %1 Mio&#x202f;: plus que le %n octet que peut occuper la source d&apos;un tableau</numerusform>
+            <numerusform>plus de %1 Mio&#x202f;: plus que les %n octets que peut occuper la source d&apos;un tableau</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>attendu «&#x202f;0x&#x202f;» et %n chiffre hexadécimal, les bits IEEE de la valeur&#x202f;; trouvé «&#x202f;%1&#x202f;»</numerusform>
+            <numerusform>attendu «&#x202f;0x&#x202f;» et %n chiffres hexadécimaux, les bits IEEE de la valeur&#x202f;; trouvé «&#x202f;%1&#x202f;»</numerusform>
         </translation>
     </message>
     <message>
         <source>record %1 in fileInfo</source>
         <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement %1 dans fileInfo</translation>
     </message>
     <message numerus="yes">
         <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>l&apos;enregistrement est presque plein&#x202f;: %1 octets utilisés sur %n, %2 restants</numerusform>
+            <numerusform>l&apos;enregistrement est presque plein&#x202f;: %1 octets utilisés sur %n, %2 restants</numerusform>
         </translation>
     </message>
 </context>
@@ -1069,16 +1069,16 @@ Continuer&#x202f;?  Choisir Non ouvre les paramètres d&apos;affichage.</transla
     </message>
     <message numerus="yes">
         <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne ne correspond pas aux cellules sélectionnées (%1)&#x202f;; sélectionnez autant de cellules, ou une seule à partir de laquelle remplir</numerusform>
+            <numerusform>%n lignes ne correspondent pas aux cellules sélectionnées (%1)&#x202f;; sélectionnez autant de cellules, ou une seule à partir de laquelle remplir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne ne tient pas à partir de %1&#x202f;: la grille a de la place pour %2 de là jusqu&apos;à sa fin, de gauche à droite et de haut en bas. Sélectionnez une cellule antérieure.</numerusform>
+            <numerusform>%n lignes ne tiennent pas à partir de %1&#x202f;: la grille a de la place pour %2 de là jusqu&apos;à sa fin, de gauche à droite et de haut en bas. Sélectionnez une cellule antérieure.</numerusform>
         </translation>
     </message>
 </context>
@@ -1220,16 +1220,16 @@ Continuer&#x202f;?  Choisir Non ouvre les paramètres d&apos;affichage.</transla
     </message>
     <message numerus="yes">
         <source>%1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 caractères utilisés sur %n</numerusform>
+            <numerusform>%1 caractères utilisés sur %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>jusqu&apos;à %1 caractères utilisés sur %n</numerusform>
+            <numerusform>jusqu&apos;à %1 caractères utilisés sur %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,9 +1532,9 @@ Continuer&#x202f;?  Choisir Non ouvre les paramètres d&apos;affichage.</transla
     </message>
     <message numerus="yes">
         <source>%1 of %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n cellule</numerusform>
+            <numerusform>%1 de %n cellules</numerusform>
         </translation>
     </message>
 </context>
@@ -1833,9 +1833,9 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&#x202f;; %n cellule sélectionnée</numerusform>
+            <numerusform>&#x202f;; %n cellules sélectionnées</numerusform>
         </translation>
     </message>
 </context>
@@ -1986,9 +1986,9 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
     </message>
     <message numerus="yes">
         <source>%1: nearly full, %n characters left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#x202f;: presque pleine, %n caractère restant</numerusform>
+            <numerusform>%1&#x202f;: presque pleine, %n caractères restants</numerusform>
         </translation>
     </message>
 </context>
@@ -2767,50 +2767,54 @@ ne tient pas, et OUT n&apos;est pas touché.</translation>
     </message>
     <message>
         <source>%1 not written: the viewer would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non écrit&#x202f;: la visionneuse le refuserait</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octet écrit</numerusform>
+            <numerusform>%n octets écrits</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 x %n pixels (the window is %2 x %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n pixels (la fenêtre fait %2 x %3)</numerusform>
+            <numerusform>%1 x %n pixels (la fenêtre fait %2 x %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>web page of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>page web de %n octet</numerusform>
+            <numerusform>page web de %n octets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>SVG of %1 x %n pixels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>SVG de %1 x %n pixels</numerusform>
+            <numerusform>SVG de %1 x %n pixels</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#x202f;: se charge&#x202f;; %2 cellules visibles sur %n&#x202f;; signature «&#x202f;%3&#x202f;»
+</numerusform>
+            <numerusform>%1&#x202f;: se charge&#x202f;; %2 cellules visibles sur %n&#x202f;; signature «&#x202f;%3&#x202f;»
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n warnings
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#x202f;: %n avertissement
+</numerusform>
+            <numerusform>%1&#x202f;: %n avertissements
+</numerusform>
         </translation>
     </message>
 </context>

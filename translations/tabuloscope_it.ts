@@ -192,30 +192,30 @@
     </message>
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>non c&apos;è nessuna riga per esso; una tabella ha una riga per «header», per «file info 2» e «file info 3» e per %n cella</numerusform>
+            <numerusform>non c&apos;è nessuna riga per esso; una tabella ha una riga per «header», per «file info 2» e «file info 3» e per ciascuna delle %n celle</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n columns; a table has %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colonna; una tabella ne ha %1: %2</numerusform>
+            <numerusform>%n colonne; una tabella ne ha %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n campo dove la riga di una cella ha %1 colonne: %2</numerusform>
+            <numerusform>%n campi dove la riga di una cella ha %1 colonne: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n campo dove la riga di intestazione nomina %1 colonne</numerusform>
+            <numerusform>%n campi dove la riga di intestazione nomina %1 colonne</numerusform>
         </translation>
     </message>
 </context>
@@ -290,9 +290,9 @@
     </message>
     <message numerus="yes">
         <source>expected an array of %n strings, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>atteso un array di %n stringa, trovato %1</numerusform>
+            <numerusform>atteso un array di %n stringhe, trovato %1</numerusform>
         </translation>
     </message>
 </context>
@@ -450,16 +450,16 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
     </message>
     <message numerus="yes">
         <source>%1: %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n byte</numerusform>
+            <numerusform>%1: %n byte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(il %n record che un file contiene; ciò che lo segue non viene mai letto)</numerusform>
+            <numerusform>(i %n record che un file contiene; ciò che li segue non viene mai letto)</numerusform>
         </translation>
     </message>
 </context>
@@ -836,78 +836,78 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
     </message>
     <message numerus="yes">
         <source>%n bytes in Windows-1252, far more than the %1 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte in Windows-1252, molto più dei %1 che un record contiene</numerusform>
+            <numerusform>%n byte in Windows-1252, molti più dei %1 che un record contiene</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs at least %n bytes, %1 more than the %2 a record holds; its texts share %3 bytes in Windows-1252, and up to here they take %4</source>
         <extracomment>%3 is a number of bytes too (the texts&apos; share, more than 100); where the noun after it changes with the number, a unit symbol reads right for any.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il record richiede almeno %n byte, %1 in più dei %2 che un record contiene; i suoi testi condividono %3 byte in Windows-1252 e fin qui ne occupano %4</numerusform>
+            <numerusform>il record richiede almeno %n byte, %1 in più dei %2 che un record contiene; i suoi testi condividono %3 byte in Windows-1252 e fin qui ne occupano %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the record needs %n bytes up to the end of this field, %1 more than the %2 a record holds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il record richiede %n byte fino alla fine di questo campo, %1 in più dei %2 che un record contiene</numerusform>
+            <numerusform>il record richiede %n byte fino alla fine di questo campo, %1 in più dei %2 che un record contiene</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it has %n characters, the header text %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ha %n carattere, il testo dell&apos;intestazione %1</numerusform>
+            <numerusform>ha %n caratteri, il testo dell&apos;intestazione %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): the quick info &quot;%3&quot; takes %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2): il suggerimento «%3» occupa %n carattere e la cella ha spazio per %4.</numerusform>
+            <numerusform>%1 (%2): il suggerimento «%3» occupa %n caratteri e la cella ha spazio per %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key needs %n cells, one for each colour, and this table has %1. Key cells show no properties window and stand in a grid row without elements, as the bundled table&apos;s colour key does.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La legenda richiede %n cella, una per ogni colore, e questa tavola ne ha %1. Le celle della legenda non mostrano la finestra delle proprietà e stanno in una riga della griglia senza elementi, come la legenda dei colori della tavola fornita.</numerusform>
+            <numerusform>La legenda richiede %n celle, una per ogni colore, e questa tavola ne ha %1. Le celle della legenda non mostrano la finestra delle proprietà e stanno in una riga della griglia senza elementi, come la legenda dei colori della tavola fornita.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The key cell at %1: its caption &quot;%2&quot; and quick info &quot;%3&quot; take %n characters, and the cell has room for %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La cella della legenda in %1: la sua etichetta «%2» e il suggerimento «%3» occupano %n carattere e la cella ha spazio per %4.</numerusform>
+            <numerusform>La cella della legenda in %1: la sua etichetta «%2» e il suggerimento «%3» occupano %n caratteri e la cella ha spazio per %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>più di %1 MiB: più del %n byte che la sorgente di una tavola può occupare</numerusform>
+            <numerusform>più di %1 MiB: più dei %n byte che la sorgente di una tavola può occupare</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>expected &quot;0x&quot; and %n hexadecimal digits, the IEEE bits of the value, found &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>attesi «0x» e %n cifra esadecimale, i bit IEEE del valore; trovato «%1»</numerusform>
+            <numerusform>attesi «0x» e %n cifre esadecimali, i bit IEEE del valore; trovato «%1»</numerusform>
         </translation>
     </message>
     <message>
         <source>record %1 in fileInfo</source>
         <extracomment>A place in a table&apos;s source: the entry of the &quot;fileInfo&quot; list whose &quot;record&quot; is %1 (&quot;fileInfo&quot; is a name in the file and stays as it is). A field&apos;s name may follow after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>record %1 in fileInfo</translation>
     </message>
     <message numerus="yes">
         <source>the record is nearly full: %1 of its %n bytes used, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il record è quasi pieno: %1 del suo %n byte usato, ne restano %2</numerusform>
+            <numerusform>il record è quasi pieno: %1 dei suoi %n byte usati, ne restano %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1069,16 +1069,16 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
     </message>
     <message numerus="yes">
         <source>%n rows do not fit the selected cells (%1); select as many cells, or one to fill from</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n riga non corrisponde alle celle selezionate (%1); selezionare altrettante celle, o una da cui iniziare</numerusform>
+            <numerusform>%n righe non corrispondono alle celle selezionate (%1); selezionare altrettante celle, o una da cui iniziare</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n riga non entra a partire da %1: la griglia ha spazio per %2 da lì alla fine, da sinistra a destra e dall&apos;alto in basso. Selezionare una cella precedente.</numerusform>
+            <numerusform>%n righe non entrano a partire da %1: la griglia ha spazio per %2 da lì alla fine, da sinistra a destra e dall&apos;alto in basso. Selezionare una cella precedente.</numerusform>
         </translation>
     </message>
 </context>
@@ -1220,16 +1220,16 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
     </message>
     <message numerus="yes">
         <source>%1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %n carattere usato</numerusform>
+            <numerusform>%1 di %n caratteri usati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %1 of %n characters used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fino a %1 di %n carattere usato</numerusform>
+            <numerusform>fino a %1 di %n caratteri usati</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,9 +1532,9 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
     </message>
     <message numerus="yes">
         <source>%1 of %n cells</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %n cella</numerusform>
+            <numerusform>%1 di %n celle</numerusform>
         </translation>
     </message>
 </context>
@@ -1833,9 +1833,9 @@ Viene conservata e riproposta al prossimo avvio.</translation>
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n cella selezionata</numerusform>
+            <numerusform>; %n celle selezionate</numerusform>
         </translation>
     </message>
 </context>
@@ -1986,9 +1986,9 @@ Viene conservata e riproposta al prossimo avvio.</translation>
     </message>
     <message numerus="yes">
         <source>%1: nearly full, %n characters left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: quasi piena, resta %n carattere</numerusform>
+            <numerusform>%1: quasi piena, restano %n caratteri</numerusform>
         </translation>
     </message>
 </context>
@@ -2470,8 +2470,8 @@ Per un file rifiutato, dice dove e perché: record,
 cella, campo, posizione in byte e cosa è stato
 trovato. Per un file che si carica, avvisa del
 testo che non ha contrasto 4,5 : 1 con lo sfondo,
-delle celle visibili senza simbolo né testi e dei
-simboli doppi.</translation>
+delle celle visibili senza etichetta né testi
+e dei simboli doppi.</translation>
     </message>
     <message>
         <source>Write a TBF 1.0 file from a source, read by its
@@ -2766,50 +2766,54 @@ resta com&apos;era.</translation>
     </message>
     <message>
         <source>%1 not written: the viewer would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non scritto: il visualizzatore lo rifiuterebbe</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte scritto</numerusform>
+            <numerusform>%n byte scritti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 x %n pixels (the window is %2 x %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 x %n pixel (la finestra è %2 x %3)</numerusform>
+            <numerusform>%1 x %n pixel (la finestra è %2 x %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>web page of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pagina web di %n byte</numerusform>
+            <numerusform>pagina web di %n byte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>SVG of %1 x %n pixels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>SVG di %1 x %n pixel</numerusform>
+            <numerusform>SVG di %1 x %n pixel</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: si carica; %2 celle visibili su %n; firma «%3»
+</numerusform>
+            <numerusform>%1: si carica; %2 celle visibili su %n; firma «%3»
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n warnings
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n avviso
+</numerusform>
+            <numerusform>%1: %n avvisi
+</numerusform>
         </translation>
     </message>
 </context>
