@@ -11,6 +11,7 @@
 #include "grid_geometry.h"
 #include "mod_elements.h"
 #include "qt_printing.h"
+#include "quiet_dialogs.h"
 #include "spreadsheet_text.h"
 
 #include <QApplication>
@@ -34,17 +35,6 @@ namespace {
     constexpr int kIron = 65;
     constexpr int kManganese = 66;
     constexpr int kChromium = 67;
-
-    class QuietDialogs : public EditorDialogs {
-    public:
-        SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Discard; }
-        NewStart askNewTable(QWidget*, const QList<GalleryTable>&) override { return NewChoice::Cancel; }
-        QString openFileName(QWidget*, const QString&) override { return {}; }
-        QString saveFileName(QWidget*, const QString&) override { return {}; }
-        std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }
-        void showError(QWidget*, const QString&, const QString& text) override { errors << text; }
-        QStringList errors;
-    };
 
     class EditorBulkTest : public testing::Test {
     protected:

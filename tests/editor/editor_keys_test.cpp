@@ -6,6 +6,7 @@
 #include "editor_dialogs.h"
 #include "editor_window.h"
 #include "menus_and_labels.h"
+#include "quiet_dialogs.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -23,14 +24,12 @@ namespace {
 
     using namespace editor;
 
-    class NoDialogs : public EditorDialogs {
+    class NoDialogs : public QuietDialogs {
     public:
-        SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Cancel; }
-        NewStart askNewTable(QWidget*, const QList<GalleryTable>&) override { return NewChoice::Cancel; }
-        QString openFileName(QWidget*, const QString&) override { return {}; }
-        QString saveFileName(QWidget*, const QString&) override { return {}; }
-        std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }
-        void showError(QWidget*, const QString&, const QString&) override { }
+        NoDialogs()
+            : QuietDialogs(SaveChoice::Cancel)
+        {
+        }
     };
 
     // The README's keys. The offscreen platform binds Qt's standard keys as Windows does, where Quit

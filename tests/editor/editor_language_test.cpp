@@ -9,6 +9,7 @@
 #include "editor_dialogs.h"
 #include "editor_window.h"
 #include "grid_geometry.h"
+#include "quiet_dialogs.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -27,14 +28,12 @@ namespace {
 
     using namespace editor;
 
-    class NoDialogs : public EditorDialogs {
+    class NoDialogs : public QuietDialogs {
     public:
-        SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Cancel; }
-        NewStart askNewTable(QWidget*, const QList<GalleryTable>&) override { return NewChoice::Cancel; }
-        QString openFileName(QWidget*, const QString&) override { return {}; }
-        QString saveFileName(QWidget*, const QString&) override { return {}; }
-        std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }
-        void showError(QWidget*, const QString&, const QString&) override { }
+        NoDialogs()
+            : QuietDialogs(SaveChoice::Cancel)
+        {
+        }
     };
 
     QStringList captions(const QList<QAction*>& actions)
@@ -101,8 +100,7 @@ namespace {
                 "Print Previe&w...", "&Print...", "&Quit" },
             { "&Undo", "&Redo", "Select &All Cells", "Select Colum&n", "Select Ro&w", "Cu&t Cells", "&Copy Cells",
                 "&Paste Cells", "Select Si&milar", "Select Same Kind o&f Cell" },
-            { "Colour by &Property..." },
-            { "&About Tabuloscope Editor", "About &Qt" } },
+            { "Colour by &Property..." }, { "&About Tabuloscope Editor", "About &Qt" } },
         { "&Caption", "&Kind", "Hi&dden", "&Text colour", "&Background colour", "Contrast", "&Quick info",
             "&Properties window", "Atomic Number / Name", "Relative Atomic Mass", "Melt / Boil (Freeze)",
             "Shell / Orbital", "Specific Gravity", "Discoverer, Year", "Isotopes", "Additional Comments", "Room" },
@@ -122,8 +120,7 @@ namespace {
             { "&Rückgängig", "&Wiederherstellen", "&Alle Zellen auswählen", "&Spalte auswählen", "&Zeile auswählen",
                 "Zellen a&usschneiden", "Zellen &kopieren", "Zellen &einfügen", "Ä&hnliche auswählen",
                 "Zellen &gleicher Art auswählen" },
-            { "Nach &Eigenschaft einfärben..." },
-            { "Ü&ber Tabuloscope Editor", "Über &Qt" } },
+            { "Nach &Eigenschaft einfärben..." }, { "Ü&ber Tabuloscope Editor", "Über &Qt" } },
         { "B&eschriftung", "&Typ", "Aus&geblendet", "Te&xtfarbe", "Hi&ntergrundfarbe", "Kontrast", "&Kurzinfo",
             "Eigenschaften&fenster", "Ordnungszahl / Name", "Relative Atommasse", "Smp. / Sdp. (Gfp.)",
             "Schale / Orbital", "Dichte", "Entdecker, Jahr", "Isotope", "Anmerkungen", "Platz" },

@@ -6,6 +6,7 @@
 #include "cell_panel.h"
 #include "editor_dialogs.h"
 #include "editor_window.h"
+#include "quiet_dialogs.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -28,15 +29,7 @@ namespace {
 
     using namespace editor;
 
-    class NoDialogs : public EditorDialogs {
-    public:
-        SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Discard; }
-        NewStart askNewTable(QWidget*, const QList<GalleryTable>&) override { return NewChoice::Cancel; }
-        QString openFileName(QWidget*, const QString&) override { return {}; }
-        QString saveFileName(QWidget*, const QString&) override { return {}; }
-        std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }
-        void showError(QWidget*, const QString&, const QString&) override { }
-    };
+    using NoDialogs = QuietDialogs;
 
     // What a desktop's frame takes around a window, with its title bar (openbox: 1 pixel, 1 and 23
     // pixels). Offscreen windows have none, so the window must leave room for it.

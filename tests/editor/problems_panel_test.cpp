@@ -9,6 +9,7 @@
 #include "grid_geometry.h"
 #include "problems_panel.h"
 #include "qt_printing.h"
+#include "quiet_dialogs.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -35,15 +36,7 @@ namespace {
     constexpr int kManganese = 66;
     constexpr int kChromium = 67;
 
-    class NoDialogs : public EditorDialogs {
-    public:
-        SaveChoice askToSave(QWidget*, const QString&) override { return SaveChoice::Discard; }
-        NewStart askNewTable(QWidget*, const QList<GalleryTable>&) override { return NewChoice::Cancel; }
-        QString openFileName(QWidget*, const QString&) override { return {}; }
-        QString saveFileName(QWidget*, const QString&) override { return {}; }
-        std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override { return {}; }
-        void showError(QWidget*, const QString&, const QString&) override { }
-    };
+    using NoDialogs = QuietDialogs;
 
     // What the file format would say, and an author would not: record numbers, field keys, bytes.
     const QRegularExpression kFileTerms(QStringLiteral("record|Data\\(|QuickInfo|ForeColor|BackColor|Symbol|"
