@@ -2,6 +2,8 @@
 
 #include "editor_dialogs.h"
 #include "editor_window.h"
+
+#include "announcer.h"
 #include "file_name.h"
 #include "menu_keys.h"
 
@@ -104,6 +106,7 @@ bool EditorWindow::offerRecovery()
             if (!maybeSave())
                 return false;
             document_.recoverTable(kept.table, kept.fileName, kept.newTable, kept.onDisk);
+            announcer_->announce(tr("Recovered %1").arg(name));
             // Kept again at once, now as this editor's own copy.
             updateRecovery();
             left.discard(path);

@@ -369,7 +369,9 @@ namespace {
         for (const auto& [stored, name] : cases) {
             panel->setColor(Field::ForeColor, stored);
             EXPECT_EQ(panel->foreColorButton()->text(), QLatin1String(name));
-            EXPECT_EQ(panel->foreColorButton()->accessibleDescription(), QLatin1String(name));
+            // Read first, then the contrast it makes.
+            EXPECT_TRUE(panel->foreColorButton()->accessibleDescription().startsWith(QLatin1String(name)))
+                << panel->foreColorButton()->accessibleDescription().toStdString();
         }
 
         // The button's menu offers each system colour by the same name.
