@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace tabulo::editor {
@@ -79,6 +81,38 @@ namespace {
             return shown().mid(start, end - start);
         }
         int characterCount() const override { return static_cast<int>(shown().size()); }
+        // One line: a line, a paragraph or the whole is all of the text, from wherever it is asked;
+        // an empty field answers an empty text at 0, where the toolkit would answer no place at all.
+        QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+        {
+            const QString t = shown();
+            if (t.isEmpty() || type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary
+                || type == QAccessible::NoBoundary) {
+                *start = 0;
+                *end = static_cast<int>(t.size());
+                return t;
+            }
+            return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        }
+        QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+        {
+            if (shown().isEmpty() || type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary
+                || type == QAccessible::NoBoundary) {
+                *start = *end = 0;
+                return {};
+            }
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+        }
+        QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+        {
+            const int count = characterCount();
+            if (count == 0 || type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary
+                || type == QAccessible::NoBoundary) {
+                *start = *end = count;
+                return {};
+            }
+            return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+        }
         QRect characterRect(int offset) const override
         {
             // Measured from the text's start, inside the frame; a field scrolled along its text is
@@ -113,6 +147,32 @@ namespace {
         QString shown() const { return field()->echoMode() == QLineEdit::Normal ? field()->text() : QString(); }
     };
 
+    // An empty field entered by Tab or its label's key: the toolkit "selects all" of nothing, and the
+    // caret event that comes of it reaches a screen reader before the focus does, which then finds
+    // the reader already there and says nothing of the field. Entered as by any other way, it selects
+    // nothing and moves no caret; a field with a text still has it all selected.
+    class EmptyEntry : public QObject {
+    public:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::FocusIn || resending_)
+                return false;
+            auto* field = qobject_cast<QLineEdit*>(watched);
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (!field || !field->text().isEmpty()
+                || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason))
+                return false;
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            resending_ = true;
+            QCoreApplication::sendEvent(field, &plain);
+            resending_ = false;
+            return true;
+        }
+
+    private:
+        bool resending_ = false;
+    };
+
     QAccessibleInterface* factory(const QString& className, QObject* object)
     {
         auto* field = qobject_cast<QLineEdit*>(object);
@@ -134,11 +194,19 @@ void setFieldNote(QLineEdit* field, const QString& note)
     const bool first = !field->property(kNote).isValid();
     field->setProperty(kNote, note);
     if (first) {
+        static EmptyEntry* const entry = new EmptyEntry; // for the program's whole run
+        field->installEventFilter(entry);
         // An interface made before the field was marked is the toolkit's: the next query builds ours.
         if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
             iface && !dynamic_cast<FieldAccessible*>(iface))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     }
+}
+
+void presentField(QLineEdit* field)
+{
+    if (!field->property(kNote).isValid())
+        setFieldNote(field, QString());
 }
 
 QString fieldNote(const QLineEdit* field) { return field->property(kNote).toString(); }

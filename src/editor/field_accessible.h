@@ -10,7 +10,9 @@ class QString;
 
 namespace tabulo::editor {
 
-// The note `field` carries from now on. Safe to call again.
+// Presents `field` so, with no note until it is given one. Safe to call again.
+void presentField(QLineEdit* field);
+// The note `field` carries from now on (presenting it so).
 void setFieldNote(QLineEdit* field, const QString& note);
 QString fieldNote(const QLineEdit* field);
 

@@ -5,11 +5,12 @@ has spoken what the key should make it speak (the "SPEECH OUTPUT" lines of Orca'
 and checks the words. Skipped, saying why, only when Orca cannot be installed.
 """
 
+import shutil
 import unittest
 
 import screen_reader
 import tbf
-from harness import EditorTestCase, key, type_text, wait_until
+from harness import ARTIFACTS, EditorTestCase, key, type_text, wait_until
 
 WHY_NOT = screen_reader.missing()
 
@@ -29,6 +30,13 @@ TABLE = tbf.Table(
     },
 )
 TOO_MANY = "1 character too many"
+# The window's Tab stops after the grid, as Orca names them, and round to the grid.
+TAB_STOPS = ("Author", "Created on", "Extra number", "Extra text", "Caption", "Kind", "Hidden", "Text colour",
+             "Background colour", "Quick info", "Properties window", "Atomic Number / Name", "Relative Atomic Mass",
+             "Melt / Boil (Freeze)", "Shell / Orbital", "Specific Gravity", "Discoverer, Year", "Isotopes",
+             "Additional Comments", "Show notes", "Problems", SELENIUM)
+# What Orca says of a stop that has no name: its role alone.
+UNNAMED = ("text", "panel", "scroll pane", "filler", "push button", "combo box", "list", "check box")
 
 
 @unittest.skipIf(WHY_NOT, f"Orca cannot run here: {WHY_NOT}")
@@ -52,6 +60,13 @@ class EditorOrcaTest(EditorTestCase):
         # The grid has the keyboard at start, and the reader names its current cell.
         self.orca.wait_said(self.mark, SELENIUM)
 
+    def save_artifacts(self):
+        """Keeps Orca's log too: what it heard and spoke, event by event."""
+        saved = super().save_artifacts()
+        target = ARTIFACTS / f"{self.id().split('.')[-1]}-orca.log"
+        shutil.copyfile(self.orca.log_path, target)
+        return saved + [str(target)]
+
     def press(self, keys, *expected):
         """Presses the keys and waits until Orca has spoken the expected texts; returns what it spoke."""
         mark = self.orca.mark(keys)
@@ -65,7 +80,9 @@ class EditorOrcaTest(EditorTestCase):
 
     def test_start_up_names_the_current_cell(self):
         said = self.orca.since(self.mark)
-        self.assertEqual(len([s for s in said if SELENIUM in s]), 1, said)
+        # The grid, then its current cell; not a table of 12 rows.
+        self.assertFalse([s for s in said if "rows" in s or "table with" in s], said)
+        self.assertLess(said.index("Cells panel."), next(i for i, s in enumerate(said) if SELENIUM in s), said)
 
     def test_left_down_and_up_each_speak_one_element(self):
         for keys, expected in (("Down", NEON), ("Down", ARGON), ("Up", NEON), ("Up", SELENIUM),
@@ -74,8 +91,9 @@ class EditorOrcaTest(EditorTestCase):
                 said = self.press(keys, expected)
                 # One cell, not the row it stands in.
                 self.assertEqual(self.cells(said), [next(s for s in said if expected in s)], said)
-        # The hidden cell says so, with itself.
-        self.assertIn("hidden", next(s for s in said if HIDDEN_PLACE in s), said)
+        # The hidden cell says so, right after itself.
+        at = next(i for i, s in enumerate(said) if HIDDEN_PLACE in s)
+        self.assertEqual(said[at + 1].strip(" ."), "hidden", said)
 
     def test_shift_right_says_selected(self):
         self.press("Left", HIDDEN_PLACE)
@@ -123,28 +141,17 @@ class EditorOrcaTest(EditorTestCase):
         self.assertEqual(len([s for s in said if "Saved class.tbf" in s]), 1, said)
 
     def test_the_kind_box_speaks_its_value(self):
-        said = self.press("alt+k", "Kind")
-        spoken = next(s for s in said if "Kind" in s)
-        self.assertIn("Text", spoken, said)
+        said = self.press("alt+k", "Kind combo box", "Text")
+        # Its value after its name: the kind of the caption "Se".
+        self.assertEqual(said[said.index("Kind combo box.") + 1].strip(" ."), "Text", said)
 
     def test_tab_through_the_window_meets_no_unnamed_stop(self):
-        stops = []
-        for _ in range(40):
-            mark = self.orca.mark("Tab")
-            key("Tab")
-            said = self.orca.wait_spoken(mark, lambda s: any(u.strip(" .") not in ("", "tab") for u in s),
-                                         "the next stop")
-            stops.append(said)
-            if any(SELENIUM in s for s in said):
-                break  # round to the grid again
-        else:
-            self.fail(f"Tab never came back to the grid: {stops!r}")
-        for said in stops:
-            first = next(u for u in said if u.strip(" .") not in ("", "tab"))
-            # A stop says its name before its role: never a role alone.
-            self.assertNotIn(first.strip(" ."), ("text", "panel", "scroll pane", "filler", "push button",
-                                                  "combo box", "list", "check box"), stops)
-        self.assertGreater(len(stops), 10, stops)
+        # Each stop says its name (its label) as Orca lands on it, in the order Tab reaches them, and
+        # the round ends on the grid's current cell: a stop with no name would stand in this list.
+        for stop in TAB_STOPS:
+            with self.subTest(stop=stop):
+                said = self.press("Tab", stop)
+                self.assertFalse([s for s in said if s.strip(" .") in UNNAMED], said)
 
 
 if __name__ == "__main__":
