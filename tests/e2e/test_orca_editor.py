@@ -102,11 +102,10 @@ class EditorOrcaTest(EditorTestCase):
         self.assertEqual(len(self.cells(said)), 1, said)
 
     def test_alt_c_to_caption_speaks_the_whole_value(self):
-        said = self.press("alt+c", "Caption")
-        said = self.orca.wait_said(self.orca.mark("caption read") - len(said), "Caption")
-        spoken = " ".join(self.orca.since(self.mark))
-        self.assertIn("Se", spoken)
-        self.assertNotIn("S selected", self.orca.since(self.mark))
+        # Entered by its label's key, the field has its whole text selected, and Orca reads it whole,
+        # then the room left, which its description holds.
+        said = self.press("alt+c", "Caption text", "Se selected", "characters left in this cell")
+        self.assertFalse([s for s in said if s.strip(" .") in ("S selected", "S")], said)
 
     def test_a_key_past_the_room_speaks_the_refusal_once(self):
         field = self.editor.control("Quick info", "text")
@@ -144,6 +143,16 @@ class EditorOrcaTest(EditorTestCase):
         said = self.press("alt+k", "Kind combo box", "Text")
         # Its value after its name: the kind of the caption "Se".
         self.assertEqual(said[said.index("Kind combo box.") + 1].strip(" ."), "Text", said)
+
+    def test_alt_down_opens_the_kind_list_on_its_current_item(self):
+        self.press("alt+k", "Kind combo box", "Text")
+        said = self.press("alt+Down", "Text")
+        self.assertIn("Text", [s.strip(" .") for s in said], said)
+        self.press("Escape", "Kind combo box")
+
+    def test_menu_items_say_their_keys(self):
+        self.press("alt+f", "New... Ctrl+N")
+        self.press("Down", "Open... Ctrl+O")
 
     def test_tab_through_the_window_meets_no_unnamed_stop(self):
         # Each stop says its name (its label) as Orca lands on it, in the order Tab reaches them, and
