@@ -415,10 +415,10 @@ QString CellPanel::roomText(QWidget* field) const
 {
     const QList<int> cells = grid_.selection();
     // A caption that is no text (a number, a date) takes none of the room.
-    const bool counts = field && isTextField(field)
-        && (field != caption_ || std::all_of(cells.cbegin(), cells.cend(), [this](int i) {
-               return document_.cell(i).Symbol.type() == VarType::String;
-           }));
+    const bool counts
+        = field && isTextField(field) && (field != caption_ || std::all_of(cells.cbegin(), cells.cend(), [this](int i) {
+              return document_.cell(i).Symbol.type() == VarType::String;
+          }));
     if (!counts || cells.isEmpty())
         return {};
     qint64 left = std::numeric_limits<qint64>::max();

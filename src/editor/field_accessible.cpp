@@ -160,7 +160,8 @@ namespace {
             auto* field = qobject_cast<QLineEdit*>(watched);
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (!field || !field->text().isEmpty()
-                || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason))
+                || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+                    && reason != Qt::ShortcutFocusReason))
                 return false;
             QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
             resending_ = true;

@@ -1,6 +1,6 @@
 // What screen readers see of the grid: the shared grid of cells (cell_grid_accessible.h), and the
-// notification that Enter shows (the Announcer, which the editor uses too). Hidden cells stay in the table, reported as not showing, so that
-// every row and column keeps its cells.
+// notification that Enter shows (the Announcer, which the editor uses too). Hidden cells stay in the
+// table, reported as not showing, so that every row and column keeps its cells.
 #include "announcer.h"
 #include "cell_grid_accessible.h"
 #include "cell_navigation.h"

@@ -14,13 +14,16 @@
 #include "quiet_dialogs.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +57,13 @@ namespace {
         }
     };
 
+    // Save As answers with the name the test gives.
+    class SavingDialogs : public QuietDialogs {
+    public:
+        QString saveFileName(QWidget*, const QString&) override { return saveName; }
+        QString saveName;
+    };
+
     class EditorAccessibilityTest : public testing::Test {
     protected:
         void SetUp() override
@@ -69,7 +79,7 @@ namespace {
         CellLabel* cell(int i) { return grid()->cell(i); }
         Announcer* announcer() { return window.announcer(); }
 
-        QuietDialogs dialogs;
+        SavingDialogs dialogs;
         EditorWindow window { dialogs };
     };
 
@@ -133,11 +143,12 @@ namespace {
         QTest::keyClick(info, Qt::Key_Y);
         EXPECT_EQ(counter.shows, 1);
         EXPECT_TRUE(announcer()->text().startsWith(QStringLiteral("Quick info: 1 character too many.")))
-            << announcer()->text();
+            << announcer()->text().toStdString();
 
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(window.writeTo(dir.filePath(QStringLiteral("class.tbf"))));
+        dialogs.saveName = dir.filePath(QStringLiteral("class.tbf"));
+        ASSERT_TRUE(window.save());
         EXPECT_EQ(counter.shows, 2);
         EXPECT_EQ(announcer()->text(), QStringLiteral("Saved class.tbf"));
         EXPECT_EQ(reader(announcer())->role(), QAccessible::Notification);
@@ -148,8 +159,8 @@ namespace {
     {
         grid()->setSelection({ kIron }, kIron);
         CellPanel* panel = window.cellPanel();
-        for (QWidget* field : { static_cast<QWidget*>(panel->captionEdit()), static_cast<QWidget*>(panel->quickInfoEdit()),
-                 panel->dataEdit(1), panel->dataEdit(7) }) {
+        for (QWidget* field : { static_cast<QWidget*>(panel->captionEdit()),
+                 static_cast<QWidget*>(panel->quickInfoEdit()), panel->dataEdit(1), panel->dataEdit(7) }) {
             SCOPED_TRACE(field->objectName().toStdString());
             EXPECT_EQ(reader(field)->text(QAccessible::Description), QStringLiteral("24 characters left in this cell"));
         }
@@ -166,7 +177,8 @@ namespace {
                  static_cast<QToolButton*>(panel->backColorButton()) }) {
             const QString said = reader(button)->text(QAccessible::Description);
             EXPECT_TRUE(said.startsWith(button->text())) << said.toStdString();
-            EXPECT_TRUE(said.contains(QStringLiteral("contrast ") + panel->contrastLabel()->text())) << said.toStdString();
+            EXPECT_TRUE(said.contains(QStringLiteral("contrast ") + panel->contrastLabel()->text()))
+                << said.toStdString();
         }
     }
 
@@ -222,8 +234,9 @@ namespace {
         EXPECT_EQ(problems->currentItem(), nullptr);
         problems->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(problems->currentItem());
-        if (!problems->findItems(row, Qt::MatchExactly).isEmpty())
+        if (!problems->findItems(row, Qt::MatchExactly).isEmpty()) {
             EXPECT_EQ(problems->currentItem()->text(), row);
+        }
     }
 
     TEST_F(EditorAccessibilityTest, MenusAreNamedAsTheBarShowsThemAndItemsSayTheirKeys)
@@ -242,7 +255,8 @@ namespace {
         EXPECT_EQ(item->role(), QAccessible::MenuItem);
         EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("Save"));
         // Mnemonic, path, accelerator: the reader speaks the third.
-        const QStringList keys = item->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        const QStringList keys
+            = item->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(keys.join(u';'), QStringLiteral(";;Ctrl+S"));
         EXPECT_EQ(item->parent()->object(), file);
     }
@@ -254,7 +268,11 @@ namespace {
         QWidget* start = grid();
         QWidget* w = start;
         do {
-            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == &window) {
+            // A focus proxy (a spin box's line) is read as the control it stands for.
+            const bool proxy = w->focusProxy() || (w->parentWidget() && w->parentWidget()->focusProxy() == w)
+                || qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == &window
+                && !proxy) {
                 ++stops;
                 QAccessibleInterface* face = reader(w);
                 if (face && face->isValid() && face->text(QAccessible::Name).trimmed().isEmpty())

@@ -337,7 +337,8 @@ namespace {
 
         QTemporaryDir empty;
         const QString gallery = QFileInfo(QStringLiteral(GALLERY_DIR)).canonicalFilePath();
-        EXPECT_EQ(galleryFolder({ empty.path() + QStringLiteral("/none"), empty.path(), QStringLiteral(GALLERY_DIR) }), gallery);
+        EXPECT_EQ(galleryFolder({ empty.path() + QStringLiteral("/none"), empty.path(), QStringLiteral(GALLERY_DIR) }),
+            gallery);
         EXPECT_EQ(galleryFolder({ empty.path() }), QString());
         EXPECT_TRUE(galleryTables(QString()).isEmpty());
     }
