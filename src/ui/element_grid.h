@@ -13,10 +13,10 @@ class ElementGrid : public QWidget {
 public:
     using QWidget::QWidget;
     CellLabel* cell(int index) const; // nullptr outside 1..216
-    CellLabel* focusCell() const; // the cell holding the accessibility focus, if any
 };
 
-// Makes screen readers see the cells and the grid as a table of cells. Safe to call more than once.
+// Makes screen readers see the cells and the grid as a table of cells, and the Announcer as a
+// notification. Safe to call more than once.
 void installCellAccessibility();
 
 } // namespace tabulo
