@@ -107,17 +107,15 @@ namespace {
             return action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
         }
 
+        // As the toolkit's own item: hidden with its menu, focused while its menu's current item.
         QAccessible::State state() const override
         {
             QAccessible::State s;
             QWidget* w = holder(action_);
-            if (!w || !w->isVisible() || !action_->isVisible()) {
-                s.invisible = true;
-                return s;
-            }
+            s.invisible = !w || !w->isVisible() || !action_->isVisible();
             s.focusable = !action_->isSeparator();
-            s.focused = activeAction(w) == action_ && (w->hasFocus() || qobject_cast<QMenu*>(w));
-            s.disabled = !action_->isEnabled();
+            s.focused = w && activeAction(w) == action_;
+            s.disabled = action_->isSeparator() || !action_->isEnabled();
             s.checkable = action_->isCheckable();
             s.checked = action_->isChecked();
             s.hasPopup = action_->menu() != nullptr;
@@ -131,7 +129,7 @@ namespace {
 
         QStringList actionNames() const override
         {
-            if (action_->isSeparator() || !action_->isEnabled())
+            if (action_->isSeparator())
                 return {};
             return { action_->menu() ? showMenuAction() : pressAction() };
         }
