@@ -1,7 +1,9 @@
 #include "menu_accessible.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -37,6 +39,13 @@ namespace {
         if (auto* bar = qobject_cast<QMenuBar*>(w))
             return bar->activeAction();
         return nullptr;
+    }
+
+    // An item's text as read: without its mnemonic marks, "&&" as "&".
+    QString plainText(QString text)
+    {
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
     }
 
     class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -76,11 +85,8 @@ namespace {
         QString text(QAccessible::Text t) const override
         {
             switch (t) {
-            case QAccessible::Name: {
-                QString name = action_->text();
-                name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-                return name.replace(QStringLiteral("&&"), QStringLiteral("&"));
-            }
+            case QAccessible::Name:
+                return plainText(action_->text());
             case QAccessible::Accelerator:
                 return action_->shortcut().toString(QKeySequence::NativeText);
             case QAccessible::Description:
@@ -159,8 +165,55 @@ namespace {
         QPointer<QAction> action_;
     };
 
+    // A menu that opens from the menu bar, hung under its menu-bar item as in other toolkits' trees and
+    // named as a reader names such a menu ("File menu"). A reader speaks the menu as it enters it only
+    // for an ancestor of a role that says its name; the toolkit's bridge has no "menu" role and a
+    // reader says nothing of a popup menu, so the menu is a layered pane, which is read by its name.
+    class BarMenuAccessible : public QAccessibleWidget {
+    public:
+        explicit BarMenuAccessible(QMenu* menu)
+            : QAccessibleWidget(menu, QAccessible::LayeredPane)
+        {
+        }
+
+        QMenu* menu() const { return static_cast<QMenu*>(widget()); }
+
+        QAccessibleInterface* parent() const override
+        {
+            return QAccessible::queryAccessibleInterface(menu()->menuAction());
+        }
+        int childCount() const override { return int(menu()->actions().size()); }
+        QAccessibleInterface* child(int index) const override
+        {
+            const QList<QAction*> actions = menu()->actions();
+            return index >= 0 && index < actions.size() ? QAccessible::queryAccessibleInterface(actions.at(index))
+                                                        : nullptr;
+        }
+        int indexOfChild(const QAccessibleInterface* child) const override
+        {
+            auto* action = child ? qobject_cast<QAction*>(child->object()) : nullptr;
+            return action ? int(menu()->actions().indexOf(action)) : -1;
+        }
+        QAccessibleInterface* childAt(int x, int y) const override
+        {
+            QAction* action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+            return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+        }
+        QString text(QAccessible::Text t) const override
+        {
+            if (t != QAccessible::Name)
+                return QAccessibleWidget::text(t);
+            return QCoreApplication::translate("MenuAccessible", "%1 menu").arg(plainText(menu()->title()));
+        }
+    };
+
     QAccessibleInterface* factory(const QString& className, QObject* object)
     {
+        if (auto* menu = qobject_cast<QMenu*>(object)) {
+            if (className == QLatin1String("QMenu") && qobject_cast<QMenuBar*>(holder(menu->menuAction())))
+                return new BarMenuAccessible(menu);
+            return nullptr;
+        }
         auto* action = qobject_cast<QAction*>(object);
         if (!action || className != QLatin1String(object->metaObject()->className()) || !holder(action))
             return nullptr;

@@ -3,7 +3,8 @@
 // Menu items as screen readers read them: besides the toolkit's name and state, the item's key in
 // the place where a reader looks for it. The toolkit gives a reader the shortcut as the item's only
 // key binding, which a reader takes for the mnemonic path and does not speak; here it is the
-// accelerator ("Save Ctrl+S").
+// accelerator ("Save Ctrl+S"). A menu opened from the menu bar is named as a reader names a menu it
+// enters ("File menu").
 
 namespace tabulo {
 

@@ -5,6 +5,7 @@
 #include "element_grid.h"
 #include "file_name.h"
 #include "fonts.h"
+#include "menu_accessible.h"
 #include "mod_elements.h"
 #include "palette_color.h"
 #include "program_icon.h"
@@ -106,6 +107,7 @@ QWidget* FrmTable::createWidget()
     const std::array<MenuItem, 3> items { { { QT_TR_NOOP("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O) }, { "-", {} },
         { QT_TR_NOOP("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q) } } };
     // The menu bar belongs to the window's fixed layout, above the client area, on every desktop.
+    installMenuAccessibility();
     window_->menuBar()->setNativeMenuBar(false);
     controls_ = window_->menuBar()->addMenu(tr("&Controls"));
     controls_->setObjectName(QStringLiteral("mnuControls"));

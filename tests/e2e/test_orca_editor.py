@@ -150,8 +150,11 @@ class EditorOrcaTest(EditorTestCase):
         self.assertIn("Text", [s.strip(" .") for s in said], said)
         self.press("Escape", "Kind combo box")
 
-    def test_menu_items_say_their_keys(self):
-        self.press("alt+f", "New... Ctrl+N")
+    def test_menus_say_their_names_and_items_their_keys(self):
+        said = self.press("alt+f", "New... Ctrl+N")
+        # The menu that opened is named before its first item, as Orca names a Gtk application's menu.
+        first_item = next(i for i, s in enumerate(said) if "New... Ctrl+N" in s)
+        self.assertIn("File menu", " ".join(s.strip(" .") for s in said[:first_item]), said)
         self.press("Down", "Open... Ctrl+O")
 
     def test_tab_through_the_window_meets_no_unnamed_stop(self):
