@@ -69,7 +69,8 @@ def menu_keys(window):
         items.append(f"{path} = {shown}" if shown else path)
 
     for top in children(bar):
-        menus = [c for c in children(top) if role(c) in ("menu", "popup menu")]
+        # A menu-bar item's child is the menu it opens, whatever role the menu presents itself with.
+        menus = [c for c in children(top) if c is not None]
         if not menus:
             entry(top.name, top)
         for menu in menus:
