@@ -239,11 +239,20 @@ namespace {
         }
     }
 
-    TEST_F(EditorAccessibilityTest, MenusAreNamedAsTheBarShowsThemAndItemsSayTheirKeys)
+    TEST_F(EditorAccessibilityTest, MenusAreNamedAsAReaderSaysThemAndItemsSayTheirKeys)
     {
         QMenu* file = window.findChild<QMenu*>(QStringLiteral("menuFile"));
         ASSERT_TRUE(file);
-        EXPECT_EQ(reader(file)->text(QAccessible::Name), QStringLiteral("File"));
+        // Entering the menu, a reader says its name ("File menu"): it hangs under its menu-bar item,
+        // which holds it as its child, and presents a role a reader reads by its name.
+        EXPECT_EQ(reader(file)->text(QAccessible::Name), QStringLiteral("File menu"));
+        EXPECT_EQ(reader(file)->role(), QAccessible::LayeredPane);
+        QAccessibleInterface* barItem = reader(file)->parent();
+        ASSERT_TRUE(barItem);
+        EXPECT_EQ(barItem->object(), file->menuAction());
+        EXPECT_EQ(barItem->text(QAccessible::Name), QStringLiteral("File"));
+        EXPECT_EQ(barItem->indexOfChild(reader(file)), 0);
+        EXPECT_EQ(barItem->parent()->object(), window.menuBar());
         auto* save = window.findChild<QAction*>(QStringLiteral("actionSave"));
         ASSERT_TRUE(save);
         QAccessibleInterface* item = nullptr;
