@@ -7,7 +7,7 @@
 #include "editor_window.h"
 #include "json_source.h"
 #include "qt_printing.h"
-#include "recovery.h"
+#include "recovery_file.h"
 #include "special_files.h"
 
 #include <QApplication>
