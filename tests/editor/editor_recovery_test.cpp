@@ -29,7 +29,7 @@ namespace {
     using namespace editor;
 
     constexpr int kIron = 65;
-    // Long enough for a loaded machine; the copy is due within two seconds.
+    // Long enough for a loaded machine; the copy is due within a second (kRecoveryDelayMs).
     constexpr int kWaitMs = 10000;
 
     class RecoveryDialogs : public EditorDialogs {
