@@ -1,5 +1,6 @@
 // Files dropped on the table window: one local file loads, whatever the encoding of its name; several
 // files or a web address are refused.
+
 #include "frm_table.h"
 
 #include "file_name.h"

@@ -1,5 +1,6 @@
 // Type-to-find on the table window: the typed text, its one-second pause, and the next cell that
 // matches it (cellMatching, cell_navigation.h).
+
 #include "frm_table.h"
 
 #include "cell_label.h"

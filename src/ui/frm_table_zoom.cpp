@@ -1,6 +1,7 @@
 // The table window's zoom: the steps it takes (Ctrl+=, Ctrl+-, Ctrl+0, Ctrl with the wheel) as far as
 // the screen allows, the window resized in place, and what the properties window's place is then
 // chosen from (properties_place.h chooses it).
+
 #include "frm_table.h"
 
 #include "cell_label.h"
