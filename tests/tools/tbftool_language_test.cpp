@@ -127,7 +127,9 @@ namespace {
 
     TEST(TbftoolLanguage, EveryLanguageHelpFitsEightyColumns)
     {
-        for (const QString& language : builtLanguages()) {
+        const QStringList languages = builtLanguages();
+        ASSERT_FALSE(languages.isEmpty());
+        for (const QString& language : languages) {
             // A session in the language's main country: "de" as de_DE.UTF-8, "pt_BR" as pt_BR.UTF-8.
             const std::string lang = (QLocale(language).name() + QStringLiteral(".UTF-8")).toStdString();
             const QString verbs = verbsHeading(language);
