@@ -1407,7 +1407,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 / %2</translation>
+        <translation>%2 の%1</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -1457,7 +1457,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 из %2</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation>Bir sıcaklıktaki hâl</translation>
+        <translation>Belirli bir sıcaklıktaki hâl</translation>
     </message>
     <message>
         <source>Block</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Discoverer, Year</source>
-        <translation>Bulan, yıl</translation>
+        <translation>Keşfeden, yıl</translation>
     </message>
     <message>
         <source>Isotopes</source>
@@ -381,7 +381,7 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message>
         <source>%1 (refused by the cells: neither RGB nor a system colour)</source>
-        <translation>%1 (hücreler reddeder: ne RGB ne de bir sistem rengi)</translation>
+        <translation>%1 (hücrelerce reddedilir: ne RGB ne de bir sistem rengi)</translation>
     </message>
     <message>
         <source>%1 (hidden)</source>
@@ -480,7 +480,7 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message>
         <source>Tabuloscope - About</source>
-        <translation>Tabuloscope - Hakkında</translation>
+        <translation>Tabuloscope Hakkında</translation>
     </message>
 </context>
 <context>
@@ -507,7 +507,7 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message>
         <source>&lt;Discoverer&gt;, &lt;Year&gt;</source>
-        <translation>&lt;Bulan&gt;, &lt;Yıl&gt;</translation>
+        <translation>&lt;Keşfeden&gt;, &lt;Yıl&gt;</translation>
     </message>
     <message>
         <source>&lt;Isotopes&gt;</source>
@@ -713,11 +713,11 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message>
         <source>visible, but its caption, quick info and eight texts are all empty</source>
-        <translation>görünür, ancak etiketi, ipucu ve sekiz metninin tümü boş</translation>
+        <translation>görünür, ancak etiketi, ipucu ve sekiz metni boş</translation>
     </message>
     <message>
         <source>text %1 on %2 contrasts %3 : 1, less than %4 : 1</source>
-        <translation>%2 üzerinde %1 metin %3 : 1 kontrastta, %4 : 1 değerinden az</translation>
+        <translation>%2 üzerindeki %1 metnin kontrastı %3 : 1, %4 : 1 değerinden az</translation>
     </message>
     <message>
         <source>shows the same symbol as cell %1</source>
@@ -969,7 +969,7 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation>Para birimi</translation>
+        <translation>Para tutarı</translation>
     </message>
     <message>
         <source>Date</source>
@@ -993,7 +993,7 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date from %2 to %3 such as 1869-03-06, with a time such as 14:30 after it if you like</source>
-        <translation>&quot;%1&quot;, %2 ile %3 arasında 1869-03-06 gibi bir tarih değil (isterseniz arkasına 14:30 gibi bir saat ekleyin)</translation>
+        <translation>&quot;%1&quot;, %2 ile %3 arasında 1869-03-06 gibi bir tarih değil (isterseniz ardından 14:30 gibi bir saat de yazabilirsiniz)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not True or False</source>
@@ -1278,7 +1278,7 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message>
         <source>State at a temperature</source>
-        <translation>Bir sıcaklıktaki hâl</translation>
+        <translation>Belirli bir sıcaklıktaki hâl</translation>
     </message>
     <message>
         <source>Temperature unit</source>
@@ -1407,7 +1407,7 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 / %2</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1494,7 +1494,7 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     <message numerus="yes">
         <source>The by-line&apos;s author, date and extra text share %n characters.</source>
         <translation>
-            <numerusform>Hazırlayan satırının hazırlayanı, tarihi ve ek metni toplam %n karakteri paylaşır.</numerusform>
+            <numerusform>Hazırlayan satırında hazırlayanın adı, tarih ve ek metin toplam %n karakteri paylaşır.</numerusform>
         </translation>
     </message>
     <message>
@@ -1504,7 +1504,7 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
     <message numerus="yes">
         <source>%1 of %n cells</source>
         <translation>
-            <numerusform>%n hücrenin %1</numerusform>
+            <numerusform>%1 (%n hücre)</numerusform>
         </translation>
     </message>
 </context>
@@ -2550,7 +2550,7 @@ alır.</translation>
     <message>
         <source>  the place could not be found: the file may have changed, or the device failed to read it
 </source>
-        <translation>  yer bulunamadı: dosya değişmiş olabilir ya da aygıt onu okuyamadı
+        <translation>  yer bulunamadı: dosya değişmiş ya da aygıt onu okuyamamış olabilir
 </translation>
     </message>
     <message>
@@ -2609,7 +2609,7 @@ alır.</translation>
     </message>
     <message>
         <source>colour-by: the value in each element&apos;s quick info.</source>
-        <translation>colour-by: değer, her elementin ipucunda.</translation>
+        <translation>colour-by: değeri her elementin ipucuna ekler.</translation>
     </message>
     <message>
         <source>a worksheet (element cells: %1, key cells: %2)</source>
@@ -2762,7 +2762,7 @@ bir ipucu sığmıyor ve OUT olduğu gibi kalır.</translation>
         <source>%1: loads; %2 of %n cells visible; by-line &quot;%3&quot;
 </source>
         <translation>
-            <numerusform>%1: yüklenir; %n hücreden %2 tanesi görünür; hazırlayan satırı &quot;%3&quot;
+            <numerusform>%1: yüklenebiliyor; %n hücreden %2 tanesi görünür; hazırlayan satırı &quot;%3&quot;
 </numerusform>
         </translation>
     </message>

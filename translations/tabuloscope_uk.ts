@@ -217,9 +217,9 @@
     <message numerus="yes">
         <source>%n fields where the header row names %1 columns</source>
         <translation>
-            <numerusform>%n поле, а в рядку заголовків %1 стовпців</numerusform>
-            <numerusform>%n поля, а в рядку заголовків %1 стовпців</numerusform>
-            <numerusform>%n полів, а в рядку заголовків %1 стовпців</numerusform>
+            <numerusform>%n поле, а стовпців у рядку заголовків — %1</numerusform>
+            <numerusform>%n поля, а стовпців у рядку заголовків — %1</numerusform>
+            <numerusform>%n полів, а стовпців у рядку заголовків — %1</numerusform>
         </translation>
     </message>
 </context>
@@ -238,7 +238,7 @@
     <name>JsonSource</name>
     <message>
         <source>expected an object, found %1</source>
-        <translation>очікувався об&apos;єкт, знайдено %1</translation>
+        <translation>очікувався об’єкт, знайдено %1</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot; is missing</source>
@@ -464,9 +464,9 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message numerus="yes">
         <source>(the %n records a file holds; anything after them is never read)</source>
         <translation>
-            <numerusform>(%n запис файлу; усе, що після них, ніколи не читається)</numerusform>
-            <numerusform>(%n записи файлу; усе, що після них, ніколи не читається)</numerusform>
-            <numerusform>(%n записів файлу; усе, що після них, ніколи не читається)</numerusform>
+            <numerusform>(файл містить %n запис; усе, що після них, ніколи не читається)</numerusform>
+            <numerusform>(файл містить %n записи; усе, що після них, ніколи не читається)</numerusform>
+            <numerusform>(файл містить %n записів; усе, що після них, ніколи не читається)</numerusform>
         </translation>
     </message>
 </context>
@@ -494,7 +494,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Tabuloscope - About</source>
-        <translation>Tabuloscope - Про програму</translation>
+        <translation>Про програму Tabuloscope</translation>
     </message>
 </context>
 <context>
@@ -539,7 +539,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Made by &lt;your name&gt; on &lt;date&gt;</source>
-        <translation>Автор: &lt;ваше ім&apos;я&gt;, дата: &lt;дата&gt;</translation>
+        <translation>Автор: &lt;ваше ім’я&gt;, дата: &lt;дата&gt;</translation>
     </message>
 </context>
 <context>
@@ -735,7 +735,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>shows the same symbol as cell %1</source>
-        <translation>показує той самий символ, що клітинка %1</translation>
+        <translation>показує той самий символ, що й клітинка %1</translation>
     </message>
     <message>
         <source>empty (type 0)</source>
@@ -791,11 +791,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>an array of %1</source>
-        <translation>масив із %1</translation>
+        <translation>масив (елементів: %1)</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation>об&apos;єкт</translation>
+        <translation>об’єкт</translation>
     </message>
     <message>
         <source>nothing</source>
@@ -901,9 +901,9 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message numerus="yes">
         <source>more than %1 MiB: more than the %n bytes that a table&apos;s source may take</source>
         <translation>
-            <numerusform>більше %1 МіБ: більше за %n байт, допустимий для джерела таблиці</numerusform>
-            <numerusform>більше %1 МіБ: більше за %n байти, допустимі для джерела таблиці</numerusform>
-            <numerusform>більше %1 МіБ: більше за %n байтів, допустимих для джерела таблиці</numerusform>
+            <numerusform>більше %1 МіБ: більше за %n байт, найбільший розмір джерела таблиці</numerusform>
+            <numerusform>більше %1 МіБ: більше за %n байти, найбільший розмір джерела таблиці</numerusform>
+            <numerusform>більше %1 МіБ: більше за %n байтів, найбільший розмір джерела таблиці</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1035,7 +1035,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>an empty caption has no text; clear the caption first</source>
-        <translation>порожній напис не має тексту; спершу очистьте напис</translation>
+        <translation>порожній напис не має тексту; спершу очистіть напис</translation>
     </message>
     <message>
         <source>a null caption has no text form, and the viewer refuses a file that holds one</source>
@@ -1095,9 +1095,9 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message numerus="yes">
         <source>%n rows do not fit from %1: the grid has room for %2 from there to its end, left to right and top to bottom. Select an earlier cell.</source>
         <translation>
-            <numerusform>%n рядок не вміщується, починаючи з %1: від цього місця до кінця сітки, зліва направо й згори донизу, є місце для %2. Виберіть клітинку раніше.</numerusform>
-            <numerusform>%n рядки не вміщуються, починаючи з %1: від цього місця до кінця сітки, зліва направо й згори донизу, є місце для %2. Виберіть клітинку раніше.</numerusform>
-            <numerusform>%n рядків не вміщуються, починаючи з %1: від цього місця до кінця сітки, зліва направо й згори донизу, є місце для %2. Виберіть клітинку раніше.</numerusform>
+            <numerusform>%n рядок не вміщується, починаючи з %1: від цього місця до кінця сітки, зліва направо й згори донизу, є місце для %2. Виберіть клітинку ближче до початку.</numerusform>
+            <numerusform>%n рядки не вміщуються, починаючи з %1: від цього місця до кінця сітки, зліва направо й згори донизу, є місце для %2. Виберіть клітинку ближче до початку.</numerusform>
+            <numerusform>%n рядків не вміщуються, починаючи з %1: від цього місця до кінця сітки, зліва направо й згори донизу, є місце для %2. Виберіть клітинку ближче до початку.</numerusform>
         </translation>
     </message>
 </context>
@@ -1296,7 +1296,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Light to dark blue, for greyscale copies</source>
-        <translation>Від світло- до темно-синього, для сірих копій</translation>
+        <translation>Від світло- до темно-синього, для копій у відтінках сірого</translation>
     </message>
     <message>
         <source>Two colours of my choice</source>
@@ -1348,7 +1348,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Liquid colour</source>
-        <translation>Колір рідини</translation>
+        <translation>Колір рідкого стану</translation>
     </message>
     <message>
         <source>&amp;Gas...</source>
@@ -1356,7 +1356,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Gas colour</source>
-        <translation>Колір газу</translation>
+        <translation>Колір газоподібного стану</translation>
     </message>
     <message>
         <source>Un&amp;known...</source>
@@ -1400,11 +1400,11 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Liquid Colour</source>
-        <translation>Колір рідини</translation>
+        <translation>Колір рідкого стану</translation>
     </message>
     <message>
         <source>Gas Colour</source>
-        <translation>Колір газу</translation>
+        <translation>Колір газоподібного стану</translation>
     </message>
     <message>
         <source>Unknown State Colour</source>
@@ -1419,9 +1419,9 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
         <translation>
-            <numerusform>%n елемент білий; %1 клітинок легенди порожні, щоб клас їх розфарбував.</numerusform>
-            <numerusform>%n елементи білі; %1 клітинок легенди порожні, щоб клас їх розфарбував.</numerusform>
-            <numerusform>%n елементів білі; %1 клітинок легенди порожні, щоб клас їх розфарбував.</numerusform>
+            <numerusform>%n елемент залишено білим; клітинки легенди (%1) порожні, щоб учні їх розфарбували.</numerusform>
+            <numerusform>%n елементи залишено білими; клітинки легенди (%1) порожні, щоб учні їх розфарбували.</numerusform>
+            <numerusform>%n елементів залишено білими; клітинки легенди (%1) порожні, щоб учні їх розфарбували.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1457,7 +1457,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 з %2</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1562,9 +1562,9 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message numerus="yes">
         <source>%1 of %n cells</source>
         <translation>
-            <numerusform>%1: %n клітинка</numerusform>
-            <numerusform>%1: %n клітинки</numerusform>
-            <numerusform>%1: %n клітинок</numerusform>
+            <numerusform>%1 (%n клітинка)</numerusform>
+            <numerusform>%1 (%n клітинки)</numerusform>
+            <numerusform>%1 (%n клітинок)</numerusform>
         </translation>
     </message>
 </context>
@@ -1835,7 +1835,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Adds every cell that is hidden or shown, and shows or hides the properties window, as a selected cell does</source>
-        <translation>Додає кожну приховану чи показану клітинку, що показує або приховує вікно властивостей, як виділена клітинка</translation>
+        <translation>Додає кожну клітинку, яка, як і виділена, прихована чи показана й показує чи приховує вікно властивостей</translation>
     </message>
     <message>
         <source>Show &amp;notes</source>
@@ -1855,11 +1855,11 @@ Continue?  Choosing No will launch Control Panel.</source>
 %1
 
 It is kept, and offered again at the next start.</source>
-        <translation>Не вдається прочитати резервну копію:
+        <translation>Не вдається прочитати копію для відновлення:
 
 %1
 
-Її збережено, і її буде запропоновано знову під час наступного запуску.</translation>
+Її збережено й буде запропоновано знову під час наступного запуску.</translation>
     </message>
     <message numerus="yes">
         <source>; %n cells selected</source>
@@ -1894,7 +1894,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>State at 25 °C: solid, liquid or gas</source>
-        <translation>Агрегатний стан за 25 °C: твердий, рідкий чи газ</translation>
+        <translation>Агрегатний стан за 25 °C: твердий, рідкий чи газоподібний</translation>
     </message>
     <message>
         <source>Blocks: s, p, d and f</source>
@@ -1921,7 +1921,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>What the checks find in the table; Enter selects the cell</source>
-        <translation>Що перевірка знаходить у таблиці; Enter виділяє клітинку</translation>
+        <translation>Що перевірки знаходять у таблиці; Enter виділяє клітинку</translation>
     </message>
     <message>
         <source>No problems found</source>
@@ -2092,7 +2092,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
-        <translation>«Відновити» відкриває таблицю з усіма змінами, ще не збереженими. «Відкинути» видаляє зміни.</translation>
+        <translation>«Відновити» відкриває таблицю з усіма ще не збереженими змінами. «Відкинути» видаляє ці зміни.</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -2232,11 +2232,11 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation>«Перезавантажити» покаже файл таким, який він зараз; «Скасувати» поверне ваші зміни, які не збережено. «Залишити мою версію» лишить таблицю такою, як тут.</translation>
+        <translation>«Перезавантажити» покаже файл таким, яким він є зараз; «Скасувати» поверне ваші незбережені зміни. «Залишити мою версію» лишить таблицю такою, як тут.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
-        <translation>«Перезавантажити» покаже файл таким, який він зараз. «Залишити мою версію» лишить таблицю такою, як тут.</translation>
+        <translation>«Перезавантажити» покаже файл таким, яким він є зараз. «Залишити мою версію» лишить таблицю такою, як тут.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
@@ -2435,7 +2435,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>render: a white background instead of the window&apos;s grey.</source>
-        <translation>render: білий фон замість сірого фону вікна.</translation>
+        <translation>render: біле тло замість сірого тла вікна.</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
@@ -2791,7 +2791,7 @@ state, block, metals, discovery або none
 --quantiles: класи з однаковою кількістю;
 --scale: viridis (типово), cividis, blues або
 #RRGGBB:#RRGGBB; --temperature для state
-(типово 25C). Код виходу 2: легенда або
+(типово 25C). Код завершення 2: легенда або
 підказка не вміщується, і OUT не змінено.</translation>
     </message>
     <message>

@@ -160,11 +160,11 @@
     </message>
     <message>
         <source>expected a number such as 1.5 or 6.02e23 (with a point), or &quot;bits&quot; and the value&apos;s IEEE bits such as &quot;bits 0x7FC00000&quot;; found &quot;%1&quot;</source>
-        <translation>应为 1.5 或 6.02e23 这样的数字（使用小数点），或 &quot;bits&quot; 加上值的 IEEE 位，如 &quot;bits 0x7FC00000&quot;；实际为“%1”</translation>
+        <translation>应为 1.5 或 6.02e23 这样的数字（使用小数点），或“bits”加上值的 IEEE 位，如“bits 0x7FC00000”；实际为“%1”</translation>
     </message>
     <message>
         <source>expected a colour: &quot;#RRGGBB&quot; (red, green, blue), &quot;system: &quot; and the name of a system colour such as &quot;system: window text&quot;, or the value in the file as &quot;0x&quot; and hexadecimal digits; found &quot;%1&quot;</source>
-        <translation>应为颜色：&quot;#RRGGBB&quot;（红、绿、蓝），&quot;system: &quot; 加系统颜色名称（如 &quot;system: window text&quot;），或以 &quot;0x&quot; 加十六进制数字表示的文件中的值；实际为“%1”</translation>
+        <translation>应为颜色：“#RRGGBB”（红、绿、蓝），“system: ”加系统颜色名称（如“system: window text”），或以“0x”加十六进制数字表示的文件中的值；实际为“%1”</translation>
     </message>
     <message>
         <source>there is no cell&apos;s row; a row has the columns %1</source>
@@ -193,7 +193,7 @@
     <message numerus="yes">
         <source>there is no row for it; a table has a row for the header, for file info 2 and 3, and for each of the %n cells</source>
         <translation>
-            <numerusform>没有对应的行；表格中 &quot;header&quot;、&quot;file info 2&quot; 和 &quot;file info 3&quot; 以及全部 %n 个单元格各占一行</numerusform>
+            <numerusform>没有对应的行；表格中“header”、“file info 2”和“file info 3”以及全部 %n 个单元格各占一行</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -205,7 +205,7 @@
     <message numerus="yes">
         <source>%n fields where a cell&apos;s row has %1 columns: %2</source>
         <translation>
-            <numerusform>有 %n 个字段，而单元格的行有 %1 列：%2</numerusform>
+            <numerusform>有 %n 个字段，而单元格行应有 %1 列：%2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>expected a colour such as &quot;0x00C0C0C0&quot; (0x00BBGGRR, or 0x800000nn for a system colour), found %1</source>
-        <translation>应为 &quot;0x00C0C0C0&quot; 这样的颜色（0x00BBGGRR，系统颜色为 0x800000nn），实际为 %1</translation>
+        <translation>应为“0x00C0C0C0”这样的颜色（0x00BBGGRR，系统颜色为 0x800000nn），实际为 %1</translation>
     </message>
     <message>
         <source>expected an array, found %1</source>
@@ -480,7 +480,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>Tabuloscope - About</source>
-        <translation>Tabuloscope - 关于</translation>
+        <translation>关于 Tabuloscope</translation>
     </message>
 </context>
 <context>
@@ -749,7 +749,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>currency of %1 ten-thousandths (type 6)</source>
-        <translation>货币值 %1 万分之一（类型 6）</translation>
+        <translation>以万分之一为单位的货币值 %1（类型 6）</translation>
     </message>
     <message>
         <source>date %1 (type 7)</source>
@@ -1373,7 +1373,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     <message numerus="yes">
         <source>%n element(s) in white; the key&apos;s %1 cells blank, for the class to colour in.</source>
         <translation>
-            <numerusform>%n 个元素为白色；图例的 %1 个单元格留空，供全班涂色。</numerusform>
+            <numerusform>%n 个元素为白色；图例的 %1 个单元格留空，供学生涂色。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1407,7 +1407,7 @@ Continue?  Choosing No will launch Control Panel.</source>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 / %2</translation>
+        <translation>%2 的%1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -2016,7 +2016,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>&amp;Blank captions (a worksheet)</source>
-        <translation>空白标注(练习纸)(&amp;B)</translation>
+        <translation>空白标注（练习页）(&amp;B)</translation>
     </message>
     <message>
         <source>White where the window is grey; the cells keep their colours.</source>
@@ -2028,7 +2028,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Recover opens the table with every change, not yet saved. Discard throws the changes away.</source>
-        <translation>“恢复”会打开包含全部更改（尚未保存）的表格。“丢弃”会丢掉这些更改。</translation>
+        <translation>“恢复”会打开表格，并带上所有尚未保存的更改。“丢弃”会删除这些更改。</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -2112,7 +2112,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>The 118 elements&apos; symbols in their places, in one colour, each with its name as quick info and no texts: a worksheet, or a start for your own data.</source>
-        <translation>118 种元素的符号位于各自位置，单一颜色，每个元素以名称作为快速提示，没有文字：可作练习页，或作为你自己数据的起点。</translation>
+        <translation>118 种元素的符号位于各自位置，单一颜色，每个元素以名称作为快速提示，没有文字：可作练习页，或作为您自己数据的起点。</translation>
     </message>
     <message>
         <source>&amp;Blank table</source>
@@ -2168,7 +2168,7 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>Reload shows the file as it is now; Undo brings back your changes, which are not saved. Keep My Version leaves the table as it is here.</source>
-        <translation>“重新加载”显示文件现在的样子；“撤销”可找回你未保存的更改。“保留我的版本”让表格保持此处的样子。</translation>
+        <translation>“重新加载”显示文件现在的样子；“撤销”可找回您未保存的更改。“保留我的版本”让表格保持此处的样子。</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now. Keep My Version leaves the table as it is here.</source>
@@ -2248,11 +2248,11 @@ It is kept, and offered again at the next start.</source>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; was saved. Its changes were kept, as they were on %2 at %3.</source>
-        <translation>编辑器在保存“%1”之前已结束。其更改已保留，为 %2 %3 时的样子。</translation>
+        <translation>编辑器在保存“%1”之前已退出。其更改已按 %2 %3 时的状态保留。</translation>
     </message>
     <message>
         <source>The editor ended before &quot;%1&quot; in the folder %2 was saved. Its changes were kept, as they were on %3 at %4.</source>
-        <translation>编辑器在保存文件夹 %2 中的“%1”之前已结束。其更改已保留，为 %3 %4 时的样子。</translation>
+        <translation>编辑器在保存文件夹 %2 中的“%1”之前已退出。其更改已按 %3 %4 时的状态保留。</translation>
     </message>
     <message>
         <source>Drawing</source>
