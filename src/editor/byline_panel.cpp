@@ -1,5 +1,7 @@
 #include "byline_panel.h"
 
+#include "field_accessible.h"
+
 #include "mod_elements.h"
 
 #include <QApplication>
@@ -70,8 +72,10 @@ ByLinePanel::ByLinePanel(EditorDocument& document, QWidget* parent)
         message_->clear();
         refresh();
     });
-    for (QLineEdit* edit : { author_, createdOn_, extraText_ })
+    for (QLineEdit* edit : { author_, createdOn_, extraText_ }) {
         connect(edit, &QLineEdit::editingFinished, &document_, &EditorDocument::endTyping);
+        presentField(edit);
+    }
     refresh();
 }
 

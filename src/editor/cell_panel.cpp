@@ -5,6 +5,8 @@
 #include "editor_dialogs.h"
 #include "editor_grid.h"
 #include "failure.h"
+#include "field_accessible.h"
+#include "hidden_from_readers.h"
 #include "labelled_combo_box.h"
 #include "palette_color.h"
 #include "stand_in.h"
@@ -106,6 +108,13 @@ namespace {
             line->setPlaceholderText(text);
         else if (auto* box = qobject_cast<QPlainTextEdit*>(editor))
             box->setPlaceholderText(text);
+    }
+
+    // A screen reader is told of every description set, the same one again too.
+    void describe(QWidget* w, const QString& text)
+    {
+        if (w->accessibleDescription() != text)
+            w->setAccessibleDescription(text);
     }
 
     QString editorText(QWidget* editor)
@@ -236,6 +245,9 @@ CellPanel::CellPanel(EditorDocument& document, EditorGrid& grid, EditorDialogs& 
     meter_ = new QProgressBar(this);
     meter_->setTextVisible(true);
     row(tr("Room"), meter_, "textRoom");
+    // Each text field's description says the room left: the bar's value, read after every key, would
+    // only interrupt.
+    hideFromScreenReaders(meter_);
 
     // Under the field being edited: the room it has, why an edit was not taken, and for a character a
     // table file cannot hold, the offer of the nearest one. Only the offer takes the keyboard, next
@@ -313,7 +325,7 @@ void CellPanel::refresh()
         document_, cells, [](const CellContent& c) { return static_cast<Int16>(~c.record.Hidden) == 0; });
     hidden_->setTristate(!hidden);
     hidden_->setCheckState(!hidden ? Qt::PartiallyChecked : *hidden ? Qt::Checked : Qt::Unchecked);
-    hidden_->setAccessibleDescription(hidden ? QString() : mixed());
+    describe(hidden_, hidden ? QString() : mixed());
 
     const auto props
         = common<int>(document_, cells, [](const CellContent& c) { return propertiesIndex(c.record.HideProperties); });
@@ -322,6 +334,13 @@ void CellPanel::refresh()
     updateColorButton(fore_, Field::ForeColor);
     updateColorButton(back_, Field::BackColor);
     updateContrast();
+    // Each colour button says its colour and the contrast it makes, where the eye finds both.
+    for (ColorButton* button : { fore_, back_ }) {
+        const QString said = contrast_->text().isEmpty()
+            ? button->text()
+            : tr("%1, contrast %2").arg(button->text(), contrast_->accessibleDescription());
+        describe(button, said);
+    }
     updateMeter();
     updateRoom();
     updating_ = false;
@@ -343,7 +362,6 @@ void CellPanel::updateColorButton(ColorButton* button, Field field)
     button->setIcon(QIcon(swatch));
     button->setIconSize(swatch.size());
     button->setText(value ? colorName(*value) : mixed());
-    button->setAccessibleDescription(button->text());
 }
 
 void CellPanel::updateContrast()
@@ -354,7 +372,7 @@ void CellPanel::updateContrast()
     });
     if (!pair) {
         contrast_->setText(mixed());
-        contrast_->setAccessibleDescription(mixed());
+        describe(contrast_, mixed());
         return;
     }
     try {
@@ -366,10 +384,10 @@ void CellPanel::updateContrast()
         if (ratio < kMinimumContrast)
             text += tr(", less than %1 : 1: hard to read").arg(kMinimumContrast, 0, 'f', 1);
         contrast_->setText(text);
-        contrast_->setAccessibleDescription(text);
+        describe(contrast_, text);
     } catch (const Failure&) {
         contrast_->clear();
-        contrast_->setAccessibleDescription({});
+        describe(contrast_, {});
     }
 }
 
@@ -393,25 +411,53 @@ void CellPanel::updateMeter()
     meter_->setAccessibleDescription(text);
 }
 
-void CellPanel::updateRoom()
+QString CellPanel::roomText(QWidget* field) const
 {
     const QList<int> cells = grid_.selection();
     // A caption that is no text (a number, a date) takes none of the room.
-    const bool counts = noteField_ && isTextField(noteField_)
-        && (noteField_ != caption_ || std::all_of(cells.cbegin(), cells.cend(), [this](int i) {
-               return document_.cell(i).Symbol.type() == VarType::String;
-           }));
-    if (!counts || cells.isEmpty()) {
-        room_->hide();
-        return;
-    }
+    const bool counts
+        = field && isTextField(field) && (field != caption_ || std::all_of(cells.cbegin(), cells.cend(), [this](int i) {
+              return document_.cell(i).Symbol.type() == VarType::String;
+          }));
+    if (!counts || cells.isEmpty())
+        return {};
     qint64 left = std::numeric_limits<qint64>::max();
     for (int i : cells)
         left = std::min(left, document_.textRoom(i).left());
     const auto n = static_cast<int>(std::max<qint64>(left, 0));
-    room_->setText(cells.size() == 1 ? tr("%n characters left in this cell", nullptr, n)
-                                     : tr("%n characters left in the fullest cell", nullptr, n));
-    room_->show();
+    return cells.size() == 1 ? tr("%n characters left in this cell", nullptr, n)
+                             : tr("%n characters left in the fullest cell", nullptr, n);
+}
+
+void CellPanel::updateRoom()
+{
+    const QString text = roomText(noteField_);
+    room_->setText(text);
+    room_->setVisible(!text.isEmpty());
+    updateNotes();
+}
+
+void CellPanel::updateNotes()
+{
+    const auto note = [this](QWidget* field) {
+        QStringList parts;
+        if (field == messageField_ && !message_->text().isEmpty())
+            parts << message_->text();
+        if (const QString room = roomText(field); !room.isEmpty())
+            parts << room;
+        return parts.join(QStringLiteral(" "));
+    };
+    for (QWidget* field : textFields())
+        if (auto* line = qobject_cast<QLineEdit*>(field))
+            setFieldNote(line, note(field));
+}
+
+QList<QWidget*> CellPanel::textFields() const
+{
+    QList<QWidget*> fields { caption_, quickInfo_ };
+    for (QWidget* w : data_)
+        fields << w;
+    return fields;
 }
 
 void CellPanel::paintMessage(bool inverted)
@@ -441,6 +487,10 @@ void CellPanel::focusChanged(QWidget* now)
     if (isTextField(now)) {
         placeNote(now);
         updateRoom();
+        // A field of several lines has its room in its description as the author enters it; told
+        // now, before the reader hears of the focus, it is read with the field and not again.
+        if (auto* box = qobject_cast<QPlainTextEdit*>(now))
+            describe(box, room_->text());
     } else if (!messageField_) {
         placeNote(nullptr);
     }
@@ -480,10 +530,9 @@ void CellPanel::showMessage(QWidget* field, const QString& text)
     // An offer for the text refused before no longer applies.
     standIn_->hide();
     offered_.clear();
-    // A screen reader speaks a description that changes on the field it is on: cleared first, the
-    // same refusal again is spoken again.
-    field->setAccessibleDescription(QString());
-    field->setAccessibleDescription(text);
+    updateNotes();
+    // Said once, by the window's announcer; the field's description keeps it for a reader that asks.
+    emit refused(text);
     paintMessage(true);
     flash_->start();
     // Wholly in sight, the panel scrolled as far as it needs.
@@ -507,7 +556,6 @@ void CellPanel::clearMessage()
 {
     if (!messageField_)
         return;
-    messageField_->setAccessibleDescription(QString());
     messageField_ = nullptr;
     message_->clear();
     message_->hide();

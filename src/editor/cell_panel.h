@@ -4,7 +4,9 @@
 // their common value or is marked as mixed, and a change applies to all of them as one step. Under
 // the text field being edited, a line says how many characters the cell has left. An edit that the
 // viewer would refuse, or that would not fit, is not taken whole (a typed key beeps) and the panel
-// says why under that field, until the message no longer applies.
+// says why under that field, until the message no longer applies. Screen readers find the room left
+// in each text field's description and the contrast in each colour button's; the room bar is for
+// the eye alone.
 
 #include "editor_document.h"
 
@@ -67,6 +69,10 @@ public:
     // Sets a colour of the selected cells, as the colour button and its menu do.
     void setColor(Field field, Int32 stored);
 
+signals:
+    // Why an edit was not taken, in the words the panel shows: for a screen reader to say once.
+    void refused(const QString& why);
+
 private:
     void captionEdited(const QString& text);
     void kindChosen(int index);
@@ -91,6 +97,10 @@ private:
     void updateContrast();
     void updateMeter();
     void updateRoom();
+    // The room left and the refusal, in each one-line text field's description.
+    void updateNotes();
+    QString roomText(QWidget* field) const; // empty where no room counts
+    QList<QWidget*> textFields() const;
 
     EditorDocument& document_;
     EditorGrid& grid_;

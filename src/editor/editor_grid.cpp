@@ -2,6 +2,7 @@
 
 #include "cell_grid_accessible.h"
 #include "cell_navigation.h"
+#include "element_grid.h"
 #include "failure.h"
 #include "frm_table.h"
 #include "grid_geometry.h"
@@ -203,8 +204,13 @@ void EditorGrid::applySelection(const QSet<int>& cells, int current, int anchor)
             notifySelected(c);
     }
     quickInfo_->setText(cell(current_)->description());
-    if (hasFocus() && (previous != current_ || before != selected_))
-        notify(cell(current_), QAccessible::Focus);
+    // A screen reader speaks the cell the keyboard reached, once; a selection grown around the same
+    // cell is for the window to say.
+    if (previous != current_) {
+        cell(previous)->setAccessibleFocus(false);
+        if (hasFocus())
+            cell(current_)->setAccessibleFocus(true);
+    }
     if (before != selected_ || previous != current_)
         emit selectionChanged();
 }
@@ -394,12 +400,21 @@ void EditorGrid::focusInEvent(QFocusEvent* event)
 {
     cell(current_)->setKeyboardFrame(true);
     QWidget::focusInEvent(event);
-    notify(cell(current_), QAccessible::Focus);
+    // After the toolkit's own focus event for the grid, which follows this one: the reader lands on
+    // the current cell, whether the grid took the focus by Tab, at start or back from a dialog.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                cell(current_)->setAccessibleFocus(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void EditorGrid::focusOutEvent(QFocusEvent* event)
 {
     cell(current_)->setKeyboardFrame(false);
+    cell(current_)->setAccessibleFocus(false);
     QWidget::focusOutEvent(event);
 }
 
@@ -410,18 +425,16 @@ namespace {
 
     EditorGrid* gridOf(const CellLabel* cell) { return qobject_cast<EditorGrid*>(cell->parentWidget()); }
 
-    class EditorCellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
+    // An editor's cell says besides whether it is selected and whether it is hidden; a cell with no
+    // caption is named by its place, so that every cell says something.
+    class EditorCellAccessible : public GridCellAccessible {
     public:
-        explicit EditorCellAccessible(CellLabel* cell)
-            : QAccessibleWidget(cell, QAccessible::Cell)
-        {
-        }
+        using GridCellAccessible::GridCellAccessible;
 
         QString text(QAccessible::Text t) const override
         {
             switch (t) {
             case QAccessible::Name: {
-                // A cell with no caption is named by its place, so that every cell says something.
                 const QString name = cell()->accessibleText();
                 return name.isEmpty() ? placeName(cell()->index()) : name;
             }
@@ -434,56 +447,33 @@ namespace {
                 return parts.join(QStringLiteral(", "));
             }
             default:
-                return QAccessibleWidget::text(t);
+                return GridCellAccessible::text(t);
             }
         }
 
         QAccessible::State state() const override
         {
-            QAccessible::State s = QAccessibleWidget::state();
+            QAccessible::State s = GridCellAccessible::state();
             s.invisible = false;
             s.focusable = true;
             s.selectable = true;
             s.multiSelectable = true;
             s.extSelectable = true;
             s.selected = isSelected();
-            s.focused = grid()->hasFocus() && grid()->currentCell() == cell()->index();
             return s;
         }
 
-        void* interface_cast(QAccessible::InterfaceType t) override
-        {
-            if (t == QAccessible::TableCellInterface)
-                return static_cast<QAccessibleTableCellInterface*>(this);
-            return QAccessibleWidget::interface_cast(t);
-        }
-
         bool isSelected() const override { return grid()->isSelected(cell()->index()); }
-        QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-        QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-        int columnIndex() const override { return placeOfCell(cell()->index()).column; }
-        int rowIndex() const override { return placeOfCell(cell()->index()).row; }
-        int columnExtent() const override { return 1; }
-        int rowExtent() const override { return 1; }
-        QAccessibleInterface* table() const override { return parent(); }
 
     private:
-        CellLabel* cell() const { return static_cast<CellLabel*>(widget()); }
         EditorGrid* grid() const { return gridOf(cell()); }
     };
 
     class EditorGridAccessible : public CellGridAccessible {
     public:
         explicit EditorGridAccessible(EditorGrid* grid)
-            : CellGridAccessible(grid, QAccessible::Table)
+            : CellGridAccessible(grid)
         {
-        }
-
-        QAccessibleInterface* focusChild() const override
-        {
-            if (!grid()->hasFocus())
-                return nullptr;
-            return QAccessible::queryAccessibleInterface(grid()->cell(grid()->currentCell()));
         }
 
     protected:
@@ -507,6 +497,7 @@ namespace {
 
 void installEditorAccessibility()
 {
+    installCellAccessibility();
     static const bool installed = [] {
         QAccessible::installFactory(editorFactory);
         return true;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The editor's grid: the 216 cells at the viewer's places, painted by the viewer's own cell, hidden
-// cells included (hatched), with a selection. Screen readers see a table of cells that report
-// whether they are selected (installEditorAccessibility).
+// cells included (hatched), with a selection. Screen readers see the viewer's grid of cells
+// (cell_grid_accessible.h), whose cells say besides whether they are selected and hidden, and hear
+// the current cell whenever the grid takes the focus (installEditorAccessibility).
 
 #include "cell_label.h"
 #include "records.h"
@@ -86,7 +87,8 @@ private:
     int anchor_ = 1;
 };
 
-// Makes screen readers see the editor's grid as a table of selectable cells. Safe to call again.
+// Makes screen readers see the editor's grid as a grid of selectable cells (the Announcer presents
+// itself as a notification). Safe to call again.
 void installEditorAccessibility();
 
 } // namespace tabulo::editor

@@ -1,6 +1,7 @@
 #include "editor_window.h"
 
 #include "account_name.h"
+#include "announcer.h"
 #include "byline_panel.h"
 #include "cell_panel.h"
 #include "colour_by_dialog.h"
@@ -8,6 +9,7 @@
 #include "editor_grid.h"
 #include "file_name.h"
 #include "grid_geometry.h"
+#include "menu_accessible.h"
 #include "menu_keys.h"
 #include "program_icon.h"
 #include "table_starts.h"
@@ -25,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -97,6 +100,8 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget*
     scroll->setWidget(cellPanel_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own: Tab goes from field to field, and the area scrolls to each.
+    scroll->setFocusPolicy(Qt::NoFocus);
     // As narrow as the panel's fields allow, so that the window fits a 1024 x 768 screen; the panel
     // scrolls where it is taller than the window.
     scroll->setMinimumWidth(cellPanel_->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
@@ -107,6 +112,13 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget*
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("statusCell"));
     statusBar()->addWidget(status_, 1);
+    // Paints nothing and takes no click: only screen readers hear it.
+    announcer_ = new Announcer(statusBar());
+    announcer_->setObjectName(QStringLiteral("announcer"));
+    announcer_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcer_->setGeometry(0, 0, 1, 1);
+    announcer_->hide();
+    connect(cellPanel_, &CellPanel::refused, announcer_, &Announcer::announce);
 
     createMenus();
 
@@ -128,6 +140,7 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget*
     connect(&document_, &EditorDocument::fileNameChanged, this, &EditorWindow::updateTitle);
     connect(document_.undoStack(), &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);
     connect(grid_, &EditorGrid::selectionChanged, this, &EditorWindow::updateStatus);
+    connect(grid_, &EditorGrid::selectionChanged, this, &EditorWindow::announceSelection);
     connect(qApp, &QApplication::focusChanged, &document_, &EditorDocument::endTyping);
 
     keepRecovery();
@@ -157,6 +170,7 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget*
 
 void EditorWindow::createMenus()
 {
+    installMenuAccessibility();
     menuBar()->setNativeMenuBar(false);
     const auto add
         = [this](QMenu* menu, const QString& text, const char* name, const QList<QKeySequence>& keys, auto slot) {
@@ -216,6 +230,9 @@ void EditorWindow::createMenus()
                 .arg(QCoreApplication::applicationVersion()));
     });
     add(help, tr("About &Qt"), "actionAboutQt", {}, [] { QApplication::aboutQt(); });
+    // A screen reader names an open menu by its window title: "File menu", as the bar shows it.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setWindowTitle(QString(menu->title()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
     updateRecentMenu();
 }
 
@@ -261,6 +278,19 @@ void EditorWindow::updateStatus()
     if (count > 1)
         text += tr("; %n cells selected", nullptr, int(count));
     status_->setText(text);
+}
+
+void EditorWindow::announceSelection()
+{
+    // Said when the author grows or drops a selection of several cells from the grid; a move from one
+    // cell to the next is said by the cell itself.
+    const qsizetype count = grid_->selection().size();
+    if (count == announcedSelection_)
+        return;
+    const bool said = grid_->hasFocus() && (count > 1 || announcedSelection_ > 1);
+    announcedSelection_ = count;
+    if (said)
+        announcer_->announce(tr("%n cells selected", nullptr, int(count)));
 }
 
 void EditorWindow::showAllCells()
@@ -442,6 +472,7 @@ bool EditorWindow::writeTo(const QString& path)
         return false;
     }
     addRecent(document_.fileName());
+    announcer_->announce(tr("Saved %1").arg(displayName()));
     return true;
 }
 

@@ -16,6 +16,10 @@
 class QLabel;
 class QMenu;
 
+namespace tabulo {
+class Announcer;
+}
+
 namespace tabulo::editor {
 
 class ByLinePanel;
@@ -41,6 +45,9 @@ public:
     CellPanel* cellPanel() const { return cellPanel_; }
     ByLinePanel* byLinePanel() const { return byLinePanel_; }
     ProblemsPanel* problemsPanel() const { return problems_; }
+    // What screen readers are told once, besides what has the focus: a refused edit, a save, a
+    // recovered table, a grown selection.
+    Announcer* announcer() const { return announcer_; }
     // Where Show in Viewer looks for the viewer first: the program's own folder unless a test says.
     void setViewerFolder(const QString& folder) { viewerFolder_ = folder; }
     // Where New finds the gallery's tables: galleryCandidates() of the program's folder unless a test says.
@@ -102,6 +109,7 @@ private:
     void checkDisk();
     void updateTitle();
     void updateStatus();
+    void announceSelection();
     void showAllCells();
     void showPreview(const TableSource& table);
     void applyColouring(const TableSource& coloured);
@@ -116,6 +124,8 @@ private:
     CellPanel* cellPanel_ = nullptr;
     ByLinePanel* byLinePanel_ = nullptr;
     QLabel* status_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    qsizetype announcedSelection_ = 1; // the selection's size the reader last heard of
     QMenu* recentMenu_ = nullptr;
     ProblemsPanel* problems_ = nullptr;
     QString viewerFolder_;

@@ -8,7 +8,9 @@ namespace tabulo::editor {
 
 namespace {
 
-    class LabelledComboAccessible : public QAccessibleWidget {
+    // The current text is also offered as the box's text: a screen reader that finds no selection
+    // among the box's children (this toolkit offers none) reads the value from there.
+    class LabelledComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
     public:
         explicit LabelledComboAccessible(LabelledComboBox* box)
             : QAccessibleWidget(box, QAccessible::ComboBox)
@@ -25,6 +27,36 @@ namespace {
             default:
                 return QAccessibleWidget::text(t);
             }
+        }
+
+        void* interface_cast(QAccessible::InterfaceType t) override
+        {
+            if (t == QAccessible::TextInterface)
+                return static_cast<QAccessibleTextInterface*>(this);
+            return QAccessibleWidget::interface_cast(t);
+        }
+
+        // Read only, with no selection and the caret at the start.
+        void selection(int, int* start, int* end) const override { *start = *end = 0; }
+        int selectionCount() const override { return 0; }
+        void addSelection(int, int) override { }
+        void removeSelection(int) override { }
+        void setSelection(int, int, int) override { }
+        int cursorPosition() const override { return 0; }
+        void setCursorPosition(int) override { }
+        QString text(int start, int end) const override
+        {
+            return start > end ? QString() : box()->currentText().mid(start, end - start);
+        }
+        int characterCount() const override { return static_cast<int>(box()->currentText().size()); }
+        QRect characterRect(int) const override { return {}; }
+        int offsetAtPoint(const QPoint&) const override { return -1; }
+        void scrollToSubstring(int, int) override { }
+        QString attributes(int, int* start, int* end) const override
+        {
+            *start = 0;
+            *end = characterCount();
+            return {};
         }
 
         // The list it drops down, as Qt's own combo box offers it.
@@ -62,6 +94,24 @@ namespace {
     }
 
 } // namespace
+
+void LabelledComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    // The list's own focus event comes after its current row's: told again of the row once the list
+    // has the focus, a screen reader reads the current item, not only "list".
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QAbstractItemView* list = view();
+            if (!list->hasFocus() || !list->currentIndex().isValid() || !QAccessible::isActive())
+                return;
+            QAccessibleEvent focus(list, QAccessible::Focus);
+            focus.setChild(list->currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
+}
 
 void installLabelledComboAccessibility()
 {

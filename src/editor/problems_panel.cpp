@@ -8,6 +8,8 @@
 #include "records.h"
 #include "tbf_format.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QLocale>
 #include <QStyle>
 #include <algorithm>
@@ -229,11 +231,43 @@ void ProblemsPanel::showRows(const QList<Row>& rows)
     while (count() > rows.size())
         delete takeItem(count() - 1);
     // The row that had the keyboard keeps it, as far as it is still there.
-    if (!current.isEmpty() && (!currentItem() || currentItem()->text() != current)) {
+    if (hasFocus() && !current.isEmpty() && (!currentItem() || currentItem()->text() != current)) {
         const QList<QListWidgetItem*> same = findItems(current, Qt::MatchExactly);
         if (!same.isEmpty())
             setCurrentItem(same.first());
     }
+}
+
+void ProblemsPanel::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason && count() > 0) {
+        const QList<QListWidgetItem*> same = findItems(lastRow_, Qt::MatchExactly);
+        setCurrentItem(!lastRow_.isEmpty() && !same.isEmpty() ? same.first() : item(0));
+    }
+    // After the toolkit's focus event for the list, which comes after this one: the reader goes on to
+    // the row.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() || !currentItem() || !QAccessible::isActive())
+                return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(row(currentItem()));
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
+}
+
+void ProblemsPanel::focusOutEvent(QFocusEvent* event)
+{
+    lastRow_ = currentItem() ? currentItem()->text() : QString();
+    QListWidget::focusOutEvent(event);
+    // A menu or a dialog over the window takes the focus for a moment; the row stays for the eye.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    clearSelection();
+    setCurrentItem(nullptr);
 }
 
 void ProblemsPanel::activate(QListWidgetItem* item)

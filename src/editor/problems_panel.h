@@ -3,7 +3,8 @@
 // The Problems list: what `tbftool check` finds in the table, from the same rules, kept up to date
 // as the author types and worded in the author's terms. Warnings come first, each with the style's
 // warning icon; notes (records nearly full) only when asked for. Each row names its cells by caption,
-// or by place; activating a row selects them.
+// or by place; activating a row selects them. Screen readers hear the list only while it has the
+// focus: an update elsewhere moves nothing and says nothing.
 
 #include <QList>
 #include <QListWidget>
@@ -42,6 +43,12 @@ public:
 signals:
     void warningCountChanged(int warnings);
 
+protected:
+    // Out of the focus the list has no current row: a screen reader takes the current row of a list
+    // for the focus, and would follow every update there. In it, the row it left, or the first.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     struct Row {
         QString text;
@@ -57,6 +64,7 @@ private:
     EditorDocument& document_;
     EditorGrid& grid_;
     QTimer delay_;
+    QString lastRow_; // the row that was current when the list lost the focus
     bool showNotes_ = false;
     int warnings_ = -1;
 };

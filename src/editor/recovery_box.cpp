@@ -1,6 +1,7 @@
 // The Recover box: at start, each copy that an editor no longer running left is offered (Recover,
 // Discard, or kept for the next start), in Qt's message box.
 
+#include "announcer.h"
 #include "editor_dialogs.h"
 #include "editor_window.h"
 #include "file_name.h"
@@ -48,6 +49,7 @@ bool EditorWindow::offerRecovery()
             if (!maybeSave())
                 return false;
             document_.recoverTable(kept.table, kept.fileName, kept.newTable, kept.onDisk);
+            announcer_->announce(tr("Recovered %1").arg(name));
             // Kept again at once, now as this editor's own copy.
             updateRecovery();
             left.discard(path);

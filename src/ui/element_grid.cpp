@@ -16,14 +16,4 @@ CellLabel* ElementGrid::cell(int index) const
     return nullptr;
 }
 
-CellLabel* ElementGrid::focusCell() const
-{
-    for (QObject* child : children()) {
-        auto* c = qobject_cast<CellLabel*>(child);
-        if (c && c->hasAccessibleFocus())
-            return c;
-    }
-    return nullptr;
-}
-
 } // namespace tabulo

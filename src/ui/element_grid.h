@@ -13,7 +13,6 @@ class ElementGrid : public QWidget {
 public:
     using QWidget::QWidget;
     CellLabel* cell(int index) const; // nullptr outside 1..216
-    CellLabel* focusCell() const; // the cell holding the accessibility focus, if any
 };
 
 // Makes screen readers see the cells and the grid as a table of cells. Safe to call more than once.

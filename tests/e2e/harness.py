@@ -1360,7 +1360,8 @@ class Editor(_Program):
         return wait_until(found, f"a control {name!r}{f' ({role_name})' if role_name else ''} in the editor")
 
     def grid(self):
-        return self.control("Cells", "table")
+        """The grid of cells: a grouping (a panel in AT-SPI) with the table interface, as the viewer's grid."""
+        return self.control("Cells", "panel")
 
     def cell_point(self, index):
         """The middle of cell index (1 to 216) on the screen, from the grid's place."""

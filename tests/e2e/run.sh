@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/../../scripts/install-deps.sh" libreoffice-calc-nogui gir1.2-gtk-3.0
 # test_languages.py runs the viewer in a German session.
 "$here/../../scripts/ensure-locales.sh" de_DE.UTF-8
-# The screen reader's stage (test_orca.py) skips, saying so, when these cannot be installed.
+# The screen reader's stage (test_orca.py, test_orca_editor.py) skips, saying so, when these cannot be installed.
 "$here/../../scripts/install-deps.sh" orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 \
     || echo "run.sh: Orca could not be installed; the screen-reader tests will be skipped" >&2
 # Debian's python3, which has python3-pyatspi; not whatever python3 comes first on PATH.

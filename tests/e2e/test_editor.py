@@ -99,7 +99,7 @@ class EditAndViewTest(EditorCase):
         wait_until(lambda: text(html) == "#3366cc", lambda: f"the HTML field to read #3366cc (it reads {text(html)!r})")
         key("Return")
         wait_until(lambda: not window_ids("Background Colour", editor.pid), "the colour dialog to close on Enter")
-        wait_until(lambda: button.description == "#3366CC",
+        wait_until(lambda: button.description.startswith("#3366CC"),
                    lambda: f"the Background colour button to read #3366CC (it reads {button.description!r})")
 
         self.hide(editor, MANGANESE)
@@ -261,9 +261,9 @@ class RoomAndRefusalTest(EditorCase):
         wait_until(lambda: room() == "0 characters left in this cell",
                    lambda: f"no room left (it reads {room()!r})")
 
-        # One more key: refused whole, said on the field as a screen reader reads it, and shown.
+        # One more key: refused whole, in the field's description as a screen reader reads it, and shown.
         key("y")
-        wait_until(lambda: field.description == REFUSAL,
+        wait_until(lambda: field.description.startswith(REFUSAL),
                    lambda: f"Quick info to be described by the refusal (it reads {field.description!r})")
         self.assertEqual(text(field), full)
         message = wait_until(lambda: self.showing_label(editor, lambda name: name == REFUSAL),
@@ -284,5 +284,6 @@ class RoomAndRefusalTest(EditorCase):
         key("ctrl+z")
         wait_until(lambda: text(field) == IRON_QUICK_INFO,
                    lambda: f"Undo to bring back iron's quick info (it reads {text(field)!r})")
-        wait_until(lambda: field.description == "" and self.showing_label(editor, lambda n: n == REFUSAL) is None,
+        wait_until(lambda: REFUSAL not in field.description
+                   and self.showing_label(editor, lambda n: n == REFUSAL) is None,
                    lambda: f"the refusal to go (the field's description reads {field.description!r})")

@@ -133,7 +133,7 @@ class GroupColourTest(EditorTestCase):
         wait_until(lambda: text(html) == "#ffff00", lambda: f"the HTML field to read #ffff00 (it reads {text(html)!r})")
         act("press Enter", lambda: key("Return"))
         wait_until(lambda: not window_ids("Background Colour", editor.pid), "the colour dialog to close on Enter")
-        wait_until(lambda: button.description == "#FFFF00",
+        wait_until(lambda: button.description.startswith("#FFFF00"),
                    lambda: f"the Background colour button to read #FFFF00 (it reads {button.description!r})")
         self.assertLessEqual(len(actions), 6, actions)
 

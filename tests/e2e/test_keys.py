@@ -49,9 +49,12 @@ SAVE_AS_TITLE = "Save Table As"
 
 
 def item_key(item):
-    """The key a menu item offers, or None; an access key alone (Alt and a letter) is not a shortcut."""
+    """The key a menu item offers, or None; an access key alone (Alt and a letter) is not a shortcut.
+
+    A binding of three parts, "mnemonic;path;accelerator" as a screen reader reads it, offers its
+    accelerator (the editor's items); a plain one is the key itself (the viewer's)."""
     action = item.queryAction()
-    bindings = [action.getKeyBinding(i) for i in range(action.nActions)]
+    bindings = [action.getKeyBinding(i).split(";")[-1] for i in range(action.nActions)]
     shortcut = [b for b in bindings if b and not b.startswith("Alt+")]
     return shortcut[0] if shortcut else None
 

@@ -337,7 +337,8 @@ namespace {
 
         QTemporaryDir empty;
         const QString gallery = QFileInfo(QStringLiteral(GALLERY_DIR)).canonicalFilePath();
-        EXPECT_EQ(galleryFolder({ empty.path() + QStringLiteral("/none"), empty.path(), QStringLiteral(GALLERY_DIR) }), gallery);
+        EXPECT_EQ(galleryFolder({ empty.path() + QStringLiteral("/none"), empty.path(), QStringLiteral(GALLERY_DIR) }),
+            gallery);
         EXPECT_EQ(galleryFolder({ empty.path() }), QString());
         EXPECT_TRUE(galleryTables(QString()).isEmpty());
     }
@@ -369,7 +370,9 @@ namespace {
         for (const auto& [stored, name] : cases) {
             panel->setColor(Field::ForeColor, stored);
             EXPECT_EQ(panel->foreColorButton()->text(), QLatin1String(name));
-            EXPECT_EQ(panel->foreColorButton()->accessibleDescription(), QLatin1String(name));
+            // Read first, then the contrast it makes.
+            EXPECT_TRUE(panel->foreColorButton()->accessibleDescription().startsWith(QLatin1String(name)))
+                << panel->foreColorButton()->accessibleDescription().toStdString();
         }
 
         // The button's menu offers each system colour by the same name.

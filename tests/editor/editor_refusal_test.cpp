@@ -12,6 +12,7 @@
 #include "grid_geometry.h"
 #include "qt_printing.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -42,6 +43,13 @@ namespace {
     constexpr int kIronRoom = 24;
 
     const QString kCellShare = QStringLiteral("A cell's caption, quick info and eight texts share 185 characters.");
+
+    // What a screen reader finds in a field's description when it reads the field.
+    QString readerDescription(QWidget* field)
+    {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
+        return reader ? reader->text(QAccessible::Description) : QString();
+    }
 
     // Words of the file format that an author never needs to read.
     void expectPlainWords(const QString& text)
@@ -348,7 +356,8 @@ namespace {
             EXPECT_EQ(info()->cursorPosition(), full.size());
             EXPECT_EQ(window.document().cell(kIron).QuickInfo, full);
             EXPECT_EQ(message(), said);
-            EXPECT_EQ(info()->accessibleDescription(), said);
+            // In the field's description as a screen reader reads it, before the room left.
+            EXPECT_EQ(readerDescription(info()), said + QStringLiteral(" 0 characters left in this cell"));
             EXPECT_EQ(panel()->noteField(), info());
             // Noticed each time, the second as the first: a beep, and the message shown inverted a moment.
             EXPECT_EQ(dialogs.beeps, time);
@@ -429,9 +438,10 @@ namespace {
         fill();
         QTest::keyClick(info(), Qt::Key_Y);
         ASSERT_FALSE(message().isEmpty());
+        const QString said = message();
         GetParam().step(window);
         EXPECT_EQ(message(), QString());
-        EXPECT_EQ(info()->accessibleDescription(), QString());
+        EXPECT_FALSE(readerDescription(info()).contains(said));
     }
 
     INSTANTIATE_TEST_SUITE_P(Editor, PanelMessageGoes, testing::ValuesIn(kGone),
