@@ -1232,6 +1232,10 @@ Fortfahren?  Mit „Nein“ werden die Anzeigeeinstellungen geöffnet.</translat
             <numerusform>bis zu %1 von %n Zeichen belegt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1, Kontrast %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1837,6 +1841,21 @@ Sie wird aufbewahrt und beim nächsten Start erneut angeboten.</translation>
             <numerusform>; %n Zelle ausgewählt</numerusform>
             <numerusform>; %n Zellen ausgewählt</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n Zelle ausgewählt</numerusform>
+            <numerusform>%n Zellen ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>%1 wiederhergestellt</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,13 @@
             <numerusform>; %n cells selected</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n cell selected</numerusform>
+            <numerusform>%n cells selected</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ProblemsPanel</name>

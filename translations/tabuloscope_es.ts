@@ -1232,6 +1232,10 @@ Continue?  Choosing No will launch Control Panel.</source>
             <numerusform>hasta %1 de %n caracteres usados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1, contraste %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1837,6 +1841,21 @@ Se conserva y se ofrecerá de nuevo en el próximo inicio.</translation>
             <numerusform>; %n celda seleccionada</numerusform>
             <numerusform>; %n celdas seleccionadas</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n celda seleccionada</numerusform>
+            <numerusform>%n celdas seleccionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>%1 recuperado</translation>
     </message>
 </context>
 <context>

@@ -1232,6 +1232,10 @@ Continuer&#x202f;?  Choisir Non ouvre les paramètres d&apos;affichage.</transla
             <numerusform>jusqu&apos;à %1 caractères utilisés sur %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1, contraste %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1837,6 +1841,21 @@ Elle est conservée et sera proposée de nouveau au prochain démarrage.</transl
             <numerusform>&#x202f;; %n cellule sélectionnée</numerusform>
             <numerusform>&#x202f;; %n cellules sélectionnées</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n cellule sélectionnée</numerusform>
+            <numerusform>%n cellules sélectionnées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>%1 récupéré</translation>
     </message>
 </context>
 <context>

@@ -1232,6 +1232,10 @@ Continuare?  Scegliendo No si aprono le impostazioni dello schermo.</translation
             <numerusform>fino a %1 di %n caratteri usati</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1, contrasto %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1837,6 +1841,21 @@ Viene conservata e riproposta al prossimo avvio.</translation>
             <numerusform>; %n cella selezionata</numerusform>
             <numerusform>; %n celle selezionate</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n cella selezionata</numerusform>
+            <numerusform>%n celle selezionate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>%1 recuperato</translation>
     </message>
 </context>
 <context>

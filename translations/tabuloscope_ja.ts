@@ -1209,6 +1209,10 @@ Continue?  Choosing No will launch Control Panel.</source>
             <numerusform>%n 文字中 最大 %1 文字を使用</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1、コントラスト %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1806,6 +1810,20 @@ It is kept, and offered again at the next start.</source>
         <translation>
             <numerusform>、%n 個のセルを選択中</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n 個のセルを選択中</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>%1 を復元しました</translation>
     </message>
 </context>
 <context>

@@ -1232,6 +1232,10 @@ Doorgaan?  Met Nee worden de beeldscherminstellingen geopend.</translation>
             <numerusform>tot %1 van %n tekens gebruikt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1, contrast %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1837,6 +1841,21 @@ Hij blijft bewaard en wordt bij de volgende start opnieuw aangeboden.</translati
             <numerusform>; %n cel geselecteerd</numerusform>
             <numerusform>; %n cellen geselecteerd</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n cel geselecteerd</numerusform>
+            <numerusform>%n cellen geselecteerd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>%1 hersteld</translation>
     </message>
 </context>
 <context>

@@ -1255,6 +1255,10 @@ Kontynuować?  Wybranie „Nie” otworzy ustawienia ekranu.</translation>
             <numerusform>Zajęto do %1 z %n znaków</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1, kontrast %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1868,6 +1872,22 @@ Zostaje zachowana i będzie ponownie zaproponowana przy następnym uruchomieniu.
             <numerusform>; zaznaczono %n komórki</numerusform>
             <numerusform>; zaznaczono %n komórek</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>Zaznaczono %n komórkę</numerusform>
+            <numerusform>Zaznaczono %n komórki</numerusform>
+            <numerusform>Zaznaczono %n komórek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>Odzyskano %1</translation>
     </message>
 </context>
 <context>

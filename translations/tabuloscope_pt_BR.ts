@@ -1232,6 +1232,10 @@ Continuar?  Escolher Não abre as configurações de tela.</translation>
             <numerusform>até %1 de %n caracteres usados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1, contraste %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1837,6 +1841,21 @@ Ela é mantida e será oferecida de novo na próxima vez.</translation>
             <numerusform>; %n célula selecionada</numerusform>
             <numerusform>; %n células selecionadas</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n célula selecionada</numerusform>
+            <numerusform>%n células selecionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>%1 recuperado</translation>
     </message>
 </context>
 <context>

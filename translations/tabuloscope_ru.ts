@@ -1255,6 +1255,10 @@ Continue?  Choosing No will launch Control Panel.</source>
             <numerusform>Занято до %1 из %n символов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1, контраст %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1868,6 +1872,22 @@ It is kept, and offered again at the next start.</source>
             <numerusform>; выделены %n ячейки</numerusform>
             <numerusform>; выделено %n ячеек</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>Выделена %n ячейка</numerusform>
+            <numerusform>Выделены %n ячейки</numerusform>
+            <numerusform>Выделено %n ячеек</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>Восстановлено: %1</translation>
     </message>
 </context>
 <context>

@@ -1209,6 +1209,10 @@ Devam edilsin mi?  Hayır seçilirse ekran ayarları açılır.</translation>
             <numerusform>%n karakterden en çok %1 tanesi kullanıldı</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1, kontrast %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1806,6 +1810,20 @@ Kopya saklanıyor ve bir sonraki açılışta yeniden sunulacak.</translation>
         <translation>
             <numerusform>; %n hücre seçili</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n hücre seçili</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 kaydedildi</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>%1 kurtarıldı</translation>
     </message>
 </context>
 <context>

@@ -1255,6 +1255,10 @@ Continue?  Choosing No will launch Control Panel.</source>
             <numerusform>Використано до %1 з %n символів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1, контраст %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1868,6 +1872,22 @@ It is kept, and offered again at the next start.</source>
             <numerusform>; виділено %n клітинки</numerusform>
             <numerusform>; виділено %n клітинок</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>Виділено %n клітинку</numerusform>
+            <numerusform>Виділено %n клітинки</numerusform>
+            <numerusform>Виділено %n клітинок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Збережено: %1</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>Відновлено: %1</translation>
     </message>
 </context>
 <context>

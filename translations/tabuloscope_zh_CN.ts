@@ -1209,6 +1209,10 @@ Continue?  Choosing No will launch Control Panel.</source>
             <numerusform>最多已用 %1 / %n 个字符</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, contrast %2</source>
+        <translation>%1，对比度 %2</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::editor::ColourByDialog</name>
@@ -1806,6 +1810,20 @@ It is kept, and offered again at the next start.</source>
         <translation>
             <numerusform>；已选择 %n 个单元格</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>已选择 %n 个单元格</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>Recovered %1</source>
+        <translation>已恢复 %1</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -160,11 +161,14 @@ EditorWindow::EditorWindow(EditorDialogs& dialogs, const QString& file, QWidget*
     if (failure)
         QTimer::singleShot(0, this, [this, file, why = *failure] { showOpenFailure(file, why); });
     grid_->setFocus();
-    // Room for the whole panel, so that nothing needs scrolling on an ordinary screen; on a small one,
-    // the free area less the frame that the desktop puts around the window.
+    // Room for the whole panel and the Problems list's few rows, so that nothing needs scrolling on an
+    // ordinary screen; on a small one, the free area less the frame that the desktop puts around the window.
+    const auto* problemsDock = findChild<QDockWidget*>(QStringLiteral("problemsDock"));
+    const int problemsDockHeight = problemsDock ? problemsDock->sizeHint().height() : 0;
     const QSize wanted(std::max(sizeHint().width(), grid_->width() + cellPanel_->sizeHint().width() + 64),
         std::max(sizeHint().height(),
-            cellPanel_->sizeHint().height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + 40));
+            cellPanel_->sizeHint().height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()
+                + problemsDockHeight + 40));
     resize(wanted.boundedTo(screen()->availableGeometry().size() - kFrameAllowance));
 }
 

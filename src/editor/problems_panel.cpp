@@ -97,6 +97,13 @@ void ProblemsPanel::refresh()
     }
 }
 
+QSize ProblemsPanel::sizeHint() const
+{
+    constexpr int kRows = 4;
+    const int row = std::max(sizeHintForRow(0), fontMetrics().height() + 2 * spacing());
+    return { QListWidget::sizeHint().width(), kRows * row + 2 * frameWidth() };
+}
+
 QList<ProblemsPanel::Row> ProblemsPanel::rowsOf(const QList<Finding>& findings) const
 {
     struct Placed {

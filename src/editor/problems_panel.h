@@ -40,6 +40,10 @@ public:
     // The warnings the last check found; -1 before the first.
     int warningCount() const { return warnings_; }
 
+    // A few rows high: the cell panel beside the grid has the window's height first, and the list
+    // grows with what is left over.
+    QSize sizeHint() const override;
+
 signals:
     void warningCountChanged(int warnings);
 
