@@ -10,6 +10,7 @@
 #include "mod_elements.h"
 #include "properties_place.h"
 #include "recording_targets.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QFile>
@@ -115,7 +116,7 @@ void BM_PlaceProperties(benchmark::State& state)
     constexpr int zoom = 300;
     PropertiesSurroundings around;
     around.available = { 0, 0, 1920, 1080 };
-    around.client = { QPoint(142, 55), scaledSize(FrmTable::kClientArea.size(), zoom) };
+    around.client = { QPoint(142, 55), scaledSize(FrmTable::kClientSize, zoom) };
     around.table = around.client.adjusted(-1, -40, 1, 1);
     for (int i = 1; i <= kCellCount; ++i)
         around.cells.push_back(cellRect(i, zoom).translated(around.client.topLeft()));
@@ -123,10 +124,10 @@ void BM_PlaceProperties(benchmark::State& state)
     around.current = around.cells.front();
     around.pitch = cellPitch(zoom);
     around.zoom = zoom;
-    around.size = [](int percent) { return scaledSize(FrmDescription::kClientArea.size(), percent); };
+    around.size = [](int percent) { return scaledSize(FrmDescription::kClientSize, percent); };
     around.frame = { 1, 20, 1, 1 };
-    around.home = FrmDescription::kClientArea.topLeft();
-    around.tableHome = FrmTable::kClientArea.topLeft();
+    around.home = FrmDescription::kPlaceOnScreen;
+    around.tableHome = FrmTable::kPlaceOnScreen;
     for (auto _ : state)
         benchmark::DoNotOptimize(placeProperties(around));
 }

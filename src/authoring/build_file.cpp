@@ -12,11 +12,6 @@ namespace tabulo::authoring {
 
 namespace {
 
-    // Hidden, the colours, HideProperties and nine byte counts.
-    constexpr qint64 kCellFixedBytes = 30;
-    // Three byte counts and ExtraNumber.
-    constexpr qint64 kFileInfoFixedBytes = 8;
-
     // The characters of a text, a surrogate pair counted once.
     qint64 characters(const QString& text)
     {
@@ -31,8 +26,8 @@ namespace {
     qint64 symbolFixedBytes(const ElementRecord& r, const QByteArray& symbolPayload)
     {
         if (r.Symbol.type() == VarType::String)
-            return 4;
-        return symbolPayload.isEmpty() ? tbfwrite::tagged(r.Symbol).size() : 2 + symbolPayload.size();
+            return kTypeCodeBytes + kTextCountBytes;
+        return symbolPayload.isEmpty() ? tbfwrite::tagged(r.Symbol).size() : kTypeCodeBytes + symbolPayload.size();
     }
 
     // Lays out one record field by field, so that a refusal can name the field that does not fit.
@@ -50,7 +45,7 @@ namespace {
 
         void fixed(const QString& field, const QByteArray& bytes) { add(field, bytes, 0); }
 
-        void text(const QString& field, const QString& value) { add(field, encodeText(field, value), 2); }
+        void text(const QString& field, const QString& value) { add(field, encodeText(field, value), kTextCountBytes); }
 
         void tagged(const QString& field, const SourceValue& v)
         {
@@ -59,7 +54,7 @@ namespace {
                 bytes += v.rawPayload;
                 add(field, bytes, 0);
             } else if (v.value.type() == VarType::String) {
-                add(field, bytes + encodeText(field, v.value.textPayload()), 4);
+                add(field, bytes + encodeText(field, v.value.textPayload()), kTypeCodeBytes + kTextCountBytes);
             } else {
                 add(field, tbfwrite::tagged(v.value), 0);
             }

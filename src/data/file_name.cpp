@@ -1,5 +1,6 @@
 #include "file_name.h"
 
+#include "utf8.h"
 #include "win1252.h"
 
 #include <QStringList>
@@ -22,57 +23,16 @@ namespace {
         return u >= 0xDC80 && u <= 0xDCFF && !(i > 0 && name.at(i - 1).isHighSurrogate());
     }
 
-    // The length of the valid UTF-8 sequence at `p` (1 to 4), or 0 when none starts there.
-    // Overlong forms, surrogates and code points past U+10FFFF are not valid.
-    int validSequence(const unsigned char* p, qsizetype left, char32_t& code)
-    {
-        const unsigned char b = p[0];
-        if (b < 0x80) {
-            code = b;
-            return 1;
-        }
-        int n = 0;
-        char32_t min = 0;
-        if ((b & 0xE0) == 0xC0) {
-            n = 2;
-            code = b & 0x1F;
-            min = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            n = 3;
-            code = b & 0x0F;
-            min = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            n = 4;
-            code = b & 0x07;
-            min = 0x10000;
-        } else {
-            return 0;
-        }
-        if (left < n)
-            return 0;
-        for (int k = 1; k < n; ++k) {
-            if ((p[k] & 0xC0) != 0x80)
-                return 0;
-            code = (code << 6) | (p[k] & 0x3F);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return 0;
-        return n;
-    }
-
 } // namespace
 
 QString decodeFileName(const QByteArray& bytes)
 {
     QString name;
     name.reserve(bytes.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size;) {
-        char32_t code = 0;
-        const int n = validSequence(p + i, size - i, code);
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto [n, code] = utf8SequenceAt(bytes, i);
         if (n == 0) {
-            name.append(QChar(static_cast<char16_t>(kEscapeBase + p[i])));
+            name.append(QChar(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes.at(i)))));
             ++i;
             continue;
         }

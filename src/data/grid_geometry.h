@@ -3,11 +3,11 @@
 // The grid of 216 cells, once: which cell stands at which row and column, its rectangle in the table
 // window's client area, and the name of its place. Nothing else numbers the cells.
 
+#include "zoom.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
-
-#include <array>
 
 namespace tabulo {
 
@@ -31,17 +31,6 @@ int cellAtPlace(CellPlace place);
 // The cells as a reader meets them on the screen: rows from the top, each from left to right. Cell
 // order is not that: it runs right to left in the grid rows.
 QList<int> inScreenOrder(QList<int> cells);
-
-// The zoom of the table and properties windows, in per cent of actual size.
-inline constexpr int kActualSize = 100;
-inline constexpr std::array<int, 8> kZoomSteps { 100, 125, 150, 175, 200, 250, 300, 400 };
-
-// A layout's pixels at a zoom. A rectangle is scaled edge by edge, not by its size, so that two
-// rectangles sharing a pixel line at actual size share exactly one at every zoom, and a margin
-// stays the same on both sides; a size is that of a rectangle at the origin.
-int scaledPixels(int pixels, int percent);
-QRect scaledRect(const QRect& rect, int percent);
-QSize scaledSize(QSize size, int percent);
 
 // A cell's rectangle in the table window's client area, in pixels at 96 dots per inch, at a zoom.
 // Neighbours share their one-pixel border; the top row is shallower than the grid rows.

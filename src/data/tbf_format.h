@@ -19,6 +19,19 @@ inline constexpr int kFirstElementRecord = 4;
 inline constexpr qint64 kFileLength = qint64(kRecordLength) * kRecordCount; // 47,961
 inline const QString kHeaderText = QStringLiteral("TBFv1.0-File to be read by Tabulocraftor v1.0");
 
+// The sizes of a record's fields: integers of 16 and 32 bits (the colours), a text's byte count and a
+// tagged value's type code.
+inline constexpr int kInt16Bytes = 2;
+inline constexpr int kInt32Bytes = 4;
+inline constexpr int kTextCountBytes = kInt16Bytes;
+inline constexpr int kTypeCodeBytes = kInt16Bytes;
+// What a cell's record takes besides its caption and its texts' characters: Hidden and HideProperties,
+// the two colours, and the byte counts of the quick info and the eight property texts (30).
+inline constexpr int kCellFixedBytes = 2 * kInt16Bytes + 2 * kInt32Bytes + (1 + kPropertyRows) * kTextCountBytes;
+// What a file-information record takes besides its texts' characters: the byte counts of the author,
+// the date and the extra text, and ExtraNumber (8).
+inline constexpr int kFileInfoFixedBytes = 3 * kTextCountBytes + kInt16Bytes;
+
 // Where each field of an element record starts in the file, for tools that point at a byte.
 struct ElementLayout {
     qint64 Hidden = 0;

@@ -19,6 +19,10 @@ namespace {
 
     QByteArray float64(double v) { return littleEndian(std::bit_cast<quint64>(v)); }
 
+    // The integers, byte counts and type codes written here take what the record layout counts them as.
+    static_assert(sizeof(Int16) == kInt16Bytes && sizeof(Int32) == kInt32Bytes);
+    static_assert(sizeof(quint16) == kTextCountBytes && sizeof(quint16) == kTypeCodeBytes);
+
 } // namespace
 
 QByteArray int16(Int16 v) { return littleEndian<qint16>(v); }

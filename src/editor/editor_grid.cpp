@@ -46,7 +46,7 @@ EditorGrid::EditorGrid(QWidget* parent)
     setObjectName(QStringLiteral("editorGrid"));
     setAccessibleName(tr("Cells"));
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(FrmTable::kClientArea.size());
+    setFixedSize(FrmTable::kClientSize);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(FrmTable::kBackground));
     setPalette(pal);

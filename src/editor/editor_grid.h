@@ -87,8 +87,8 @@ private:
     int anchor_ = 1;
 };
 
-// Makes screen readers see the editor's grid as a grid of selectable cells, and the editor's
-// announcements (Announcer) as notifications. Safe to call again.
+// Makes screen readers see the editor's grid as a grid of selectable cells (the Announcer presents
+// itself as a notification). Safe to call again.
 void installEditorAccessibility();
 
 } // namespace tabulo::editor

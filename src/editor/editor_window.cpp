@@ -15,6 +15,8 @@
 #include "table_starts.h"
 #include "viewer_launch.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,6 +50,8 @@ namespace {
     const QString kRecentKey = QStringLiteral("recentFiles");
     // What a desktop's frame takes around the window, with its title bar: the window leaves it room.
     constexpr QSize kFrameAllowance { 8, 40 };
+    // Between the grid and a dialog that previews in it.
+    constexpr int kDialogGap = 16;
     // Long enough for a save's rename and the events after it to come in together.
     constexpr int kDiskSettleMs = 300;
 
@@ -318,6 +322,15 @@ ColourByDialog* EditorWindow::colourByProperty()
     // The dialog colours the table it was opened on; a table read afresh is not that one.
     connect(&document_, &EditorDocument::tableReplaced, dialog, &QDialog::reject);
     showPreview(dialog->result().table);
+    // Beside the grid, not over it: the grid is the preview. On a screen too narrow for both, as far
+    // right as the screen allows.
+    dialog->adjustSize();
+    const QRect free = screen()->availableGeometry();
+    const QPoint besideGrid = grid_->mapToGlobal(QPoint(grid_->width() + kDialogGap, 0));
+    dialog->move(std::clamp(besideGrid.x(), free.left(),
+                     std::max(free.left(), free.right() - dialog->width() - kFrameAllowance.width())),
+        std::clamp(besideGrid.y(), free.top(),
+            std::max(free.top(), free.bottom() - dialog->height() - kFrameAllowance.height())));
     dialog->open();
     return dialog;
 }

@@ -5,7 +5,7 @@
 
 #include "editor_document.h"
 #include "file_watch.h"
-#include "recovery.h"
+#include "recovery_file.h"
 #include "table_output.h"
 
 #include <QMainWindow>

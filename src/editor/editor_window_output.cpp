@@ -1,9 +1,7 @@
-// The editor window's recovery copy, and its Export, Print and Print Preview.
+// The editor window's Export, Print and Print Preview.
 
 #include "editor_dialogs.h"
 #include "editor_window.h"
-
-#include "announcer.h"
 #include "file_name.h"
 #include "menu_keys.h"
 
@@ -13,14 +11,8 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QStatusBar>
-#include <QUndoStack>
 
 namespace tabulo::editor {
-
-namespace {
-    // A change reaches the recovery copy within two seconds, however fast the typing goes on.
-    constexpr int kRecoveryDelayMs = 1000;
-} // namespace
 
 void EditorWindow::createOutputActions(QMenu* file, QAction* before)
 {
@@ -36,90 +28,6 @@ void EditorWindow::createOutputActions(QMenu* file, QAction* before)
     add(tr("Print Previe&w..."), "actionPrintPreview", {}, [this] { printPreview(); });
     add(tr("&Print..."), "actionPrint", menuKeys(Qt::CTRL | Qt::Key_P, QKeySequence::Print), [this] { print(); });
     file->insertSeparator(before);
-}
-
-void EditorWindow::keepRecovery()
-{
-    recoveryTimer_.setSingleShot(true);
-    recoveryTimer_.setInterval(kRecoveryDelayMs);
-    connect(&recoveryTimer_, &QTimer::timeout, this, &EditorWindow::updateRecovery);
-    // Tied to the timer, which goes before the document does: the undo stack signals as it is destroyed.
-    QTimer* timer = &recoveryTimer_;
-    // Not restarted by each change: the first one of a burst sets when the copy is written.
-    connect(document_.undoStack(), &QUndoStack::indexChanged, timer, [timer] {
-        if (!timer->isActive())
-            timer->start();
-    });
-    // Saved, or back where it was saved, or replaced: nothing to recover.
-    connect(document_.undoStack(), &QUndoStack::cleanChanged, timer, [this](bool clean) {
-        if (clean)
-            updateRecovery();
-    });
-    connect(&document_, &EditorDocument::tableReplaced, timer, [this] { updateRecovery(); });
-    connect(&document_, &EditorDocument::fileNameChanged, timer, [this] { updateRecovery(); });
-}
-
-void EditorWindow::updateRecovery()
-{
-    recoveryTimer_.stop();
-    if (!document_.isModified()) {
-        recovery_.remove();
-        return;
-    }
-    if (!recovery_.write(document_.table(), document_.fileName(), document_.isNewTable(), document_.diskStamp()))
-        statusBar()->showMessage(tr("The recovery copy cannot be written: ") + recovery_.errorString());
-}
-
-bool EditorWindow::offerRecovery()
-{
-    LeftRecoveries left;
-    bool recovered = false;
-    for (const QString& path : left.paths()) {
-        if (recovered)
-            break; // one window holds one table; the rest wait for the next start, still kept
-        RecoveredTable kept;
-        try {
-            kept = LeftRecoveries::read(path);
-            if (auto why = EditorDocument::refusal(kept.table))
-                throw authoring::SourceFailure(QString(), *why);
-        } catch (const FileFailure& failure) {
-            // Not the copy's fault (a permission, a failing disk): it may well read at the next start.
-            dialogs_.showError(this, tr("Recover Table"),
-                tr("A recovery copy cannot be read:\n\n%1\n\nIt is kept, and offered again at the next start.")
-                    .arg(failure.message()));
-            continue;
-        } catch (const Failure& failure) {
-            const QString aside = left.setAside(path);
-            dialogs_.showError(this, tr("Recover Table"),
-                tr("A recovery copy is damaged and cannot be opened:\n\n%1\n\n%2")
-                    .arg(failure.message(),
-                        aside.isEmpty() ? tr("It is left at %1.").arg(displayFileName(path))
-                                        : tr("It is set aside as %1.").arg(displayFileName(aside))));
-            continue;
-        }
-        const QFileInfo file(kept.fileName);
-        const QString name = kept.fileName.isEmpty() ? tr("Untitled") : displayFileName(file.fileName());
-        // A name from the root shows where the table will be saved; an old copy's relative one cannot.
-        const QString folder = file.isAbsolute() ? displayFileName(file.path()) : QString();
-        switch (dialogs_.askRecover(this, name, folder, kept.written)) {
-        case RecoverChoice::Recover:
-            if (!maybeSave())
-                return false;
-            document_.recoverTable(kept.table, kept.fileName, kept.newTable, kept.onDisk);
-            announcer_->announce(tr("Recovered %1").arg(name));
-            // Kept again at once, now as this editor's own copy.
-            updateRecovery();
-            left.discard(path);
-            recovered = true;
-            break;
-        case RecoverChoice::Discard:
-            left.discard(path);
-            break;
-        case RecoverChoice::Later:
-            break;
-        }
-    }
-    return recovered;
 }
 
 bool EditorWindow::exportTable()

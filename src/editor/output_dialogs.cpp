@@ -1,4 +1,4 @@
-// Qt's dialogs for recovery, export, print and print preview.
+// Qt's dialogs for export, print and print preview.
 
 #include "editor_dialogs.h"
 
@@ -16,9 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -168,36 +166,6 @@ namespace {
     }
 
 } // namespace
-
-RecoverChoice QtEditorDialogs::askRecover(
-    QWidget* parent, const QString& name, const QString& folder, const QDateTime& changed)
-{
-    // The copy keeps UTC; the user's clock shows local time, which needs no zone's name beside it.
-    const QDateTime local = changed.toLocalTime();
-    const QString day = QLocale().toString(local.date(), QLocale::LongFormat);
-    const QString time = QLocale().toString(local.time(), QLocale::ShortFormat);
-    QMessageBox box(QMessageBox::Question, tr("Recover Table"),
-        folder.isEmpty() ? tr("The editor ended before \"%1\" was saved. Its changes were kept, as they were on %2 "
-                              "at %3.")
-                               .arg(name, day, time)
-                         : tr("The editor ended before \"%1\" in the folder %2 was saved. Its changes were kept, as "
-                              "they were on %3 at %4.")
-                               .arg(name, folder, day, time),
-        QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("askRecover"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(tr("Recover opens the table with every change, not yet saved. Discard "
-                              "throws the changes away."));
-    QPushButton* recover = box.addButton(tr("&Recover"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(recover);
-    box.exec();
-    if (box.clickedButton() == recover)
-        return RecoverChoice::Recover;
-    if (box.clickedButton() == discard)
-        return RecoverChoice::Discard;
-    return RecoverChoice::Later; // closed: asked again at the next start
-}
 
 std::optional<ExportRequest> QtEditorDialogs::askExport(QWidget* parent, const ExportRequest& request)
 {

@@ -140,7 +140,7 @@ QByteArray htmlPage(TableWindow& window, const HtmlOptions& options)
 
     // The style: the page's own, then this table's places and colours.
     QString css = resourceText(QStringLiteral(":/html/html_page.css"));
-    const QSize client = FrmTable::kClientArea.size();
+    const QSize client = FrmTable::kClientSize;
     const QColor background = options.whiteBackground ? QColor(Qt::white) : QColor::fromRgb(FrmTable::kBackground);
     css += QStringLiteral("#table .client{width:%1px;height:%2px;background:%3;%4}\n")
                .arg(client.width())
@@ -171,8 +171,8 @@ QByteArray htmlPage(TableWindow& window, const HtmlOptions& options)
     css += QStringLiteral("#quick-info{%1}\n").arg(cssLineBox(FrmTable::kQuickInfoGeometry));
     const QWidget* panel = properties.lblByLine()->window();
     css += QStringLiteral("#properties .client{width:%1px;height:%2px;background:%3;color:%4;%5}\n")
-               .arg(FrmDescription::kClientArea.width())
-               .arg(FrmDescription::kClientArea.height())
+               .arg(FrmDescription::kClientSize.width())
+               .arg(FrmDescription::kClientSize.height())
                .arg(panel->palette().color(QPalette::Window).name(),
                    panel->palette().color(QPalette::WindowText).name(),
                    cssFont(panel->font(), {}, QStringLiteral("sans-serif")));

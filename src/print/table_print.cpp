@@ -226,7 +226,7 @@ QList<int> periodRows(const TableWindow& window)
 QRect clientAreaOnSheet(const TableWindow& window, const RenderOptions& options)
 {
     const int side = options.worksheet ? kSideStrip : 0;
-    return { QPoint(side, headerHeight(window, options)), FrmTable::kClientArea.size() };
+    return { QPoint(side, headerHeight(window, options)), FrmTable::kClientSize };
 }
 
 QSize sheetSize(const TableWindow& window, const RenderOptions& options)

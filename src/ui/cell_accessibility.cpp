@@ -1,7 +1,7 @@
-// What screen readers see of the grid: the shared grid of cells (cell_grid_accessible.h), and the
-// notification that Enter shows (the Announcer, which the editor uses too). Hidden cells stay in the
-// table, reported as not showing, so that every row and column keeps its cells.
-#include "announcer.h"
+// What screen readers see of the viewer's grid: the shared grid of cells (cell_grid_accessible.h),
+// whose cells say their captions and quick-info texts. Hidden cells stay in the table, reported as not
+// showing, so that every row and column keeps its cells. The notification that Enter shows presents
+// itself (announcer.cpp).
 #include "cell_grid_accessible.h"
 #include "cell_navigation.h"
 #include "element_grid.h"
@@ -26,22 +26,8 @@ namespace {
         CellLabel* cell(int index) const override { return static_cast<ElementGrid*>(widget())->cell(index); }
     };
 
-    class AnnouncerAccessible : public QAccessibleWidget {
-    public:
-        explicit AnnouncerAccessible(Announcer* announcer)
-            : QAccessibleWidget(announcer, QAccessible::Notification)
-        {
-        }
-        QString text(QAccessible::Text t) const override
-        {
-            return t == QAccessible::Name ? static_cast<Announcer*>(widget())->text() : QString();
-        }
-    };
-
     QAccessibleInterface* cellFactory(const QString&, QObject* object)
     {
-        if (auto* announcer = qobject_cast<Announcer*>(object))
-            return new AnnouncerAccessible(announcer);
         // Only the viewer's cells: the editor's grid holds cells too, and presents them itself.
         if (auto* cell = qobject_cast<CellLabel*>(object); cell && qobject_cast<ElementGrid*>(cell->parentWidget()))
             return new GridCellAccessible(cell);

@@ -15,8 +15,7 @@ public:
     CellLabel* cell(int index) const; // nullptr outside 1..216
 };
 
-// Makes screen readers see the cells and the grid as a table of cells, and the Announcer as a
-// notification. Safe to call more than once.
+// Makes screen readers see the cells and the grid as a table of cells. Safe to call more than once.
 void installCellAccessibility();
 
 } // namespace tabulo

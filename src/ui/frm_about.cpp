@@ -68,7 +68,7 @@ FrmAbout::FrmAbout(WindowManager& manager, QObject* parent)
 
 QWidget* FrmAbout::createWidget()
 {
-    auto* window = new FixedDialog(Qt::Tool, kClientArea.size(), kClientArea.topLeft());
+    auto* window = new FixedDialog(Qt::Tool, kClientSize, kPlaceOnScreen);
     window->setWindowTitle(uiText("tabulo::FrmAbout", kCaption));
     // The two centred lines are the narrowest; the wrapped description needs two lines in 33 pixels.
     window->setFont(fittedDefaultFont({ descriptionText(0), descriptionText(3) }, kDescriptionPlaces.at(0).rect.width(),

@@ -21,7 +21,9 @@ class FrmAbout : public ManagedWindow {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmAbout", "Tabuloscope - About"));
-    static constexpr QRect kClientArea { 335, 117, 326, 179 };
+    // Where the client area stands on the screen, over the table window, and its size.
+    static constexpr QPoint kPlaceOnScreen { 335, 117 };
+    static constexpr QSize kClientSize { 326, 179 };
     static constexpr int kDescriptions = 4;
     static const std::array<QString, kDescriptions> kDescriptionTexts; // in English
     // lblDescription(index)'s text in the user's language.

@@ -64,17 +64,17 @@ void FrmDescription::setZoom(int percent)
         return;
     zoom_ = percent;
     layOut(loadedWidget());
-    resizeInPlace(scaledSize(kClientArea.size(), zoom_));
+    resizeInPlace(scaledSize(kClientSize, zoom_));
 }
 
 PropertiesPlace FrmDescription::bestPlace() const
 {
     PropertiesSurroundings around;
     table_->describeSurroundings(around);
-    around.size = [](int percent) { return scaledSize(kClientArea.size(), percent); };
+    around.size = [](int percent) { return scaledSize(kClientSize, percent); };
     // Before it is first shown the window has no frame yet; the table window's is the nearest guess.
     around.frame = frameMargins().isNull() ? table_->frameMargins() : frameMargins();
-    around.home = kClientArea.topLeft();
+    around.home = kPlaceOnScreen;
     around.moved = userPlace();
     return placeProperties(around);
 }
@@ -95,7 +95,7 @@ void FrmDescription::moveToBestPlace()
     }
     zoom_ = place.zoom;
     layOut(loadedWidget());
-    placeAt(place.topLeft, scaledSize(kClientArea.size(), zoom_));
+    placeAt(place.topLeft, scaledSize(kClientSize, zoom_));
 }
 
 void FrmDescription::restorePlace()
@@ -104,7 +104,7 @@ void FrmDescription::restorePlace()
         return;
     zoom_ = kActualSize;
     layOut(loadedWidget());
-    placeAt(kClientArea.topLeft(), kClientArea.size());
+    placeAt(kPlaceOnScreen, kClientSize);
 }
 
 void FrmDescription::keepClearOf(int index)
@@ -139,7 +139,7 @@ QWidget* FrmDescription::createWidget()
     // window (attach).
     // Loaded at actual size at its own place; onLoad moves it on while the table is zoomed.
     zoom_ = kActualSize;
-    auto* window = new FixedDialog(Qt::Tool, kClientArea.size(), kClientArea.topLeft());
+    auto* window = new FixedDialog(Qt::Tool, kClientSize, kPlaceOnScreen);
     window->setWindowTitle(uiText("tabulo::FrmDescription", kCaption));
     QStringList captions;
     for (int i = 1; i <= kPropertyRows; ++i)

@@ -27,7 +27,9 @@ class FrmDescription : public ManagedWindow, public PropertiesTargets {
 public:
     static inline const QString kCaption
         = QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "Tabulocraftor - Element Properties"));
-    static constexpr QRect kClientArea { 285, 430, 439, 275 };
+    // Where the client area stands on the screen at actual size, below the table window, and its size.
+    static constexpr QPoint kPlaceOnScreen { 285, 430 };
+    static constexpr QSize kClientSize { 439, 275 };
     static const std::array<QString, kPropertyRows> kInitialTexts;
     static inline const QString kInitialByLine
         = QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmDescription", "Made by <your name> on <date>"));

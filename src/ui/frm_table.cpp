@@ -3,7 +3,6 @@
 #include "announcer.h"
 #include "cell_label.h"
 #include "element_grid.h"
-#include "file_name.h"
 #include "fonts.h"
 #include "menu_accessible.h"
 #include "mod_elements.h"
@@ -17,13 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QScreen>
-#include <QUrl>
 #include <QWheelEvent>
-
-#include <algorithm>
-#include <optional>
 
 namespace tabulo {
 
@@ -40,7 +33,7 @@ QRect FrmTable::cellGeometry(int index, int percent) { return cellRect(index, pe
 QFont FrmTable::clientFont()
 {
     // The top row and the quick-info line are 17 pixels high, 15 inside a cell's border.
-    return fittedDefaultFont({}, kClientArea.width(), cellRect(kFirstTopRowCell).height() - 2);
+    return fittedDefaultFont({}, kClientSize.width(), cellRect(kFirstTopRowCell).height() - 2);
 }
 
 QFont FrmTable::gridRowFont()
@@ -141,7 +134,7 @@ QWidget* FrmTable::createWidget()
     const QSize size = windowSize();
     const int menuHeight = size.height() - client->height();
     window_->setFixedSize(size);
-    window_->setGeometry(kClientArea.x(), kClientArea.y() - menuHeight, size.width(), size.height());
+    window_->setGeometry(kPlaceOnScreen.x(), kPlaceOnScreen.y() - menuHeight, size.width(), size.height());
     return window_;
 }
 
@@ -151,9 +144,9 @@ void FrmTable::layOut()
     // the scaled size, so text is drawn anew rather than magnified. The menu bar, like the title bar,
     // belongs to the frame and keeps its size.
     const int z = zoom_;
-    client_->setFixedSize(scaledSize(kClientArea.size(), z));
+    client_->setFixedSize(scaledSize(kClientSize, z));
     client_->setFont(zoomedFont(clientFont_, z));
-    grid_->setGeometry(scaledRect({ 0, 0, kClientArea.width(), kQuickInfoGeometry.top() }, z));
+    grid_->setGeometry(scaledRect({ 0, 0, kClientSize.width(), kQuickInfoGeometry.top() }, z));
     announcer_->setGeometry(0, client_->height(), 1, 1);
     quickInfo_->setGeometry(scaledRect(kQuickInfoGeometry, z));
     const QFont gridFont = zoomedFont(gridFont_, z);
@@ -164,152 +157,6 @@ void FrmTable::layOut()
             cell->setFont(gridFont);
         cell->setZoom(z);
     }
-}
-
-QSize FrmTable::windowSize() const
-{
-    const int menuHeight = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
-    const QSize client = scaledSize(kClientArea.size(), zoom_);
-    return { client.width(), client.height() + menuHeight };
-}
-
-void FrmTable::setZoom(int percent)
-{
-    if (percent == zoom_ || std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) == kZoomSteps.end())
-        return;
-    zoom_ = percent;
-    if (window_) {
-        layOut();
-        resizeInPlace(windowSize());
-    }
-    emit zoomChanged(zoom_);
-}
-
-void FrmTable::zoomToActualSize()
-{
-    setZoom(kActualSize);
-    if (window_) {
-        const QSize size = windowSize();
-        placeAt(kClientArea.topLeft() - QPoint(0, size.height() - kClientArea.height()), size);
-    }
-    emit placesRestored();
-}
-
-QRect FrmTable::cellOnScreen(int index) const
-{
-    if (!window_)
-        return {};
-    // From the window's own geometry rather than mapToGlobal: right after a zoom step, before the
-    // desktop has confirmed the move, it is what the window has been told.
-    return cellRect(index, zoom_).translated(window_->geometry().topLeft() + client_->pos());
-}
-
-void FrmTable::describeSurroundings(PropertiesSurroundings& around) const
-{
-    if (!window_)
-        return;
-    if (const QScreen* screen = window_->screen())
-        around.available = screen->availableGeometry();
-    const QRect inner = window_->geometry();
-    around.table = inner.marginsAdded(frameMargins());
-    around.client = QRect(inner.topLeft() + client_->pos(), client_->size());
-    around.cells.clear();
-    for (int i = 1; i <= kCellCount; ++i) { // the grid rows' cells first
-        if (!elements_.at(static_cast<std::size_t>(i))->isHidden())
-            around.cells.push_back(cellOnScreen(i));
-    }
-    around.quickInfo = quickInfo_->geometry().translated(around.client.topLeft());
-    const int current = module_ ? module_->CurrentElement : 0;
-    around.current
-        = current >= 1 && current <= kCellCount && !elements_.at(static_cast<std::size_t>(current))->isHidden()
-        ? cellOnScreen(current)
-        : QRect();
-    around.pitch = cellPitch(zoom_);
-    around.zoom = zoom_;
-    around.tableHome = kClientArea.topLeft();
-}
-
-int FrmTable::largestZoom() const
-{
-    const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
-    if (!window_ || !screen)
-        return kActualSize;
-    // The table window is the larger of the two in both directions: where it fits, so does the
-    // properties window.
-    const QSize available = screen->availableGeometry().size();
-    const QMargins frame = frameMargins();
-    const int menuHeight = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
-    int largest = kActualSize;
-    for (const int step : kZoomSteps) {
-        const QSize client = scaledSize(kClientArea.size(), step);
-        const QSize outer = client.grownBy(frame) + QSize(0, menuHeight);
-        if (outer.width() <= available.width() && outer.height() <= available.height())
-            largest = step;
-    }
-    return largest;
-}
-
-void FrmTable::zoomIn()
-{
-    const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
-    if (next != kZoomSteps.end() && *next <= largestZoom())
-        setZoom(*next);
-}
-
-void FrmTable::zoomOut()
-{
-    const auto at = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
-    if (at != kZoomSteps.begin())
-        setZoom(*std::prev(at));
-}
-
-bool FrmTable::zoomKey(const QKeyEvent& key)
-{
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods != Qt::ControlModifier)
-        return false;
-    switch (key.key()) {
-    case Qt::Key_Equal:
-    case Qt::Key_Plus: // Shift with = on most layouts, or the keypad's
-        zoomIn();
-        return true;
-    case Qt::Key_Minus:
-        zoomOut();
-        return true;
-    case Qt::Key_0:
-        zoomToActualSize();
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString FrmTable::droppedFile(const QMimeData* data)
-{
-    if (!data || !data->hasUrls())
-        return {};
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile())
-        return {};
-    return localFileName(urls.front());
-}
-
-bool FrmTable::dropEvent(QEvent* event)
-{
-    auto* drop = static_cast<QDropEvent*>(event);
-    const QString name = droppedFile(drop->mimeData());
-    if (name.isEmpty()) {
-        drop->ignore();
-        return true;
-    }
-    drop->acceptProposedAction();
-    if (event->type() == QEvent::Drop && dropHandler_) {
-        // After the drop has ended: the load may show a message box, which must not hold up the
-        // application that the file came from.
-        QMetaObject::invokeMethod(
-            this, [this, name] { dropHandler_(name); }, Qt::QueuedConnection);
-    }
-    return true;
 }
 
 void FrmTable::forgetControls()
@@ -466,34 +313,6 @@ void FrmTable::goTo(int index)
     emit cellReachedByKey(index);
 }
 
-void FrmTable::Elements_Find(QChar key)
-{
-    if (module_->AboutShown != 0)
-        return;
-    constexpr qint64 kPause = 1000;
-    const qint64 now = clock_();
-    if (now - lastFindKey_ >= kPause)
-        findText_.clear();
-    lastFindKey_ = now;
-    findText_ += key;
-    // A text grown by a key may still match the current cell; one letter, or the same letter
-    // again, goes on to the next match.
-    const bool repeated = findText_.count(findText_.front()) == findText_.size();
-    const QString text = repeated ? QString(findText_.front()) : findText_;
-    const int target
-        = cellMatching(module_->CurrentElement, text, !repeated, [this](int i) -> std::optional<CellTexts> {
-              const CellLabel* cell = Elements(i);
-              if (cell->isHidden())
-                  return std::nullopt;
-              return CellTexts { cell->caption(), cell->description() };
-          });
-    if (target == 0) {
-        beep_();
-        return;
-    }
-    goTo(target);
-}
-
 void FrmTable::Elements_ReadProperties()
 {
     if (module_->AboutShown != 0)
@@ -570,18 +389,8 @@ bool FrmTable::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
-    if (event->type() == QEvent::Wheel && window_
-        && static_cast<QWheelEvent*>(event)->modifiers() == Qt::ControlModifier
-        && (watched == window_ || window_->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
-        constexpr int kNotch = 120; // one step per notch; a fine wheel's turns add up to one
-        wheelDelta_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
-        for (; wheelDelta_ >= kNotch; wheelDelta_ -= kNotch)
-            zoomIn();
-        for (; wheelDelta_ <= -kNotch; wheelDelta_ += kNotch)
-            zoomOut();
-        event->accept();
+    if (event->type() == QEvent::Wheel && zoomWheel(watched, *static_cast<QWheelEvent*>(event)))
         return true;
-    }
     if (event->type() == QEvent::KeyPress && watched == loadedWidget()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (zoomKey(*key))

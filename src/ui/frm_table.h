@@ -7,6 +7,7 @@
 #include "managed_window.h"
 #include "properties_place.h"
 #include "records.h"
+#include "zoom.h"
 
 #include <QElapsedTimer>
 #include <QFont>
@@ -20,6 +21,7 @@ class QMainWindow;
 class QMenu;
 class QKeyEvent;
 class QMimeData;
+class QWheelEvent;
 
 namespace tabulo {
 
@@ -28,13 +30,18 @@ class CellLabel;
 class ElementGrid;
 class ModElements;
 
-// The main window: the grid of 216 cells, the quick-info line, and the hover rule.
+// The main window: the grid of 216 cells, the quick-info line, and the hover rule. Its event
+// procedures are in frm_table.cpp; the zoom in frm_table_zoom.cpp, dropped files in
+// frm_table_drop.cpp, type-to-find in frm_table_find.cpp.
 class FrmTable : public ManagedWindow, public TableTargets {
     Q_OBJECT
 public:
     static inline const QString kCaption
         = QStringLiteral(QT_TRANSLATE_NOOP("tabulo::FrmTable", "Tabuloscope - Periodic Table of Elements"));
-    static constexpr QRect kClientArea { 215, 55, 593, 337 };
+    // Where the window's client area stands on the screen at actual size (its top-left corner, the
+    // window's place, kept when it is zoomed), and its size there.
+    static constexpr QPoint kPlaceOnScreen { 215, 55 };
+    static constexpr QSize kClientSize { 593, 337 };
     static constexpr QRect kQuickInfoGeometry { 8, 312, 577, 17 };
     static constexpr unsigned kBackground = 0xC0C0C0;
 
@@ -149,6 +156,8 @@ private:
     void layOut();
     QSize windowSize() const; // the client area and the menu bar at the current zoom
     bool zoomKey(const QKeyEvent& key);
+    // Ctrl with the wheel over the window, `watched` or a control of it: a step a notch.
+    bool zoomWheel(QObject* watched, QWheelEvent& wheel);
     bool dropEvent(QEvent* event);
     void setKeyboardCell(int index);
     void setFocusCell(int index);

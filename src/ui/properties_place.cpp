@@ -1,6 +1,7 @@
 #include "properties_place.h"
 
 #include "screen_fit.h"
+#include "zoom.h"
 
 #include <algorithm>
 #include <optional>

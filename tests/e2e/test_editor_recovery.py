@@ -73,7 +73,7 @@ class EditorRecoveryTest(EditorTestCase):
         set_text(caption, "Qx")
         first.wait_title(self.table.name, modified=True)
 
-        # Within two seconds (waited for generously), the copy holds the edit and the file's name.
+        # Within a second (waited for generously), the copy holds the edit and the file's name.
         copy = wait_until(
             lambda: next((c for c in self.recovery_copies() if b'"value": "Qx"' in c.read_bytes()), None),
             "a recovery copy with the edit")

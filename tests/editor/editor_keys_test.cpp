@@ -5,6 +5,7 @@
 #include "colour_by_dialog.h"
 #include "editor_dialogs.h"
 #include "editor_window.h"
+#include "languages.h"
 #include "menus_and_labels.h"
 #include "quiet_dialogs.h"
 #include "translations.h"
@@ -198,8 +199,8 @@ namespace {
 
     TEST(EditorDialogTranslationFit, NoTwoControlsOfADialogShareAnAccessKeyInAnyLanguage)
     {
-        const QStringList languages = QString::fromLatin1(TABULO_LANGUAGES).split(QLatin1Char(','));
-        ASSERT_EQ(languages.size(), 12);
+        const QStringList languages = builtLanguages();
+        ASSERT_FALSE(languages.isEmpty());
         for (const QString& language : QStringList { QString() } + languages) {
             const std::string name = language.isEmpty() ? "English" : language.toStdString();
             ASSERT_EQ(installTranslators(language.isEmpty() ? QStringList() : QStringList { language }), language);

@@ -9,6 +9,7 @@
 #include "editor_dialogs.h"
 #include "editor_window.h"
 #include "grid_geometry.h"
+#include "languages.h"
 #include "quiet_dialogs.h"
 #include "translations.h"
 
@@ -184,8 +185,8 @@ namespace {
 
     TEST(EditorTranslationFit, AccessKeysAreUniqueInEveryLanguage)
     {
-        const QStringList languages = QString::fromLatin1(TABULO_LANGUAGES).split(QLatin1Char(','));
-        ASSERT_EQ(languages.size(), 12);
+        const QStringList languages = builtLanguages();
+        ASSERT_FALSE(languages.isEmpty());
         for (const QString& language : QStringList { QString() } + languages) {
             const QString name = language.isEmpty() ? QStringLiteral("English") : language;
             ASSERT_EQ(installTranslators(language.isEmpty() ? QStringList() : QStringList { language }), language);

@@ -3,6 +3,7 @@
 // shows a few rows below it. Languages with tall glyphs (Chinese, Japanese) need the most.
 
 #include "editor_window.h"
+#include "languages.h"
 #include "quiet_dialogs.h"
 #include "translations.h"
 
@@ -28,7 +29,7 @@ namespace {
         QFont font = before;
         font.setPointSize(10);
         QApplication::setFont(font);
-        const QStringList languages = QString::fromLatin1(TABULO_LANGUAGES).split(u',');
+        const QStringList languages = builtLanguages();
         for (const QString& language : QStringList { QString() } + languages) {
             const std::string shown = language.isEmpty() ? "English" : language.toStdString();
             ASSERT_EQ(installTranslators(language.isEmpty() ? QStringList() : QStringList { language }), language);

@@ -101,8 +101,8 @@ namespace {
         const int dpi = qRound(page.dotsPerMeterX() * 0.0254);
         const QRect paint = layout.paintRectPixels(dpi);
         const qreal scale = qreal(page.width()) / layout.fullRectPixels(dpi).width();
-        const QRectF place = print::placeOnPage(FrmTable::kClientArea.size(), paint);
-        const qreal k = place.width() / FrmTable::kClientArea.width();
+        const QRectF place = print::placeOnPage(FrmTable::kClientSize, paint);
+        const qreal k = place.width() / FrmTable::kClientSize.width();
         const QPointF at = (QPointF(paint.topLeft()) + place.topLeft()
                                + QPointF(FrmTable::cellGeometry(cell).topLeft() + QPoint(4, 4)) * k)
             * scale;

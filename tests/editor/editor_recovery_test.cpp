@@ -7,7 +7,7 @@
 #include "editor_window.h"
 #include "json_source.h"
 #include "qt_printing.h"
-#include "recovery.h"
+#include "recovery_file.h"
 #include "special_files.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ namespace {
     using namespace editor;
 
     constexpr int kIron = 65;
-    // Long enough for a loaded machine; the copy is due within two seconds.
+    // Long enough for a loaded machine; the copy is due within a second (kRecoveryDelayMs).
     constexpr int kWaitMs = 10000;
 
     class RecoveryDialogs : public EditorDialogs {

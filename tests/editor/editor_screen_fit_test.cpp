@@ -6,6 +6,7 @@
 #include "cell_panel.h"
 #include "editor_dialogs.h"
 #include "editor_window.h"
+#include "languages.h"
 #include "quiet_dialogs.h"
 #include "translations.h"
 
@@ -118,7 +119,7 @@ namespace {
         const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
         ASSERT_EQ(free.size(), QSize(1024, 768)) << "the test's screen";
         const QString artifacts = qEnvironmentVariable("TABULO_TEST_ARTIFACTS");
-        const QStringList languages = QString::fromLatin1(TABULO_LANGUAGES).split(u',');
+        const QStringList languages = builtLanguages();
         for (const QString& language : QStringList { QString() } + languages) {
             const std::string shown = language.isEmpty() ? "English" : language.toStdString();
             ASSERT_EQ(installTranslators(language.isEmpty() ? QStringList() : QStringList { language }), language);

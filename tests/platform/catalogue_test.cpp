@@ -1,6 +1,7 @@
 // The catalogues as a native speaker reads them: every message translated; each counted text in the
 // plural form that the language's rule gives for 1, 2, 5 and 21; and each glossary term of
 // translations/glossary.md translated by its one word wherever it stands alone.
+#include "languages.h"
 #include "translations.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,6 @@
 
 namespace tabulo::test {
 namespace {
-
-    QStringList builtLanguages() { return QString::fromLatin1(TABULO_LANGUAGES).split(QLatin1Char(',')); }
 
     QString cataloguePath(const QString& language)
     {

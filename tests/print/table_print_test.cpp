@@ -101,7 +101,7 @@ namespace {
         const QPoint red = FrmTable::cellGeometry(1).topLeft() + QPoint(3, 3);
 
         const QImage grey = print::renderSheet(t.window, 1);
-        EXPECT_EQ(grey.size(), FrmTable::kClientArea.size()) << "the client area, no menu bar";
+        EXPECT_EQ(grey.size(), FrmTable::kClientSize) << "the client area, no menu bar";
         EXPECT_EQ(grey.pixelColor(hidden), QColor::fromRgb(FrmTable::kBackground));
 
         RenderOptions white;
@@ -228,11 +228,11 @@ namespace {
         white.whiteBackground = true;
         const QImage sheet = print::renderSheet(t.window, scale, white);
         const QImage whole = print::renderWindow(t.window, scale, white);
-        const int menu = whole.height() / scale - FrmTable::kClientArea.height();
+        const int menu = whole.height() / scale - FrmTable::kClientSize.height();
         const QImage window = whole.copy(0, menu * scale, sheet.width(), sheet.height());
         for (const auto& [name, image] : { std::pair { "sheet", sheet }, std::pair { "window", window } }) {
             SCOPED_TRACE(name);
-            ASSERT_EQ(image.size(), FrmTable::kClientArea.size() * scale);
+            ASSERT_EQ(image.size(), FrmTable::kClientSize * scale);
             for (const auto& [cell, colour] : { std::pair { 1, QColor(255, 0, 0) }, std::pair { 2, QColor(0, 255, 0) },
                      std::pair { kFirstTopRowCell, QColor::fromRgb(kGrey) } }) {
                 const QRect box = cellRect(cell, scale);
@@ -368,7 +368,7 @@ namespace {
         EXPECT_EQ(client.top() > print::clientAreaOnSheet(bare.window, untitled).top(), *c.shown != 0);
 
         RenderOptions plain;
-        EXPECT_EQ(print::clientAreaOnSheet(t.window, plain), QRect(QPoint(), FrmTable::kClientArea.size()));
+        EXPECT_EQ(print::clientAreaOnSheet(t.window, plain), QRect(QPoint(), FrmTable::kClientSize));
     }
 
     INSTANTIATE_TEST_SUITE_P(
@@ -409,7 +409,7 @@ namespace {
 
     TEST(TablePrint, TheTableIsCentredOnThePageAndAsLargeAsItAllows)
     {
-        const QSizeF table = FrmTable::kClientArea.size();
+        const QSizeF table = FrmTable::kClientSize;
         for (const QRectF& page : { QRectF(0, 0, 2770, 1900), QRectF(0, 0, 1000, 2000) }) {
             const QRectF place = print::placeOnPage(table, page);
             EXPECT_NEAR(place.left(), page.width() - place.right(), 1e-9);

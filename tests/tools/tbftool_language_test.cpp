@@ -1,8 +1,12 @@
 // tbftool in the user's language: its help and messages follow LANG; C, and the help2man run that
 // makes the man page, keep them English.
+#include "languages.h"
 #include "tbftool_run.h"
+#include "translations.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -112,17 +116,27 @@ namespace {
         }
     }
 
+    // The help's "Verbs:" as the language's catalogue words it ("Verben:").
+    QString verbsHeading(const QString& language)
+    {
+        EXPECT_EQ(installTranslators({ language }), language);
+        const QString verbs = QCoreApplication::translate("tbftool", "Verbs:");
+        installTranslators({});
+        return verbs;
+    }
+
     TEST(TbftoolLanguage, EveryLanguageHelpFitsEightyColumns)
     {
-        const std::pair<const char*, const char*> sessions[]
-            = { { "de_DE.UTF-8", "Verben:" }, { "fr_FR.UTF-8", "Verbes\u202f:" }, { "es_ES.UTF-8", "Verbos:" },
-                  { "it_IT.UTF-8", "Verbi:" }, { "pt_BR.UTF-8", "Verbos:" }, { "nl_NL.UTF-8", "Werkwoorden:" },
-                  { "pl_PL.UTF-8", "Polecenia:" }, { "ru_RU.UTF-8", "Команды:" }, { "uk_UA.UTF-8", "Команди:" },
-                  { "tr_TR.UTF-8", "Komutlar:" }, { "zh_CN.UTF-8", "子命令：" }, { "ja_JP.UTF-8", "サブコマンド:" } };
-        for (const auto& [lang, verbs] : sessions) {
-            const ToolRun help = runTool({ QStringLiteral("--help") }, sessionIn(QLatin1String(lang)));
+        const QStringList languages = builtLanguages();
+        ASSERT_FALSE(languages.isEmpty());
+        for (const QString& language : languages) {
+            // A session in the language's main country: "de" as de_DE.UTF-8, "pt_BR" as pt_BR.UTF-8.
+            const std::string lang = (QLocale(language).name() + QStringLiteral(".UTF-8")).toStdString();
+            const QString verbs = verbsHeading(language);
+            ASSERT_NE(verbs, QStringLiteral("Verbs:")) << lang;
+            const ToolRun help = runTool({ QStringLiteral("--help") }, sessionIn(QString::fromStdString(lang)));
             ASSERT_EQ(help.exitCode, 0) << lang;
-            EXPECT_TRUE(help.out.contains(QString::fromUtf8(verbs))) << lang << "\n" << help.out.toStdString();
+            EXPECT_TRUE(help.out.contains(verbs)) << lang << "\n" << help.out.toStdString();
             for (const QString& line : help.out.split(QLatin1Char('\n')))
                 EXPECT_LE(columns(line), 80) << lang << ": " << line.toStdString();
         }

@@ -58,7 +58,7 @@ namespace {
         ASSERT_EQ(run.exitCode, 0) << testing::PrintToString(run);
         const QImage image(png);
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), FrmTable::kClientArea.size() * scale) << "the client area, no menu bar";
+        EXPECT_EQ(image.size(), FrmTable::kClientSize * scale) << "the client area, no menu bar";
 
         // Cell 1 is the rightmost cell of the first grid row.
         const QRect cell = FrmTable::cellGeometry(1);
@@ -166,7 +166,7 @@ namespace {
         }
         ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         EXPECT_EQ(viewBox,
-            QStringLiteral("0 0 %1 %2").arg(FrmTable::kClientArea.width()).arg(FrmTable::kClientArea.height()));
+            QStringLiteral("0 0 %1 %2").arg(FrmTable::kClientSize.width()).arg(FrmTable::kClientSize.height()));
         expectEveryCaption(captions, texts);
     }
 
@@ -203,7 +203,7 @@ namespace {
             const ToolRun run = runTool(args);
             ASSERT_EQ(run.exitCode, 0) << testing::PrintToString(run);
             const QImage image(png);
-            ASSERT_EQ(image.size(), FrmTable::kClientArea.size());
+            ASSERT_EQ(image.size(), FrmTable::kClientSize);
             const QColor background = white ? QColor(Qt::white) : QColor::fromRgb(FrmTable::kBackground);
             EXPECT_EQ(image.pixelColor(2, 2), background);
             int checked = 0;
@@ -215,7 +215,7 @@ namespace {
                     ++checked;
                 }
             }
-            EXPECT_GT(checked, FrmTable::kClientArea.width() * 30) << "the background is there to see";
+            EXPECT_GT(checked, FrmTable::kClientSize.width() * 30) << "the background is there to see";
         }
     }
 
@@ -494,7 +494,7 @@ namespace {
         const ToolRun run = runTool({ QStringLiteral("render"), TbfBuilder().write(dir), png }, environment);
         EXPECT_FALSE(run.crashed) << testing::PrintToString(run);
         EXPECT_EQ(run.exitCode, 0) << testing::PrintToString(run);
-        EXPECT_EQ(QImage(png).size(), FrmTable::kClientArea.size());
+        EXPECT_EQ(QImage(png).size(), FrmTable::kClientSize);
     }
 
     INSTANTIATE_TEST_SUITE_P(Tbftool, RenderWithoutAScreen, testing::Values("xcb", "wayland", "xcb;wayland"),

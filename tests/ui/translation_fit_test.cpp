@@ -4,6 +4,7 @@
 #include "access_keys.h"
 #include "display.h"
 #include "frm_about.h"
+#include "languages.h"
 #include "menus_and_labels.h"
 #include "qt_message_box.h"
 #include "translations.h"
@@ -19,9 +20,6 @@
 
 namespace tabulo::test {
 namespace {
-
-    // The languages built into the program (CMake: TABULO_LANGUAGES).
-    QStringList builtLanguages() { return QString::fromLatin1(TABULO_LANGUAGES).split(QLatin1Char(',')); }
 
     // The part of `label`'s contents that its window shows: a label may start left of the client area.
     QRect shownContents(const QWidget* label)

@@ -24,6 +24,10 @@ namespace tabulo::editor {
 using authoring::FileStamp;
 using authoring::TableSource;
 
+// A change is in the copy a second after it at the latest: the first change of a burst starts this
+// delay, and what follows in that time is written with it, however fast the typing goes on.
+inline constexpr int kRecoveryDelayMs = 1000;
+
 // $XDG_STATE_HOME/tabuloscope/recovery, ~/.local/state/tabuloscope/recovery when that is not set.
 QString recoveryFolder();
 

@@ -1,4 +1,4 @@
-#include "recovery.h"
+#include "recovery_file.h"
 
 #include "byte_named_file.h"
 #include "file_name.h"

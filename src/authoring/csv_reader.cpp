@@ -1,86 +1,31 @@
+// The CSV table read, with libcsv: a whole table (fromCsv) and cells' rows from the clipboard
+// (cellsFromCsv). Which encoding a file is in, csv_encoding.cpp decides.
+
 #include "csv_source.h"
 
 #include "build_file.h"
-#include "grid_geometry.h"
-#include "json_text.h"
+#include "csv_encoding.h"
+#include "csv_table.h"
 #include "stored_color.h"
 #include "text_lines.h"
 #include "win1252.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <csv.h>
-#include <functional>
 #include <optional>
 
 namespace tabulo::authoring {
 
-namespace {
+using namespace csv;
 
-    enum Column : int {
-        CellColumn,
-        PlaceColumn,
-        SymbolColumn,
-        SymbolTypeColumn,
-        HiddenColumn,
-        ForeColorColumn,
-        BackColorColumn,
-        QuickInfoColumn,
-        HidePropertiesColumn,
-        FirstDataColumn, // Data(1); Data(8) is FirstDataColumn + 7, headed by the topic names
-        AuthorNameColumn = FirstDataColumn + kPropertyRows,
-        CreatedOnColumn,
-        ExtraNumberColumn,
-        ExtraTextColumn,
-        ColumnCount
-    };
+namespace {
 
     // A header row with more fields than this is refused before they are all kept.
     constexpr int kMaxFields = 64;
-
-    const QString kHeaderRow = QStringLiteral("header");
-    const QString kInfoRow = QStringLiteral("file info %1");
-
-    QString lineText(int line) { return QCoreApplication::translate("CsvSource", "line %1").arg(line); }
-
-    QString columnHeader(int column) { return csvColumns().at(column); }
-
-    // "\"Cell\", \"Place\", ...": quoted, since a name such as "Discoverer, Year" holds the separator.
-    QString columnList(const QStringList& names)
-    {
-        QStringList quoted;
-        for (const QString& name : names)
-            quoted << u'"' + name + u'"';
-        return quoted.join(QStringLiteral(", "));
-    }
-
-    // The Cell column's text for a record's row.
-    QString rowName(int record)
-    {
-        if (record == 1)
-            return kHeaderRow;
-        if (record < kFirstElementRecord)
-            return kInfoRow.arg(record);
-        return QString::number(record - kFirstElementRecord + 1);
-    }
-
-    QString rowPlace(int record)
-    {
-        return record < kFirstElementRecord ? QStringLiteral("record %1").arg(record)
-                                            : placeNameInFiles(record - kFirstElementRecord + 1);
-    }
-
-    // "cell 26 (record 29)", "file info 2 (record 2)", "header (record 1)"
-    QString rowDescription(int record)
-    {
-        if (record >= kFirstElementRecord)
-            return cellPlace(record - kFirstElementRecord + 1);
-        return QCoreApplication::translate("CsvSource", "%1 (record %2)").arg(rowName(record)).arg(record);
-    }
 
     // Which columns a row of this record fills; the others stay empty.
     bool applies(int column, int record)
@@ -103,137 +48,6 @@ namespace {
             return FirstDataColumn + field.mid(5, 1).toInt() - 1;
         const qsizetype at = csvColumns().indexOf(field);
         return at < 0 ? -1 : static_cast<int>(at);
-    }
-
-    // ------------------------------------------------------------------------------------------------
-    // Out
-
-    QString valueText(const SourceValue& v)
-    {
-        if (!v.rawPayload.isEmpty())
-            return QStringLiteral("bits ") + bitsText(v.rawPayload);
-        switch (v.value.type()) {
-        case VarType::Empty:
-        case VarType::Null:
-            return {};
-        case VarType::Integer:
-        case VarType::Long:
-        case VarType::Currency:
-        case VarType::Boolean:
-            return QString::number(v.value.integerPayload());
-        case VarType::Single:
-            return QString::fromLatin1(json::number(static_cast<float>(v.value.floatPayload())));
-        case VarType::Double:
-        case VarType::Date:
-            return QString::fromLatin1(json::number(v.value.floatPayload()));
-        case VarType::String:
-            return v.value.textPayload();
-        }
-        return {};
-    }
-
-    QString colorText(Int32 value)
-    {
-        try {
-            const CellColor c = decodeColor(value);
-            if (c.kind == CellColor::Kind::Rgb)
-                return QStringLiteral("#%1%2%3")
-                    .arg(c.red, 2, 16, QLatin1Char('0'))
-                    .arg(c.green, 2, 16, QLatin1Char('0'))
-                    .arg(c.blue, 2, 16, QLatin1Char('0'))
-                    .toUpper();
-            const QString& name = kSystemColorNames.at(static_cast<std::size_t>(c.systemIndex)).stored;
-            return QStringLiteral("system: ") + (name.isEmpty() ? QString::number(c.systemIndex) : name);
-        } catch (const DisplayFailure&) {
-            return QString::fromLatin1(json::color(value)); // a value the cells refuse, carried as it is
-        }
-    }
-
-    QByteArray csvField(const QString& text)
-    {
-        QByteArray bytes = text.toUtf8();
-        const bool quote = bytes.contains(',') || bytes.contains(';') || bytes.contains('"') || bytes.contains('\n')
-            || bytes.contains('\r') || bytes.startsWith(' ') || bytes.endsWith(' ') || bytes.startsWith('\t')
-            || bytes.endsWith('\t');
-        if (!quote)
-            return bytes;
-        return '"' + bytes.replace('"', "\"\"") + '"';
-    }
-
-    // ------------------------------------------------------------------------------------------------
-    // In
-
-    // The length of the UTF-8 sequence that starts at `at`: 1 for ASCII, 2 to 4 for one whole
-    // character beyond it, 0 where no well-formed sequence starts (RFC 3629: no overlong forms, no
-    // surrogates, nothing beyond U+10FFFF).
-    qsizetype utf8Length(QByteArrayView bytes, qsizetype at)
-    {
-        const auto byte = [&](qsizetype i) { return i < bytes.size() ? static_cast<unsigned char>(bytes.at(i)) : 0u; };
-        const unsigned lead = byte(at);
-        if (lead < 0x80)
-            return 1;
-        qsizetype length = 0;
-        unsigned low = 0x80; // the range of the byte after the lead
-        unsigned high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : low;
-            high = lead == 0xED ? 0x9F : high;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : low;
-            high = lead == 0xF4 ? 0x8F : high;
-        } else {
-            return 0;
-        }
-        if (byte(at + 1) < low || byte(at + 1) > high)
-            return 0;
-        for (qsizetype i = 2; i < length; ++i) {
-            if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
-                return 0;
-        }
-        return length;
-    }
-
-    // Where the bytes from `from` on are, and are not, UTF-8.
-    struct Utf8Scan {
-        qsizetype firstBad = -1; // the first byte that starts no UTF-8 sequence
-        qsizetype firstWide = -1; // the first character of two or more bytes
-        qsizetype wideLength = 0;
-    };
-
-    Utf8Scan scanUtf8(QByteArrayView bytes, qsizetype from)
-    {
-        Utf8Scan scan;
-        for (qsizetype at = from; at < bytes.size() && (scan.firstBad < 0 || scan.firstWide < 0);) {
-            const qsizetype length = utf8Length(bytes, at);
-            if (length == 0 && scan.firstBad < 0)
-                scan.firstBad = at;
-            if (length > 1 && scan.firstWide < 0) {
-                scan.firstWide = at;
-                scan.wideLength = length;
-            }
-            at += std::max<qsizetype>(length, 1);
-        }
-        return scan;
-    }
-
-    QString byteText(const QByteArray& bytes, qsizetype at)
-    {
-        return QStringLiteral("0x") + QString::fromLatin1(QByteArray(1, bytes.at(at)).toHex().toUpper());
-    }
-
-    // Text that UTF-16 would explain, told before anything else could be made of it.
-    void refuseNulBytes(const QByteArray& bytes, qsizetype from)
-    {
-        // Column names never hold a NUL; UTF-16 puts one beside every ASCII character.
-        if (QByteArrayView(bytes).sliced(from, nextLineStart(bytes, from) - from).contains('\0'))
-            throw SourceFailure(lineText(1),
-                QCoreApplication::translate("CsvSource",
-                    "the header row holds NUL bytes, as text in UTF-16 does; save the file as CSV in UTF-8 "
-                    "or Windows-1252"));
     }
 
     // The separator that the header row uses: the more frequent of comma and semicolon outside quotes,
@@ -537,10 +351,10 @@ namespace {
         int recordOf(const QString& text, int line) const
         {
             const QString name = text.simplified();
-            if (name.compare(kHeaderRow, Qt::CaseInsensitive) == 0)
+            if (name.compare(headerRowName(), Qt::CaseInsensitive) == 0)
                 return 1;
             for (int record = 2; record < kFirstElementRecord; ++record) {
-                if (name.compare(kInfoRow.arg(record), Qt::CaseInsensitive) == 0)
+                if (name.compare(infoRowName(record), Qt::CaseInsensitive) == 0)
                     return record;
             }
             const auto cell = wholeNumber(name);
@@ -551,7 +365,7 @@ namespace {
                     "CsvSource", "\"%1\" is neither a cell number from 1 to %2 nor \"%3\", \"%4\" or \"%5\"")
                     .arg(text)
                     .arg(kCellCount)
-                    .arg(kHeaderRow, kInfoRow.arg(2), kInfoRow.arg(3)));
+                    .arg(headerRowName(), infoRowName(2), infoRowName(3)));
         }
 
         // A first row whose first field is the Cell column's header is the header row.
@@ -816,72 +630,6 @@ namespace {
 
 } // namespace
 
-const QStringList& csvColumns()
-{
-    static const QStringList columns = [] {
-        QStringList names { QStringLiteral("Cell"), QStringLiteral("Place"), QStringLiteral("Symbol"),
-            QStringLiteral("Symbol type"), QStringLiteral("Hidden"), QStringLiteral("ForeColor"),
-            QStringLiteral("BackColor"), QStringLiteral("QuickInfo"), QStringLiteral("HideProperties") };
-        for (const QString& topic : kPropertyTopics)
-            names << topic;
-        names << QStringLiteral("AuthorName") << QStringLiteral("CreatedOn") << QStringLiteral("ExtraNumber")
-              << QStringLiteral("ExtraText");
-        return names;
-    }();
-    return columns;
-}
-
-namespace {
-    using RowWriter = std::function<void(const std::array<QString, ColumnCount>&)>;
-
-    // The header row, then the rows that `rows` writes.
-    QByteArray csvRows(const std::function<void(const RowWriter&)>& rows)
-    {
-        QByteArray out;
-        const auto writeRow = [&out](const std::array<QString, ColumnCount>& fields) {
-            for (int column = 0; column < ColumnCount; ++column) {
-                if (column > 0)
-                    out += ',';
-                out += csvField(fields.at(static_cast<std::size_t>(column)));
-            }
-            out += "\r\n";
-        };
-        std::array<QString, ColumnCount> header;
-        for (int column = 0; column < ColumnCount; ++column)
-            header.at(static_cast<std::size_t>(column)) = columnHeader(column);
-        writeRow(header);
-        rows(writeRow);
-        return out;
-    }
-
-    void setCellFields(std::array<QString, ColumnCount>& f, const ElementRecord& r, const QByteArray& symbolPayload)
-    {
-        const auto set = [&f](int column, const QString& text) { f.at(static_cast<std::size_t>(column)) = text; };
-        set(SymbolColumn, valueText({ r.Symbol, symbolPayload }));
-        set(SymbolTypeColumn, QString::number(static_cast<int>(r.Symbol.type())));
-        set(HiddenColumn, QString::number(r.Hidden));
-        set(ForeColorColumn, colorText(r.ForeColor));
-        set(BackColorColumn, colorText(r.BackColor));
-        set(QuickInfoColumn, r.QuickInfo);
-        set(HidePropertiesColumn, QString::number(r.HideProperties));
-        for (int row = 1; row <= kPropertyRows; ++row)
-            set(FirstDataColumn + row - 1, r.Data(row));
-    }
-} // namespace
-
-QString cellsToCsv(const QList<CsvCell>& cells)
-{
-    return QString::fromUtf8(csvRows([&cells](const RowWriter& writeRow) {
-        for (const CsvCell& c : cells) {
-            std::array<QString, ColumnCount> f;
-            f.at(CellColumn) = QString::number(c.cell);
-            f.at(PlaceColumn) = placeNameInFiles(c.cell);
-            setCellFields(f, c.record, c.symbolPayload);
-            writeRow(f);
-        }
-    }));
-}
-
 QList<CsvCell> cellsFromCsv(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -896,83 +644,19 @@ QList<CsvCell> cellsFromCsv(const QString& text)
     return reader.cells();
 }
 
-QByteArray toCsv(const TableSource& table)
-{
-    return "\xEF\xBB\xBF" + csvRows([&table](const RowWriter& writeRow) {
-        for (int record = 1; record <= kRecordCount; ++record) {
-            std::array<QString, ColumnCount> f;
-            const auto set = [&f](int column, const QString& text) { f.at(static_cast<std::size_t>(column)) = text; };
-            set(CellColumn, rowName(record));
-            set(PlaceColumn, rowPlace(record));
-            if (record == 1) {
-                set(SymbolColumn, valueText(table.header));
-                set(SymbolTypeColumn, QString::number(static_cast<int>(table.header.value.type())));
-            } else if (record < kFirstElementRecord) {
-                const FileInfoRecord& info = table.infoRecord(record);
-                set(AuthorNameColumn, info.AuthorName);
-                set(CreatedOnColumn, info.CreatedOn);
-                set(ExtraNumberColumn, QString::number(info.ExtraNumber));
-                set(ExtraTextColumn, info.ExtraText);
-            } else {
-                const int cell = record - kFirstElementRecord + 1;
-                setCellFields(f, table.cells(cell), table.symbolPayload(cell));
-            }
-            writeRow(f);
-        }
-    });
-}
-
 TableSource fromCsv(const QByteArray& bytes)
 {
     refuseOversizedSource(bytes.size());
-
-    const auto lineOf = [&bytes](qsizetype at) { return lineText(lineAt(bytes, at)); };
-    qsizetype from = 0;
-    bool utf8 = true;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        from = 3;
-        refuseNulBytes(bytes, from);
-        const Utf8Scan scan = scanUtf8(bytes, from);
-        if (scan.firstBad >= 0)
-            throw SourceFailure(lineOf(scan.firstBad),
-                QCoreApplication::translate(
-                    "CsvSource", "byte %1 is not UTF-8, in a file that starts with the UTF-8 byte-order mark")
-                    .arg(byteText(bytes, scan.firstBad)));
-    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        throw SourceFailure(lineText(1),
-            QCoreApplication::translate("CsvSource", "the file is UTF-16; save it as CSV in UTF-8 or Windows-1252"));
-    } else {
-        refuseNulBytes(bytes, from);
-        // Bytes that are not UTF-8 make the file Windows-1252, byte for byte, unless it holds UTF-8
-        // characters as well: then one of the two readings garbles it, so neither is taken.
-        const Utf8Scan scan = scanUtf8(bytes, from);
-        if (scan.firstBad >= 0 && scan.firstWide >= 0)
-            throw SourceFailure(lineOf(scan.firstBad),
-                QCoreApplication::translate("CsvSource",
-                    "byte %1 is not UTF-8, yet %2 holds UTF-8 (\"%3\"); save the whole file in one "
-                    "encoding, UTF-8 or Windows-1252")
-                    .arg(byteText(bytes, scan.firstBad), lineOf(scan.firstWide),
-                        QString::fromUtf8(bytes.sliced(scan.firstWide, scan.wideLength))));
-        utf8 = scan.firstBad < 0;
-    }
-    if (from == bytes.size())
-        throw SourceFailure(lineText(1), QCoreApplication::translate("CsvSource", "the file is empty"));
-
+    const Encoding encoding = encodingOf(bytes);
     try {
-        CsvReader reader(utf8);
-        splitRows(bytes, from, separatorOf(bytes, from), [&reader](const CsvRow& row) { reader.take(row); });
+        CsvReader reader(encoding.utf8);
+        splitRows(bytes, encoding.from, separatorOf(bytes, encoding.from),
+            [&reader](const CsvRow& row) { reader.take(row); });
         return reader.finish();
     } catch (const SourceFailure& failure) {
-        // What went wrong may have come from the NULs, which text in UTF-16 is full of.
-        const qsizetype nul = bytes.indexOf('\0', from);
-        if (nul < 0)
+        if (bytes.indexOf('\0', encoding.from) < 0)
             throw;
-        throw SourceFailure(failure.place,
-            QCoreApplication::translate("CsvSource",
-                "%1 (the file holds NUL bytes, the first on %2; it may be UTF-16: save it as CSV in UTF-8 or "
-                "Windows-1252)")
-                .arg(failure.problem, lineOf(nul)),
-            failure.record, failure.field);
+        throw withNulBytes(failure, bytes, encoding.from);
     }
 }
 
