@@ -292,6 +292,13 @@
     </message>
 </context>
 <context>
+    <name>MenuAccessible</name>
+    <message>
+        <source>%1 menu</source>
+        <translation>%1菜单</translation>
+    </message>
+</context>
+<context>
     <name>ModElements</name>
     <message>
         <source>Made by %1 on %2</source>
