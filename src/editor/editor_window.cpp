@@ -238,6 +238,7 @@ void EditorWindow::createMenus()
                 .arg(QCoreApplication::applicationVersion()));
     });
     add(help, tr("About &Qt"), "actionAboutQt", {}, [] { QApplication::aboutQt(); });
+    presentBarMenus(menuBar());
     // A screen reader names an open menu by its window title: "File menu", as the bar shows it.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         menu->setWindowTitle(QString(menu->title()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));

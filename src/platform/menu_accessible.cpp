@@ -231,4 +231,16 @@ void installMenuAccessibility()
     Q_UNUSED(installed);
 }
 
+void presentBarMenus(QMenuBar* bar)
+{
+    for (QAction* action : bar->actions()) {
+        QMenu* menu = action->menu();
+        if (!menu)
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+        if (iface && !dynamic_cast<BarMenuAccessible*>(iface))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+}
+
 } // namespace tabulo

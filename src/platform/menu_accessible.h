@@ -6,9 +6,15 @@
 // accelerator ("Save Ctrl+S"). A menu opened from the menu bar is named as a reader names a menu it
 // enters ("File menu").
 
+class QMenuBar;
+
 namespace tabulo {
 
 // Takes over the menu items of every menu made from now on. Safe to call again.
 void installMenuAccessibility();
+
+// Call once the bar holds its menus: a menu's interface made while it was being built, before it was
+// on the bar, is dropped, so that the next query presents it as a menu of the bar.
+void presentBarMenus(QMenuBar* bar);
 
 } // namespace tabulo

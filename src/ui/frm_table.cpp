@@ -118,6 +118,7 @@ QWidget* FrmTable::createWidget()
     about_ = window_->menuBar()->addAction(tr("&About"));
     about_->setObjectName(QStringLiteral("mnuAbout"));
     connect(about_, &QAction::triggered, this, &FrmTable::mnuAbout_Click);
+    presentBarMenus(window_->menuBar());
     // Leaving the menus (Escape, a choice, a click elsewhere) gives the screen reader the cell again.
     connect(controls_, &QMenu::aboutToHide, this, &FrmTable::returnAccessibleFocusLater);
     window_->menuBar()->installEventFilter(this);
