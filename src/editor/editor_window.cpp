@@ -30,7 +30,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -239,9 +238,6 @@ void EditorWindow::createMenus()
     });
     add(help, tr("About &Qt"), "actionAboutQt", {}, [] { QApplication::aboutQt(); });
     presentBarMenus(menuBar());
-    // A screen reader names an open menu by its window title: "File menu", as the bar shows it.
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        menu->setWindowTitle(QString(menu->title()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
     updateRecentMenu();
 }
 

@@ -233,6 +233,9 @@ void installMenuAccessibility()
 
 void presentBarMenus(QMenuBar* bar)
 {
+    // A submenu (Open Recent) is read by its window title.
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        menu->setWindowTitle(plainText(menu->title()));
     for (QAction* action : bar->actions()) {
         QMenu* menu = action->menu();
         if (!menu)

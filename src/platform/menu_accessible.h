@@ -14,7 +14,8 @@ namespace tabulo {
 void installMenuAccessibility();
 
 // Call once the bar holds its menus: a menu's interface made while it was being built, before it was
-// on the bar, is dropped, so that the next query presents it as a menu of the bar.
+// on the bar, is dropped, so that the next query presents it as a menu of the bar; every menu under the
+// bar takes its title, without access keys, as its window title, by which a reader names a submenu.
 void presentBarMenus(QMenuBar* bar);
 
 } // namespace tabulo
