@@ -11,7 +11,7 @@ import shutil
 import subprocess
 from pathlib import Path
 
-from harness import Abort, Session, wait_until
+from harness import ARTIFACTS, Abort, Session, wait_until
 
 HERE = Path(__file__).resolve().parent
 # Debian's packages for a screen reader that speaks: Orca, the speech server and a voice.
@@ -122,3 +122,26 @@ class Orca:
                     process.wait(10)
                 except subprocess.TimeoutExpired:
                     os.killpg(process.pid, 9)
+
+
+class OrcaCase:
+    """For a test case class: one Orca for all its cases, and Orca's log kept with a failed case's
+    screen and output (what it heard and spoke, event by event)."""
+
+    orca = None
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.orca = Orca()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.orca.stop()
+        super().tearDownClass()
+
+    def save_artifacts(self):
+        saved = super().save_artifacts()
+        target = ARTIFACTS / f"{self.id().split('.')[-1]}-orca.log"
+        shutil.copyfile(self.orca.log_path, target)
+        return saved + [str(target)]

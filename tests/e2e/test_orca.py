@@ -24,17 +24,7 @@ IRON_PROPERTIES = ("Atomic Number / Name: 26 / Iron", "Relative Atomic Mass: 55.
 
 
 @unittest.skipIf(WHY_NOT, f"Orca cannot run here: {WHY_NOT}")
-class OrcaTest(ViewerTestCase):
-    orca = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.orca = screen_reader.Orca()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.orca.stop()
-
+class OrcaTest(screen_reader.OrcaCase, ViewerTestCase):
     def setUp(self):
         super().setUp()
         self.mark = self.orca.mark(f"start of {self.id()}")

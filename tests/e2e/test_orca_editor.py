@@ -5,12 +5,11 @@ has spoken what the key should make it speak (the "SPEECH OUTPUT" lines of Orca'
 and checks the words. Skipped, saying why, only when Orca cannot be installed.
 """
 
-import shutil
 import unittest
 
 import screen_reader
 import tbf
-from harness import ARTIFACTS, EditorTestCase, key, type_text, wait_until
+from harness import EditorTestCase, key, type_text, wait_until
 
 WHY_NOT = screen_reader.missing()
 
@@ -40,17 +39,7 @@ UNNAMED = ("text", "panel", "scroll pane", "filler", "push button", "combo box",
 
 
 @unittest.skipIf(WHY_NOT, f"Orca cannot run here: {WHY_NOT}")
-class EditorOrcaTest(EditorTestCase):
-    orca = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.orca = screen_reader.Orca()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.orca.stop()
-
+class EditorOrcaTest(screen_reader.OrcaCase, EditorTestCase):
     def setUp(self):
         super().setUp()
         self.mark = self.orca.mark(f"start of {self.id()}")
@@ -59,13 +48,6 @@ class EditorOrcaTest(EditorTestCase):
         self.editor.wait_title("class.tbf")
         # The grid has the keyboard at start, and the reader names its current cell.
         self.orca.wait_said(self.mark, SELENIUM)
-
-    def save_artifacts(self):
-        """Keeps Orca's log too: what it heard and spoke, event by event."""
-        saved = super().save_artifacts()
-        target = ARTIFACTS / f"{self.id().split('.')[-1]}-orca.log"
-        shutil.copyfile(self.orca.log_path, target)
-        return saved + [str(target)]
 
     def press(self, keys, *expected):
         """Presses the keys and waits until Orca has spoken the expected texts; returns what it spoke."""
